@@ -1,0 +1,39 @@
+// Linked only into a test build of the program: replaces the global
+// allocation function so that one chosen allocation fails the way a real
+// shortage of memory does, by throwing std::bad_alloc.  RESEAT_FAIL_NEW=N
+// makes the Nth allocation fail; unset or 0, none does.
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+long failingcall()
+{
+    const char *setting = std::getenv("RESEAT_FAIL_NEW");
+    return setting != nullptr ? std::strtol(setting, nullptr, 10) : 0;
+}
+
+} // namespace
+
+void *operator new(std::size_t size)
+{
+    static const long failat = failingcall();
+    static long calls = 0;
+    if (++calls == failat) {
+        throw std::bad_alloc();
+    }
+    if (void *block = std::malloc(size == 0 ? 1 : size)) {
+        return block;
+    }
+    throw std::bad_alloc();
+}
+
+void operator delete(void *block) noexcept
+{
+    std::free(block);
+}
+
+void operator delete(void *block, std::size_t) noexcept
+{
+    std::free(block);
+}

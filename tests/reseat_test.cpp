@@ -1,0 +1,319 @@
+// Black-box tests of reseat: each runs the built program as a user would and
+// checks what reaches standard output, standard error and the exit status.
+#include "harness.hpp"
+
+#include <algorithm>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+using harness::describe;
+using harness::Input;
+using harness::Options;
+using harness::Output;
+using harness::Process;
+
+// Long enough for a program that is about to end to have ended; proves
+// nothing when it passes quickly, which is why checks of waiting use it and
+// checks of ending use the harness's much longer limit.
+constexpr auto moment = 300ms;
+
+// Line feeds in the whole report: its seven lines each end with one.
+constexpr std::size_t reportlines = 7;
+
+Options program(std::vector<std::string> args = {})
+{
+    Options options;
+    options.program = RESEAT_PROGRAM;
+    options.args = std::move(args);
+    return options;
+}
+
+// Names each case of a table after its `name` field.
+constexpr auto byname = [](const auto &info) { return std::string(info.param.name); };
+
+// Control characters made visible, so a failed comparison shows the bytes.
+std::string shown(std::string_view text)
+{
+    std::string result;
+    for (const char c : text) {
+        switch (c) {
+        case '\n': result += "\\n"; break;
+        case '\r': result += "\\r"; break;
+        case '\t': result += "\\t"; break;
+        default: result += c;
+        }
+    }
+    return '"' + result + '"';
+}
+
+// An address as the stream library writes an untyped pointer: 0x, then
+// lower-case hexadecimal digits without leading zeros.
+const std::string address = "(0x[1-9a-f][0-9a-f]*)";
+
+// The report exactly, but for the two addresses: A where the pointer still
+// points to the first int, B once it points to the second.
+testing::AssertionResult isreport(const std::string &out)
+{
+    static const std::regex report("\n Before testfunc newptr is: " + address + "\n" +
+                                   "\n inside fuct newptr is: " + address +
+                                   "\n inside fuct newptr changed to: " + address + "\n" +
+                                   "\n Return from testfunc newptr is: " + address + "\n");
+    std::smatch match;
+    if (!std::regex_match(out, match, report)) {
+        return testing::AssertionFailure() << "not the report: " << shown(out);
+    }
+    if (match[1] != match[2]) {
+        return testing::AssertionFailure() << "inside, before reseating, newptr is not A: " << shown(out);
+    }
+    if (match[3] != match[4]) {
+        return testing::AssertionFailure() << "after the return, newptr is not B: " << shown(out);
+    }
+    if (match[1] == match[3]) {
+        return testing::AssertionFailure() << "A and B are the same address: " << shown(out);
+    }
+    return testing::AssertionSuccess();
+}
+
+TEST(Report, IsWrittenWholeAndShowsThePointerReseated)
+{
+    const auto result = harness::run(program(), "7\n");
+    EXPECT_TRUE(isreport(result.out));
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(describe(result.ending), "exit 0");
+}
+
+// Each input that ends the wait, sent only once the program has shown the
+// report and has been seen to go on waiting through white space alone.
+struct Typed {
+    const char *name;
+    const char *text;
+};
+
+class EndsTheWait : public testing::TestWithParam<Typed> {};
+
+TEST_P(EndsTheWait, AfterTheReportAndAnyWhiteSpace)
+{
+    Process reseat(program());
+
+    ASSERT_TRUE(reseat.waitlines(reportlines)) << "no report before input: " << shown(reseat.out());
+    EXPECT_TRUE(isreport(reseat.out()));
+    EXPECT_TRUE(reseat.stillrunning(moment)) << "did not wait for input";
+
+    reseat.send("\n \t\n\t  \n\n");
+    EXPECT_TRUE(reseat.stillrunning(moment)) << "white space alone ended the wait";
+
+    reseat.send(GetParam().text);
+    const auto ending = reseat.finish();
+    EXPECT_EQ(describe(ending), "exit 0");
+    EXPECT_TRUE(isreport(reseat.out())) << "wrote more after the report";
+    EXPECT_EQ(reseat.err(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, EndsTheWait,
+                         testing::Values(Typed{"Number", "42\n"}, Typed{"Negative", "-17\n"},
+                                         Typed{"NumberAndMore", "0 and more\n"},
+                                         Typed{"TooLarge", "99999999999999999999\n"},
+                                         Typed{"TooSmall", "-99999999999999999999\n"},
+                                         Typed{"TextEndsItAtItsFirstCharacter", "x"},
+                                         Typed{"Text", "hello there\n"}),
+                         byname);
+
+// End of input, however it comes, ends the wait too.
+struct EndOfInput {
+    const char *name;
+    Input input;
+    const char *text;
+};
+
+class EndsAtEndOfInput : public testing::TestWithParam<EndOfInput> {};
+
+TEST_P(EndsAtEndOfInput, WithTheWholeReport)
+{
+    auto options = program();
+    options.input = GetParam().input;
+    const auto result = harness::run(options, GetParam().text);
+    EXPECT_TRUE(isreport(result.out));
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(describe(result.ending), "exit 0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, EndsAtEndOfInput,
+                         testing::Values(EndOfInput{"Empty", Input::pipe, ""},
+                                         EndOfInput{"WhiteSpaceOnly", Input::pipe, " \n\t\n\n"},
+                                         EndOfInput{"NumberWithoutLineEnd", Input::pipe, "12"},
+                                         EndOfInput{"InputClosed", Input::closed, ""}),
+                         byname);
+
+struct ArgumentList {
+    const char *name;
+    std::vector<std::string> args;
+};
+
+class Arguments : public testing::TestWithParam<ArgumentList> {};
+
+TEST_P(Arguments, ChangeNothing)
+{
+    const auto result = harness::run(program(GetParam().args), "1\n");
+    EXPECT_TRUE(isreport(result.out));
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(describe(result.ending), "exit 0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, Arguments,
+                         testing::Values(ArgumentList{"Help", {"--help"}},
+                                         ArgumentList{"Assorted", {"-", "--", "", "5", "--version"}},
+                                         ArgumentList{"Thousands", std::vector<std::string>(5000, "argument")}),
+                         byname);
+
+TEST(Terminal, ShowsTheReportAndWaitsForANumberTyped)
+{
+    auto options = program();
+    options.input = Input::terminal;
+    Process reseat(options);
+
+    // The terminal shows each line feed as a carriage return and line feed.
+    const auto asprinted = [&] { return std::regex_replace(reseat.out(), std::regex("\r\n"), "\n"); };
+
+    ASSERT_TRUE(reseat.waitlines(reportlines)) << "no report on the terminal: " << shown(reseat.out());
+    EXPECT_TRUE(isreport(asprinted()));
+
+    reseat.send("\n");
+    EXPECT_TRUE(reseat.stillrunning(moment)) << "a blank line ended the wait";
+    reseat.send("  \t\n");
+    EXPECT_TRUE(reseat.stillrunning(moment)) << "a line of blanks ended the wait";
+
+    reseat.send("12\n");
+    EXPECT_EQ(describe(reseat.finish()), "exit 0");
+    // What remains on the screen is the report and the echo of what was typed.
+    const auto screen = asprinted();
+    const auto typed = std::string("\n  \t\n12\n");
+    ASSERT_GE(screen.size(), typed.size());
+    EXPECT_TRUE(isreport(screen.substr(0, screen.size() - typed.size())));
+    EXPECT_EQ(shown(screen.substr(screen.size() - typed.size())), shown(typed));
+    EXPECT_EQ(reseat.err(), "");
+}
+
+TEST(Waiting, CostsNoProcessorTime)
+{
+    Process reseat(program());
+    ASSERT_TRUE(reseat.waitlines(reportlines));
+    EXPECT_TRUE(reseat.stillrunning(1s));
+    reseat.send("0\n");
+    const auto ending = reseat.finish();
+    EXPECT_EQ(describe(ending), "exit 0");
+    // A second of waiting in a blocking read costs next to nothing; a
+    // program that polls or spins would use most of that second.
+    EXPECT_LT(ending.cpuseconds, 0.25);
+}
+
+// Instructions executed by one run of `path` with no input, start-up included.
+double instructions(const std::string &path)
+{
+    Options options;
+    options.program = VALGRIND_PROGRAM;
+    options.args = {"--tool=callgrind", "--callgrind-out-file=/dev/null", path};
+    const auto result = harness::run(options);
+    std::smatch count;
+    if (!std::regex_search(result.err, count, std::regex("Collected : ([0-9]+)"))) {
+        ADD_FAILURE() << "no count from valgrind: " << result.err;
+        return 0;
+    }
+    return std::stod(count[1]);
+}
+
+TEST(Startup, CostsLittleMoreThanAnEmptyMain)
+{
+    if (std::string_view(VALGRIND_PROGRAM).empty()) {
+        GTEST_SKIP() << "valgrind is not installed";
+    }
+    // Instruction counts, unlike times, do not depend on what else the machine is doing.
+    const double empty = instructions(EMPTYMAIN_PROGRAM);
+    const double reseat = instructions(RESEAT_PROGRAM);
+    EXPECT_LT(reseat, empty * 1.05) << "reseat: " << reseat << " instructions, an empty main: " << empty;
+}
+
+// Standard output that cannot be written is reported, and the program still
+// waits before it ends with a failure status.
+struct BadOutput {
+    const char *name;
+    Output output;
+    const char *reason;
+};
+
+class UnwritableOutput : public testing::TestWithParam<BadOutput> {};
+
+TEST_P(UnwritableOutput, IsReportedAndFailsAfterTheWait)
+{
+    auto options = program();
+    options.output = GetParam().output;
+    Process reseat(options);
+
+    ASSERT_TRUE(reseat.waiterrline()) << "nothing said on standard error: " << shown(reseat.err());
+    EXPECT_EQ(reseat.err(), std::string("reseat: cannot write to standard output: ") + GetParam().reason + "\n");
+    EXPECT_TRUE(reseat.stillrunning(moment)) << "did not wait for input";
+
+    reseat.send("1\n");
+    EXPECT_EQ(describe(reseat.finish()), "exit 1");
+    EXPECT_EQ(std::count(reseat.err().begin(), reseat.err().end(), '\n'), 1) << shown(reseat.err());
+}
+
+INSTANTIATE_TEST_SUITE_P(Outputs, UnwritableOutput,
+                         testing::Values(BadOutput{"Closed", Output::closed, "Bad file descriptor"},
+                                         BadOutput{"Full", Output::full, "No space left on device"}),
+                         byname);
+
+TEST(UnwritableOutput, ReaderGoneEndsTheProgramQuietlyBySigpipe)
+{
+    auto options = program();
+    options.output = Output::broken;
+    const auto result = harness::run(options, "1\n");
+    harness::Ending sigpipe;
+    sigpipe.signal = SIGPIPE;
+    EXPECT_EQ(describe(result.ending), describe(sigpipe));
+    EXPECT_EQ(result.err, "");
+}
+
+// The test build of the program in which the Nth allocation fails.
+struct Shortage {
+    const char *name;
+    const char *failingallocation;
+    const char *out; // pattern for all of standard output; null for the whole report
+    const char *err;
+    const char *ending;
+};
+
+class OutOfMemory : public testing::TestWithParam<Shortage> {};
+
+TEST_P(OutOfMemory, IsReportedWithoutAnAbort)
+{
+    Options options;
+    options.program = RESEAT_FAILNEW_PROGRAM;
+    options.env = {std::string("RESEAT_FAIL_NEW=") + GetParam().failingallocation};
+    const auto result = harness::run(options, "1\n");
+    if (GetParam().out == nullptr) {
+        EXPECT_TRUE(isreport(result.out));
+    } else {
+        EXPECT_TRUE(std::regex_match(result.out, std::regex(GetParam().out))) << shown(result.out);
+    }
+    EXPECT_EQ(result.err, GetParam().err);
+    EXPECT_EQ(describe(result.ending), GetParam().ending);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Allocations, OutOfMemory,
+    testing::Values(
+        Shortage{"First", "1", "", "reseat: out of memory\n", "exit 1"},
+        // testfunc allocates before it writes, so only main's first line shows.
+        Shortage{"Second", "2", "\n Before testfunc newptr is: 0x[1-9a-f][0-9a-f]*\n", "reseat: out of memory\n",
+                 "exit 1"},
+        // There is no third: the run is a normal one.
+        Shortage{"None", "3", nullptr, "", "exit 0"}),
+    byname);
+
+} // namespace
