@@ -15,6 +15,8 @@ long failingcall()
 
 } // namespace
 
+// A replacement allocation function can only get its memory from malloc.
+// NOLINTBEGIN(cppcoreguidelines-no-malloc)
 void *operator new(std::size_t size)
 {
     static const long failat = failingcall();
@@ -33,7 +35,8 @@ void operator delete(void *block) noexcept
     std::free(block);
 }
 
-void operator delete(void *block, std::size_t) noexcept
+void operator delete(void *block, std::size_t /*size*/) noexcept
 {
     std::free(block);
 }
+// NOLINTEND(cppcoreguidelines-no-malloc)

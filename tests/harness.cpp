@@ -1,6 +1,7 @@
 #include "harness.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -13,8 +14,6 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
-
-extern char **environ;
 
 namespace harness {
 namespace {
@@ -57,6 +56,77 @@ std::chrono::milliseconds until(Clock::time_point deadline)
     return std::max(left, std::chrono::milliseconds{0});
 }
 
+using Pipe = std::array<int, 2>; // read end, write end
+
+Pipe makepipe()
+{
+    Pipe ends{};
+    if (pipe2(ends.data(), O_CLOEXEC) == -1) {
+        fail("pipe");
+    }
+    return ends;
+}
+
+// The test's own environment with `own` set on top: an entry of `own`
+// replaces an inherited one of the same name.
+std::vector<std::string> environment(const std::vector<std::string> &own)
+{
+    std::vector<std::string> result;
+    // environ is the C library's null-terminated array of "NAME=value" strings.
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-pointer-arithmetic)
+    for (char **entry = environ; *entry != nullptr; ++entry) {
+        const std::string_view inherited(*entry);
+        const auto name = inherited.substr(0, inherited.find('=') + 1);
+        const bool replaced = std::any_of(own.begin(), own.end(), [&](const std::string &mine) {
+            return std::string_view(mine).substr(0, name.size()) == name;
+        });
+        if (!replaced) {
+            result.emplace_back(inherited);
+        }
+    }
+    result.insert(result.end(), own.begin(), own.end());
+    return result;
+}
+
+// An argv or envp for exec: pointers into `strings`, ending with a null.
+std::vector<char *> pointers(std::vector<std::string> &strings)
+{
+    std::vector<char *> result;
+    result.reserve(strings.size() + 1);
+    for (auto &string : strings) {
+        result.push_back(string.data());
+    }
+    result.push_back(nullptr);
+    return result;
+}
+
+// Starts the program with the given descriptors as its standard streams; a
+// descriptor of -1 leaves that stream closed.
+pid_t spawn(std::array<int, 3> streams, bool terminal, const std::vector<char *> &argv,
+            const std::vector<char *> &envp)
+{
+    const pid_t pid = fork();
+    if (pid != 0) {
+        return pid;
+    }
+    // In the child, between fork and exec: only calls that are safe there.
+    if (terminal) {
+        setsid(); // a session of its own, with the terminal as its controlling terminal
+        ioctl(streams[0], TIOCSCTTY, 0);
+    }
+    for (int target = 0; target < 3; ++target) {
+        const int source = streams.at(static_cast<std::size_t>(target));
+        if (source == -1) {
+            close(target);
+        } else {
+            dup2(source, target);
+        }
+    }
+    std::signal(SIGPIPE, SIG_DFL);
+    execve(argv.front(), argv.data(), envp.data());
+    _exit(127);
+}
+
 } // namespace
 
 Process::Process(const Options &options) : terminal_(options.input == Input::terminal)
@@ -65,32 +135,35 @@ Process::Process(const Options &options) : terminal_(options.input == Input::ter
 
     // Everything the child needs is built before fork: after it, the child
     // only rearranges descriptors and calls exec.
-    std::vector<std::string> argstrings{options.program};
-    argstrings.insert(argstrings.end(), options.args.begin(), options.args.end());
-    std::vector<char *> argv;
-    for (auto &arg : argstrings) {
-        argv.push_back(arg.data());
-    }
-    argv.push_back(nullptr);
-    std::vector<std::string> envstrings = options.env;
-    std::vector<char *> envp;
-    for (char **entry = environ; *entry != nullptr; ++entry) {
-        envp.push_back(*entry);
-    }
-    for (auto &entry : envstrings) {
-        envp.push_back(entry.data());
-    }
-    envp.push_back(nullptr);
+    std::vector<std::string> args{options.program};
+    args.insert(args.end(), options.args.begin(), options.args.end());
+    std::vector<std::string> env = environment(options.env);
+    const auto argv = pointers(args);
+    const auto envp = pointers(env);
 
-    // Each descriptor made here is close-on-exec; the child's dup2 into
-    // 0, 1 and 2 makes just those copies survive exec.
-    int inread = -1;   // child's standard input
-    int outwrite = -1; // child's standard output
-    int errpipe[2];
-    if (pipe2(errpipe, O_CLOEXEC) == -1) {
-        fail("pipe");
+    // Each descriptor made here is close-on-exec: only the child's copies in
+    // 0, 1 and 2 survive exec.
+    const auto child = openstreams(options);
+
+    pid_ = spawn({child.in, child.out, child.err}, terminal_, argv, envp);
+    if (pid_ == -1) {
+        fail("fork");
     }
-    err_fd_ = errpipe[0];
+    close(child.err);
+    if (child.in != -1) {
+        close(child.in);
+    }
+    if (child.out != -1 && child.out != child.in) { // on a terminal, they are one
+        close(child.out);
+    }
+}
+
+Process::Streams Process::openstreams(const Options &options)
+{
+    Streams child;
+    const Pipe err = makepipe();
+    err_fd_ = err[0];
+    child.err = err[1];
     if (terminal_) {
         int master = -1;
         int slave = -1;
@@ -99,69 +172,29 @@ Process::Process(const Options &options) : terminal_(options.input == Input::ter
         }
         fcntl(master, F_SETFD, FD_CLOEXEC);
         fcntl(slave, F_SETFD, FD_CLOEXEC);
-        in_ = master;
-        out_fd_ = master;
-        inread = slave;
-        outwrite = slave;
-    } else {
-        if (options.input == Input::pipe) {
-            int p[2];
-            if (pipe2(p, O_CLOEXEC) == -1) {
-                fail("pipe");
-            }
-            inread = p[0];
-            in_ = p[1];
+        in_ = out_fd_ = master;
+        child.in = child.out = slave;
+        return child;
+    }
+    if (options.input == Input::pipe) {
+        const Pipe in = makepipe();
+        child.in = in[0];
+        in_ = in[1];
+    }
+    if (options.output == Output::pipe || options.output == Output::broken) {
+        const Pipe out = makepipe();
+        out_fd_ = out[0];
+        child.out = out[1];
+        if (options.output == Output::broken) {
+            closefd(out_fd_);
         }
-        if (options.output == Output::pipe || options.output == Output::broken) {
-            int p[2];
-            if (pipe2(p, O_CLOEXEC) == -1) {
-                fail("pipe");
-            }
-            outwrite = p[1];
-            out_fd_ = p[0];
-            if (options.output == Output::broken) {
-                closefd(out_fd_);
-            }
-        } else if (options.output == Output::full) {
-            outwrite = open("/dev/full", O_WRONLY | O_CLOEXEC);
-            if (outwrite == -1) {
-                fail("cannot open /dev/full");
-            }
+    } else if (options.output == Output::full) {
+        child.out = open("/dev/full", O_WRONLY | O_CLOEXEC);
+        if (child.out == -1) {
+            fail("cannot open /dev/full");
         }
     }
-
-    pid_ = fork();
-    if (pid_ == -1) {
-        fail("fork");
-    }
-    if (pid_ == 0) {
-        if (terminal_) {
-            setsid();
-            ioctl(inread, TIOCSCTTY, 0);
-        }
-        if (inread == -1) {
-            close(0);
-        } else {
-            dup2(inread, 0);
-        }
-        if (outwrite == -1) {
-            close(1);
-        } else {
-            dup2(outwrite, 1);
-        }
-        dup2(errpipe[1], 2);
-        std::signal(SIGPIPE, SIG_DFL);
-        execve(argv[0], argv.data(), envp.data());
-        _exit(127);
-    }
-
-    close(errpipe[1]);
-    if (inread != -1 && inread != outwrite) {
-        close(inread);
-    }
-    if (outwrite != -1) {
-        close(outwrite);
-    }
+    return child;
 }
 
 Process::~Process()
@@ -185,7 +218,11 @@ void Process::send(std::string_view text)
             continue;
         }
         if (written <= 0) {
-            return; // the program has gone; what it did is checked by the caller
+            // The program has gone; what it did is for the caller to check.
+            if (!terminal_) {
+                closefd(in_);
+            }
+            return;
         }
         text.remove_prefix(static_cast<std::size_t>(written));
     }
@@ -203,42 +240,48 @@ void Process::endinput()
 template <typename Done> bool Process::collect(Clock::time_point deadline, Done done)
 {
     while (!done()) {
-        pollfd fds[2];
-        nfds_t count = 0;
+        std::vector<pollfd> streams;
         for (const int fd : {out_fd_, err_fd_}) {
             if (fd != -1) {
-                fds[count++] = pollfd{fd, POLLIN, 0};
+                streams.push_back(pollfd{fd, POLLIN, 0});
             }
         }
-        if (count == 0) {
+        if (streams.empty()) {
             return false; // both streams ended and nothing more can arrive
         }
-        const int ready = poll(fds, count, static_cast<int>(until(deadline).count()));
+        const int ready = poll(streams.data(), streams.size(), static_cast<int>(until(deadline).count()));
         if (ready == -1 && errno == EINTR) {
             continue;
         }
         if (ready <= 0) {
             return false;
         }
-        for (nfds_t i = 0; i < count; ++i) {
-            if (fds[i].revents == 0) {
-                continue;
-            }
-            const bool isout = fds[i].fd == out_fd_;
-            char buffer[4096];
-            const ssize_t got = read(fds[i].fd, buffer, sizeof buffer);
-            if (got > 0) {
-                (isout ? out_ : err_).append(buffer, static_cast<std::size_t>(got));
-            } else if (got == 0 || errno != EINTR) {
-                // End of stream; a terminal reports EIO once the program has closed it.
-                if (isout && terminal_) {
-                    in_ = -1;
-                }
-                closefd(isout ? out_fd_ : err_fd_);
+        for (const pollfd &stream : streams) {
+            if (stream.revents != 0) {
+                readfrom(stream.fd);
             }
         }
     }
     return true;
+}
+
+void Process::readfrom(int fd)
+{
+    const bool isout = fd == out_fd_;
+    std::array<char, 4096> buffer{};
+    const ssize_t got = read(fd, buffer.data(), buffer.size());
+    if (got > 0) {
+        (isout ? out_ : err_).append(buffer.data(), static_cast<std::size_t>(got));
+        return;
+    }
+    if (got == -1 && errno == EINTR) {
+        return;
+    }
+    // End of stream; a terminal reports EIO once the program has closed it.
+    if (isout && terminal_) {
+        in_ = -1;
+    }
+    closefd(isout ? out_fd_ : err_fd_);
 }
 
 bool Process::waitlines(std::size_t count, std::chrono::milliseconds limit)
@@ -305,7 +348,9 @@ bool Process::reap(bool block)
     ending_.exited = WIFEXITED(wstatus);
     ending_.status = ending_.exited ? WEXITSTATUS(wstatus) : -1;
     ending_.signal = WIFSIGNALED(wstatus) ? WTERMSIG(wstatus) : 0;
-    const auto seconds = [](const timeval &t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+    const auto seconds = [](const timeval &t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+    };
     ending_.cpuseconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
     return true;
 }
@@ -321,7 +366,7 @@ std::string describe(const Ending &ending)
     return "killed by signal " + std::to_string(ending.signal) + " (" + strsignal(ending.signal) + ")";
 }
 
-Result run(Options options, std::string_view input)
+Result run(const Options &options, std::string_view input)
 {
     Process process(options);
     process.send(input);

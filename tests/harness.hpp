@@ -36,7 +36,7 @@ struct Options {
     std::vector<std::string> args;
     Input input = Input::pipe;
     Output output = Output::pipe;
-    std::vector<std::string> env; // "NAME=value" entries added to the test's own environment
+    std::vector<std::string> env; // "NAME=value" entries set on top of the test's own environment
 };
 
 // How the program ended.
@@ -58,6 +58,8 @@ public:
     ~Process(); // kills the program if it is still running
     Process(const Process &) = delete;
     Process &operator=(const Process &) = delete;
+    Process(Process &&) = delete;
+    Process &operator=(Process &&) = delete;
 
     // Writes to standard input, as typed or piped.
     void send(std::string_view text);
@@ -78,14 +80,23 @@ public:
     const std::string &err() const { return err_; }
 
 private:
+    // The child's ends of its standard streams; -1 leaves one closed.
+    struct Streams {
+        int in = -1;
+        int out = -1;
+        int err = -1;
+    };
+    Streams openstreams(const Options &options);
+
     // Reads whatever arrives until `done` is true or the deadline passes.
     template <typename Done> bool collect(std::chrono::steady_clock::time_point deadline, Done done);
+    void readfrom(int fd);
     bool awaitexit(std::chrono::steady_clock::time_point deadline);
     bool reap(bool block);
 
     bool terminal_ = false; // standard input and output are one pseudo-terminal
     pid_t pid_ = -1;
-    int in_ = -1;  // test's end of standard input (the terminal's master side for Input::terminal)
+    int in_ = -1; // test's end of standard input (the terminal's master side for Input::terminal)
     int out_fd_ = -1;
     int err_fd_ = -1;
     std::string out_;
@@ -100,6 +111,6 @@ struct Result {
     std::string out;
     std::string err;
 };
-Result run(Options options, std::string_view input = {});
+Result run(const Options &options, std::string_view input = {});
 
 } // namespace harness

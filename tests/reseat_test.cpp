@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <regex>
 #include <string>
@@ -26,11 +27,23 @@ constexpr auto moment = 300ms;
 // Line feeds in the whole report: its seven lines each end with one.
 constexpr std::size_t reportlines = 7;
 
-Options program(std::vector<std::string> args = {})
+// The program keeps its two ints until it exits, on purpose, so a sanitizer
+// build must not count them as leaks.  Leak checking stays on for the tests
+// themselves, and the memcheck test pins what the program leaves allocated
+// to exactly those two ints.
+std::string withoutleakcheck()
+{
+    const char *current = std::getenv("ASAN_OPTIONS");
+    return std::string("ASAN_OPTIONS=") + (current != nullptr ? current + std::string(":") : "") +
+           "detect_leaks=0";
+}
+
+Options program(std::vector<std::string> args = {}, const char *path = RESEAT_PROGRAM)
 {
     Options options;
-    options.program = RESEAT_PROGRAM;
+    options.program = path;
     options.args = std::move(args);
+    options.env = {withoutleakcheck()};
     return options;
 }
 
@@ -168,7 +181,8 @@ TEST_P(Arguments, ChangeNothing)
 INSTANTIATE_TEST_SUITE_P(Lists, Arguments,
                          testing::Values(ArgumentList{"Help", {"--help"}},
                                          ArgumentList{"Assorted", {"-", "--", "", "5", "--version"}},
-                                         ArgumentList{"Thousands", std::vector<std::string>(5000, "argument")}),
+                                         ArgumentList{"Thousands",
+                                                      std::vector<std::string>(5000, "argument")}),
                          byname);
 
 TEST(Terminal, ShowsTheReportAndWaitsForANumberTyped)
@@ -238,6 +252,42 @@ TEST(Startup, CostsLittleMoreThanAnEmptyMain)
     EXPECT_LT(reseat, empty * 1.05) << "reseat: " << reseat << " instructions, an empty main: " << empty;
 }
 
+// Runs under memcheck end to end: no memory error anywhere, and nothing left
+// allocated at exit but the ints the program keeps on purpose.
+struct Checked {
+    const char *name;
+    const char *path;
+    const char *failingallocation;
+    const char *inuse; // valgrind's account of what is still allocated at exit
+    const char *ending;
+};
+
+class Memcheck : public testing::TestWithParam<Checked> {};
+
+TEST_P(Memcheck, FindsNoErrorAndOnlyTheKeptInts)
+{
+    if (std::string_view(VALGRIND_PROGRAM).empty()) {
+        GTEST_SKIP() << "valgrind is not installed";
+    }
+    // nouserintercepts: the test build's own operator new must stay in charge.
+    auto options = program({"--error-exitcode=99", "--track-origins=yes",
+                            "--soname-synonyms=somalloc=nouserintercepts", GetParam().path},
+                           VALGRIND_PROGRAM);
+    options.env.push_back(std::string("RESEAT_FAIL_NEW=") + GetParam().failingallocation);
+    const auto result = harness::run(options, "5\n");
+    EXPECT_EQ(describe(result.ending), GetParam().ending) << result.err;
+    EXPECT_NE(result.err.find("ERROR SUMMARY: 0 errors"), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find(std::string("in use at exit: ") + GetParam().inuse), std::string::npos)
+        << result.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, Memcheck,
+    testing::Values(Checked{"Whole", RESEAT_PROGRAM, "0", "8 bytes in 2 blocks", "exit 0"},
+                    // The exception's way out of testfunc frees everything but the first int.
+                    Checked{"OutOfMemory", RESEAT_FAILNEW_PROGRAM, "2", "4 bytes in 1 blocks", "exit 1"}),
+    byname);
+
 // Standard output that cannot be written is reported, and the program still
 // waits before it ends with a failure status.
 struct BadOutput {
@@ -255,7 +305,8 @@ TEST_P(UnwritableOutput, IsReportedAndFailsAfterTheWait)
     Process reseat(options);
 
     ASSERT_TRUE(reseat.waiterrline()) << "nothing said on standard error: " << shown(reseat.err());
-    EXPECT_EQ(reseat.err(), std::string("reseat: cannot write to standard output: ") + GetParam().reason + "\n");
+    EXPECT_EQ(reseat.err(),
+              std::string("reseat: cannot write to standard output: ") + GetParam().reason + "\n");
     EXPECT_TRUE(reseat.stillrunning(moment)) << "did not wait for input";
 
     reseat.send("1\n");
@@ -292,9 +343,8 @@ class OutOfMemory : public testing::TestWithParam<Shortage> {};
 
 TEST_P(OutOfMemory, IsReportedWithoutAnAbort)
 {
-    Options options;
-    options.program = RESEAT_FAILNEW_PROGRAM;
-    options.env = {std::string("RESEAT_FAIL_NEW=") + GetParam().failingallocation};
+    auto options = program({}, RESEAT_FAILNEW_PROGRAM);
+    options.env.push_back(std::string("RESEAT_FAIL_NEW=") + GetParam().failingallocation);
     const auto result = harness::run(options, "1\n");
     if (GetParam().out == nullptr) {
         EXPECT_TRUE(isreport(result.out));
@@ -307,13 +357,12 @@ TEST_P(OutOfMemory, IsReportedWithoutAnAbort)
 
 INSTANTIATE_TEST_SUITE_P(
     Allocations, OutOfMemory,
-    testing::Values(
-        Shortage{"First", "1", "", "reseat: out of memory\n", "exit 1"},
-        // testfunc allocates before it writes, so only main's first line shows.
-        Shortage{"Second", "2", "\n Before testfunc newptr is: 0x[1-9a-f][0-9a-f]*\n", "reseat: out of memory\n",
-                 "exit 1"},
-        // There is no third: the run is a normal one.
-        Shortage{"None", "3", nullptr, "", "exit 0"}),
+    testing::Values(Shortage{"First", "1", "", "reseat: out of memory\n", "exit 1"},
+                    // testfunc allocates before it writes, so only main's first line shows.
+                    Shortage{"Second", "2", "\n Before testfunc newptr is: 0x[1-9a-f][0-9a-f]*\n",
+                             "reseat: out of memory\n", "exit 1"},
+                    // There is no third: the run is a normal one.
+                    Shortage{"None", "3", nullptr, "", "exit 0"}),
     byname);
 
 } // namespace
