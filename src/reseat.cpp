@@ -24,8 +24,8 @@ int testfunc(int *&newptr)
     // function's messages appear.
     int *const other = new int;
 
-    // The casts make the stream print the address itself, as an untyped
-    // pointer, whatever type the pointer has.
+    // Cast to an untyped pointer, a pointer prints as the address it holds;
+    // uncast, a char * would print as the text it points to instead.
     std::cout << "\n inside fuct newptr is: " << static_cast<const void *>(newptr);
     newptr = other;
     std::cout << "\n inside fuct newptr changed to: " << static_cast<const void *>(newptr);

@@ -19,9 +19,10 @@ using harness::Options;
 using harness::Output;
 using harness::Process;
 
-// Long enough for a program that is about to end to have ended; proves
-// nothing when it passes quickly, which is why checks of waiting use it and
-// checks of ending use the harness's much longer limit.
+// How long the program must go on running to count as waiting.  One that
+// wrongly ends does so well within it, and one that rightly waits passes
+// however slow the machine, so it never makes a test flaky.  Checks that the
+// program does end use the harness's much longer limit instead.
 constexpr auto moment = 300ms;
 
 // Line feeds in the whole report: its seven lines each end with one.
