@@ -24,8 +24,12 @@ int testfunc(int *&newptr)
     // function's messages appear.
     int *const other = new int;
 
-    // Cast to an untyped pointer, a pointer prints as the address it holds;
-    // uncast, a char * would print as the text it points to instead.
+    // An int * already prints as the address it holds.  The cast to an
+    // untyped pointer says so explicitly; it would matter for a char *, which
+    // the stream prints as the text it points to instead.
+    //
+    // The messages, "fuct" included, are this program's established output:
+    // scripts and tests compare it byte for byte, so they stay as they are.
     std::cout << "\n inside fuct newptr is: " << static_cast<const void *>(newptr);
     newptr = other;
     std::cout << "\n inside fuct newptr changed to: " << static_cast<const void *>(newptr);

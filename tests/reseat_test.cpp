@@ -3,11 +3,13 @@
 #include "harness.hpp"
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <regex>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -294,8 +296,15 @@ INSTANTIATE_TEST_SUITE_P(
 struct BadOutput {
     const char *name;
     Output output;
-    const char *reason;
+    int cause; // the errno value the failed write sets
 };
+
+// The reason as this system's C library words it ("Bad file descriptor" with
+// glibc), so the expectation stays exact wherever the tests run.
+std::string reason(int cause)
+{
+    return std::generic_category().message(cause);
+}
 
 class UnwritableOutput : public testing::TestWithParam<BadOutput> {};
 
@@ -306,8 +315,7 @@ TEST_P(UnwritableOutput, IsReportedAndFailsAfterTheWait)
     Process reseat(options);
 
     ASSERT_TRUE(reseat.waiterrline()) << "nothing said on standard error: " << shown(reseat.err());
-    EXPECT_EQ(reseat.err(),
-              std::string("reseat: cannot write to standard output: ") + GetParam().reason + "\n");
+    EXPECT_EQ(reseat.err(), "reseat: cannot write to standard output: " + reason(GetParam().cause) + "\n");
     EXPECT_TRUE(reseat.stillrunning(moment)) << "did not wait for input";
 
     reseat.send("1\n");
@@ -316,8 +324,8 @@ TEST_P(UnwritableOutput, IsReportedAndFailsAfterTheWait)
 }
 
 INSTANTIATE_TEST_SUITE_P(Outputs, UnwritableOutput,
-                         testing::Values(BadOutput{"Closed", Output::closed, "Bad file descriptor"},
-                                         BadOutput{"Full", Output::full, "No space left on device"}),
+                         testing::Values(BadOutput{"Closed", Output::closed, EBADF},
+                                         BadOutput{"Full", Output::full, ENOSPC}),
                          byname);
 
 TEST(UnwritableOutput, ReaderGoneEndsTheProgramQuietlyBySigpipe)

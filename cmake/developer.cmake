@@ -1,0 +1,37 @@
+# What contributors build on top of the program: the tests, the sanitizer
+# build, and the format and tidy checks.  Included only in developer mode.
+
+option(RESEAT_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+if(RESEAT_SANITIZE)
+  set(sanitize -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_compile_options(reseat_settings INTERFACE ${sanitize})
+  target_link_options(reseat_settings INTERFACE ${sanitize})
+endif()
+
+# Valgrind before 3.20 cannot read the DWARF 5 debug information clang writes by default.
+target_compile_options(reseat_settings INTERFACE
+  $<$<AND:$<CXX_COMPILER_ID:Clang>,$<CONFIG:Debug,RelWithDebInfo>>:-gdwarf-4>)
+
+# clang-tidy reads every file's compile command from the compile database.
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+
+file(GLOB_RECURSE reseat_sources CONFIGURE_DEPENDS
+  ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/tests/*.cpp ${PROJECT_SOURCE_DIR}/tests/*.hpp)
+find_program(CLANG_FORMAT_PROGRAM clang-format)
+if(CLANG_FORMAT_PROGRAM)
+  add_custom_target(format-check
+    COMMAND ${CLANG_FORMAT_PROGRAM} --dry-run --Werror ${reseat_sources} VERBATIM)
+  add_custom_target(format-fix COMMAND ${CLANG_FORMAT_PROGRAM} -i ${reseat_sources} VERBATIM)
+endif()
+find_program(CLANG_TIDY_PROGRAM clang-tidy)
+if(CLANG_TIDY_PROGRAM)
+  # Headers are checked through the files that include them.
+  list(FILTER reseat_sources INCLUDE REGEX "\\.cpp$")
+  add_custom_target(tidy
+    COMMAND ${CMAKE_COMMAND} -DCLANG_TIDY=${CLANG_TIDY_PROGRAM} -DBUILD_DIR=${PROJECT_BINARY_DIR}
+            "-DSOURCES=${reseat_sources}" -P ${CMAKE_CURRENT_LIST_DIR}/tidy.cmake
+    VERBATIM)
+endif()
+
+enable_testing()
+add_subdirectory(tests)
