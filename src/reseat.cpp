@@ -8,9 +8,9 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <iostream>
 #include <new>
+#include <system_error>
 
 // The parameter is a reference to a pointer (read `int *&` right to left:
 // a reference to a pointer to int).  Inside this function newptr is not a
@@ -61,7 +61,9 @@ try {
         const int cause = errno;
         std::cerr << "reseat: cannot write to standard output";
         if (cause != 0) {
-            std::cerr << ": " << std::strerror(cause);
+            // The standard library's wording of errno, which every
+            // toolchain accepts without a deprecation warning.
+            std::cerr << ": " << std::generic_category().message(cause);
         }
         std::cerr << '\n';
         status = EXIT_FAILURE;

@@ -41,7 +41,19 @@ std::string withoutleakcheck()
            "detect_leaks=0";
 }
 
-Options program(std::vector<std::string> args = {}, const char *path = RESEAT_PROGRAM)
+// The program under test is the Windows build, run under Wine.
+constexpr bool windows = RESEAT_WINDOWS;
+constexpr const char *launcher = RESEAT_LAUNCHER; // what starts it; empty: it starts itself
+
+// How a line ends in what the program writes: text mode on Windows writes
+// each line feed as a carriage return and a line feed.
+const std::string lineend = windows ? "\r\n" : "\n";
+
+// What a case that needs Linux says when it is skipped on the Windows build.
+constexpr const char *linuxonly = "the Windows build under Wine: ";
+
+// Runs `path` with `args`.
+Options command(const char *path, std::vector<std::string> args = {})
 {
     Options options;
     options.program = path;
@@ -49,6 +61,28 @@ Options program(std::vector<std::string> args = {}, const char *path = RESEAT_PR
     options.env = {withoutleakcheck()};
     return options;
 }
+
+// Runs the program under test with `args`, through its launcher if it has one.
+Options program(std::vector<std::string> args = {})
+{
+    if (std::string_view(launcher).empty()) {
+        return command(RESEAT_PROGRAM, std::move(args));
+    }
+    args.insert(args.begin(), RESEAT_PROGRAM);
+    return command(launcher, std::move(args));
+}
+
+// Without Wine the Windows build cannot run: every test is skipped, saying so.
+class NeedsWine : public testing::Environment {
+public:
+    void SetUp() override
+    {
+        if (windows && std::string_view(launcher).empty()) {
+            GTEST_SKIP() << "Wine is not installed, so the Windows build cannot be run";
+        }
+    }
+};
+const auto *const needswine = testing::AddGlobalTestEnvironment(new NeedsWine);
 
 // Names each case of a table after its `name` field.
 constexpr auto byname = [](const auto &info) { return std::string(info.param.name); };
@@ -73,9 +107,17 @@ std::string shown(std::string_view text)
 const std::string address = "(0x[1-9a-f][0-9a-f]*)";
 
 // The report exactly, but for the two addresses: A where the pointer still
-// points to the first int, B once it points to the second.
-testing::AssertionResult isreport(const std::string &out)
+// points to the first int, B once it points to the second, with the line
+// ends of the platform.
+testing::AssertionResult isreport(const std::string &written)
 {
+    std::string out = written;
+    if (windows) {
+        if (std::regex_search(written, std::regex("(^|[^\r])\n"))) {
+            return testing::AssertionFailure() << "a line feed without a carriage return: " << shown(written);
+        }
+        out = std::regex_replace(written, std::regex("\r\n"), "\n");
+    }
     static const std::regex report("\n Before testfunc newptr is: " + address + "\n" +
                                    "\n inside fuct newptr is: " + address +
                                    "\n inside fuct newptr changed to: " + address + "\n" +
@@ -175,7 +217,11 @@ class Arguments : public testing::TestWithParam<ArgumentList> {};
 
 TEST_P(Arguments, ChangeNothing)
 {
-    const auto result = harness::run(program(GetParam().args), "1\n");
+    const auto &args = GetParam().args;
+    if (windows && args.size() > 1000) {
+        GTEST_SKIP() << linuxonly << "a Windows command line holds at most 32767 characters";
+    }
+    const auto result = harness::run(program(args), "1\n");
     EXPECT_TRUE(isreport(result.out));
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(describe(result.ending), "exit 0");
@@ -190,6 +236,9 @@ INSTANTIATE_TEST_SUITE_P(Lists, Arguments,
 
 TEST(Terminal, ShowsTheReportAndWaitsForANumberTyped)
 {
+    if (windows) {
+        GTEST_SKIP() << linuxonly << "Wine's console redraws the screen rather than echo what is typed";
+    }
     auto options = program();
     options.input = Input::terminal;
     Process reseat(options);
@@ -218,6 +267,9 @@ TEST(Terminal, ShowsTheReportAndWaitsForANumberTyped)
 
 TEST(Waiting, CostsNoProcessorTime)
 {
+    if (windows) {
+        GTEST_SKIP() << linuxonly << "the time would be Wine's own start-up";
+    }
     Process reseat(program());
     ASSERT_TRUE(reseat.waitlines(reportlines));
     EXPECT_TRUE(reseat.stillrunning(1s));
@@ -232,10 +284,8 @@ TEST(Waiting, CostsNoProcessorTime)
 // Instructions executed by one run of `path` with no input, start-up included.
 double instructions(const std::string &path)
 {
-    Options options;
-    options.program = VALGRIND_PROGRAM;
-    options.args = {"--tool=callgrind", "--callgrind-out-file=/dev/null", path};
-    const auto result = harness::run(options);
+    const auto result =
+        harness::run(command(VALGRIND_PROGRAM, {"--tool=callgrind", "--callgrind-out-file=/dev/null", path}));
     std::smatch count;
     if (!std::regex_search(result.err, count, std::regex("Collected : ([0-9]+)"))) {
         ADD_FAILURE() << "no count from valgrind: " << result.err;
@@ -246,6 +296,9 @@ double instructions(const std::string &path)
 
 TEST(Startup, CostsLittleMoreThanAnEmptyMain)
 {
+    if (windows) {
+        GTEST_SKIP() << linuxonly << "valgrind runs Linux programs only";
+    }
     if (std::string_view(VALGRIND_PROGRAM).empty()) {
         GTEST_SKIP() << "valgrind is not installed";
     }
@@ -267,15 +320,27 @@ struct Checked {
 
 class Memcheck : public testing::TestWithParam<Checked> {};
 
+// After the out-of-memory exception: the first int, and whatever the C++
+// runtime keeps once a thread has thrown.  libc++'s runtime keeps that
+// thread's exception state, 16 bytes; libstdc++'s keeps nothing.
+#ifdef _LIBCPP_VERSION
+constexpr const char *inuseafterthrow = "20 bytes in 2 blocks";
+#else
+constexpr const char *inuseafterthrow = "4 bytes in 1 blocks";
+#endif
+
 TEST_P(Memcheck, FindsNoErrorAndOnlyTheKeptInts)
 {
+    if (windows) {
+        GTEST_SKIP() << linuxonly << "valgrind runs Linux programs only";
+    }
     if (std::string_view(VALGRIND_PROGRAM).empty()) {
         GTEST_SKIP() << "valgrind is not installed";
     }
     // nouserintercepts: the test build's own operator new must stay in charge.
-    auto options = program({"--error-exitcode=99", "--track-origins=yes",
-                            "--soname-synonyms=somalloc=nouserintercepts", GetParam().path},
-                           VALGRIND_PROGRAM);
+    auto options =
+        command(VALGRIND_PROGRAM, {"--error-exitcode=99", "--track-origins=yes",
+                                   "--soname-synonyms=somalloc=nouserintercepts", GetParam().path});
     options.env.push_back(std::string("RESEAT_FAIL_NEW=") + GetParam().failingallocation);
     const auto result = harness::run(options, "5\n");
     EXPECT_EQ(describe(result.ending), GetParam().ending) << result.err;
@@ -288,7 +353,7 @@ INSTANTIATE_TEST_SUITE_P(
     Runs, Memcheck,
     testing::Values(Checked{"Whole", RESEAT_PROGRAM, "0", "8 bytes in 2 blocks", "exit 0"},
                     // The exception's way out of testfunc frees everything but the first int.
-                    Checked{"OutOfMemory", RESEAT_FAILNEW_PROGRAM, "2", "4 bytes in 1 blocks", "exit 1"}),
+                    Checked{"OutOfMemory", RESEAT_FAILNEW_PROGRAM, "2", inuseafterthrow, "exit 1"}),
     byname);
 
 // Standard output that cannot be written is reported, and the program still
@@ -315,7 +380,8 @@ TEST_P(UnwritableOutput, IsReportedAndFailsAfterTheWait)
     Process reseat(options);
 
     ASSERT_TRUE(reseat.waiterrline()) << "nothing said on standard error: " << shown(reseat.err());
-    EXPECT_EQ(reseat.err(), "reseat: cannot write to standard output: " + reason(GetParam().cause) + "\n");
+    EXPECT_EQ(shown(reseat.err()),
+              shown("reseat: cannot write to standard output: " + reason(GetParam().cause) + lineend));
     EXPECT_TRUE(reseat.stillrunning(moment)) << "did not wait for input";
 
     reseat.send("1\n");
@@ -330,6 +396,9 @@ INSTANTIATE_TEST_SUITE_P(Outputs, UnwritableOutput,
 
 TEST(UnwritableOutput, ReaderGoneEndsTheProgramQuietlyBySigpipe)
 {
+    if (windows) {
+        GTEST_SKIP() << linuxonly << "Windows has no SIGPIPE";
+    }
     auto options = program();
     options.output = Output::broken;
     const auto result = harness::run(options, "1\n");
@@ -352,7 +421,10 @@ class OutOfMemory : public testing::TestWithParam<Shortage> {};
 
 TEST_P(OutOfMemory, IsReportedWithoutAnAbort)
 {
-    auto options = program({}, RESEAT_FAILNEW_PROGRAM);
+    if (windows) {
+        GTEST_SKIP() << linuxonly << "the build whose allocations fail on demand is a Linux one";
+    }
+    auto options = command(RESEAT_FAILNEW_PROGRAM);
     options.env.push_back(std::string("RESEAT_FAIL_NEW=") + GetParam().failingallocation);
     const auto result = harness::run(options, "1\n");
     if (GetParam().out == nullptr) {
