@@ -17,7 +17,8 @@ target_compile_options(reseat_settings INTERFACE
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
 file(GLOB_RECURSE reseat_sources CONFIGURE_DEPENDS
-  ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/tests/*.cpp ${PROJECT_SOURCE_DIR}/tests/*.hpp)
+  ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/examples/*.cpp
+  ${PROJECT_SOURCE_DIR}/tests/*.cpp ${PROJECT_SOURCE_DIR}/tests/*.hpp)
 find_program(CLANG_FORMAT_PROGRAM clang-format)
 if(CLANG_FORMAT_PROGRAM)
   add_custom_target(format-check
@@ -26,8 +27,10 @@ if(CLANG_FORMAT_PROGRAM)
 endif()
 find_program(CLANG_TIDY_PROGRAM clang-tidy)
 if(CLANG_TIDY_PROGRAM)
-  # Headers are checked through the files that include them.
+  # Headers are checked through the files that include them; the mistakes
+  # are snippets that no target builds, so they have no compile command.
   list(FILTER reseat_sources INCLUDE REGEX "\\.cpp$")
+  list(FILTER reseat_sources EXCLUDE REGEX "/examples/mistakes/")
   add_custom_target(tidy
     COMMAND ${CMAKE_COMMAND} -DCLANG_TIDY=${CLANG_TIDY_PROGRAM} -DBUILD_DIR=${PROJECT_BINARY_DIR}
             "-DSOURCES=${reseat_sources}" -P ${CMAKE_CURRENT_LIST_DIR}/tidy.cmake

@@ -5,6 +5,9 @@
 // testfunc receives newptr by reference, allocates a second int and stores
 // that address into it.  Back in main, newptr holds the new address.  The
 // program then waits for one integer on standard input and exits.
+//
+// The messages, "fuct" included, are this program's established output:
+// scripts and tests compare it byte for byte, so they stay as they are.
 
 #include <cerrno>
 #include <cstdlib>
@@ -15,9 +18,17 @@
 // The parameter is a reference to a pointer (read `int *&` right to left:
 // a reference to a pointer to int).  Inside this function newptr is not a
 // copy of the caller's pointer but another name for the caller's variable
-// itself, so assigning to it changes main's newptr.  With a plain `int *`
-// parameter the assignment would change only a local copy, and main would
-// never see the new address.
+// itself, so assigning to it changes main's newptr:
+//
+//     main's newptr, and testfunc's newptr: one variable, two names
+//     +-------+      +-------+
+//     |   o - - - - >| int A |   before `newptr = other;`
+//     +---|---+      +-------+
+//         +--------->| int B |   after it
+//                    +-------+
+//
+// With a plain `int *` parameter the assignment would change only a local
+// copy, and main would never see the new address.
 int testfunc(int *&newptr)
 {
     // Allocate before writing anything: if memory runs out, none of this
@@ -27,9 +38,6 @@ int testfunc(int *&newptr)
     // An int * already prints as the address it holds.  The cast to an
     // untyped pointer says so explicitly; it would matter for a char *, which
     // the stream prints as the text it points to instead.
-    //
-    // The messages, "fuct" included, are this program's established output:
-    // scripts and tests compare it byte for byte, so they stay as they are.
     std::cout << "\n inside fuct newptr is: " << static_cast<const void *>(newptr);
     newptr = other;
     std::cout << "\n inside fuct newptr changed to: " << static_cast<const void *>(newptr);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
@@ -364,6 +365,13 @@ std::string describe(const Ending &ending)
         return "exit " + std::to_string(ending.status);
     }
     return "killed by signal " + std::to_string(ending.signal) + " (" + strsignal(ending.signal) + ")";
+}
+
+std::string withoutleakcheck()
+{
+    const char *current = std::getenv("ASAN_OPTIONS");
+    return std::string("ASAN_OPTIONS=") + (current != nullptr ? current + std::string(":") : "") +
+           "detect_leaks=0";
 }
 
 Result run(const Options &options, std::string_view input)

@@ -105,6 +105,16 @@ private:
     bool ended_ = false;
 };
 
+// An environment entry that turns LeakSanitizer off in a program built with
+// it.  The programs under test keep ints until they exit, some on purpose, so
+// a sanitizer build must not count them as leaks.  Leak checking stays on for
+// the tests themselves, and memcheck tests pin what each program leaves.
+std::string withoutleakcheck();
+
+// Why a test that runs valgrind is skipped where the build has none to give.
+inline constexpr const char *novalgrind =
+    "valgrind is not installed, or this is a sanitizer build, which valgrind cannot run";
+
 // Runs the program to its end with `input` on a pipe that is then closed.
 struct Result {
     Ending ending;

@@ -1,6 +1,7 @@
 // Black-box tests of reseat: each runs the built program as a user would and
 // checks what reaches standard output, standard error and the exit status.
 #include "harness.hpp"
+#include "report.hpp"
 
 #include <algorithm>
 #include <cerrno>
@@ -20,6 +21,7 @@ using harness::Input;
 using harness::Options;
 using harness::Output;
 using harness::Process;
+using report::shown;
 
 // How long the program must go on running to count as waiting.  One that
 // wrongly ends does so well within it, and one that rightly waits passes
@@ -29,17 +31,6 @@ constexpr auto moment = 300ms;
 
 // Line feeds in the whole report: its seven lines each end with one.
 constexpr std::size_t reportlines = 7;
-
-// The program keeps its two ints until it exits, on purpose, so a sanitizer
-// build must not count them as leaks.  Leak checking stays on for the tests
-// themselves, and the memcheck test pins what the program leaves allocated
-// to exactly those two ints.
-std::string withoutleakcheck()
-{
-    const char *current = std::getenv("ASAN_OPTIONS");
-    return std::string("ASAN_OPTIONS=") + (current != nullptr ? current + std::string(":") : "") +
-           "detect_leaks=0";
-}
 
 // The program under test is the Windows build, run under Wine.
 constexpr bool windows = RESEAT_WINDOWS;
@@ -58,7 +49,7 @@ Options command(const char *path, std::vector<std::string> args = {})
     Options options;
     options.program = path;
     options.args = std::move(args);
-    options.env = {withoutleakcheck()};
+    options.env = {harness::withoutleakcheck()};
     return options;
 }
 
@@ -87,25 +78,6 @@ const auto *const needswine = testing::AddGlobalTestEnvironment(new NeedsWine);
 // Names each case of a table after its `name` field.
 constexpr auto byname = [](const auto &info) { return std::string(info.param.name); };
 
-// Control characters made visible, so a failed comparison shows the bytes.
-std::string shown(std::string_view text)
-{
-    std::string result;
-    for (const char c : text) {
-        switch (c) {
-        case '\n': result += "\\n"; break;
-        case '\r': result += "\\r"; break;
-        case '\t': result += "\\t"; break;
-        default: result += c;
-        }
-    }
-    return '"' + result + '"';
-}
-
-// An address as the stream library writes an untyped pointer: 0x, then
-// lower-case hexadecimal digits without leading zeros.
-const std::string address = "(0x[1-9a-f][0-9a-f]*)";
-
 // The report exactly, but for the two addresses: A where the pointer still
 // points to the first int, B once it points to the second, with the line
 // ends of the platform.
@@ -118,21 +90,17 @@ testing::AssertionResult isreport(const std::string &written)
         }
         out = std::regex_replace(written, std::regex("\r\n"), "\n");
     }
-    static const std::regex report("\n Before testfunc newptr is: " + address + "\n" +
-                                   "\n inside fuct newptr is: " + address +
-                                   "\n inside fuct newptr changed to: " + address + "\n" +
-                                   "\n Return from testfunc newptr is: " + address + "\n");
-    std::smatch match;
-    if (!std::regex_match(out, match, report)) {
+    const auto seen = report::read(out);
+    if (!seen) {
         return testing::AssertionFailure() << "not the report: " << shown(out);
     }
-    if (match[1] != match[2]) {
+    if (seen->inside != seen->before) {
         return testing::AssertionFailure() << "inside, before reseating, newptr is not A: " << shown(out);
     }
-    if (match[3] != match[4]) {
+    if (seen->after != seen->changed) {
         return testing::AssertionFailure() << "after the return, newptr is not B: " << shown(out);
     }
-    if (match[1] == match[3]) {
+    if (seen->before == seen->changed) {
         return testing::AssertionFailure() << "A and B are the same address: " << shown(out);
     }
     return testing::AssertionSuccess();
@@ -300,7 +268,7 @@ TEST(Startup, CostsLittleMoreThanAnEmptyMain)
         GTEST_SKIP() << linuxonly << "valgrind runs Linux programs only";
     }
     if (std::string_view(VALGRIND_PROGRAM).empty()) {
-        GTEST_SKIP() << "valgrind is not installed";
+        GTEST_SKIP() << harness::novalgrind;
     }
     // Instruction counts, unlike times, do not depend on what else the machine is doing.
     const double empty = instructions(EMPTYMAIN_PROGRAM);
@@ -335,7 +303,7 @@ TEST_P(Memcheck, FindsNoErrorAndOnlyTheKeptInts)
         GTEST_SKIP() << linuxonly << "valgrind runs Linux programs only";
     }
     if (std::string_view(VALGRIND_PROGRAM).empty()) {
-        GTEST_SKIP() << "valgrind is not installed";
+        GTEST_SKIP() << harness::novalgrind;
     }
     // nouserintercepts: the test build's own operator new must stay in charge.
     auto options =
