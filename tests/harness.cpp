@@ -367,11 +367,15 @@ std::string describe(const Ending &ending)
     return "killed by signal " + std::to_string(ending.signal) + " (" + strsignal(ending.signal) + ")";
 }
 
-std::string withoutleakcheck()
+Options command(const char *path, std::vector<std::string> args)
 {
-    const char *current = std::getenv("ASAN_OPTIONS");
-    return std::string("ASAN_OPTIONS=") + (current != nullptr ? current + std::string(":") : "") +
-           "detect_leaks=0";
+    const char *asan = std::getenv("ASAN_OPTIONS");
+    Options options;
+    options.program = path;
+    options.args = std::move(args);
+    options.env = {std::string("ASAN_OPTIONS=") + (asan != nullptr ? asan + std::string(":") : "") +
+                   "detect_leaks=0"};
+    return options;
 }
 
 Result run(const Options &options, std::string_view input)

@@ -105,11 +105,11 @@ private:
     bool ended_ = false;
 };
 
-// An environment entry that turns LeakSanitizer off in a program built with
-// it.  The programs under test keep ints until they exit, some on purpose, so
-// a sanitizer build must not count them as leaks.  Leak checking stays on for
+// The options that run `path` with `args` and LeakSanitizer off.  The
+// programs under test keep ints until they exit, some on purpose, so a
+// sanitizer build must not count them as leaks.  Leak checking stays on for
 // the tests themselves, and memcheck tests pin what each program leaves.
-std::string withoutleakcheck();
+Options command(const char *path, std::vector<std::string> args = {});
 
 // Why a test that runs valgrind is skipped where the build has none to give.
 inline constexpr const char *novalgrind =

@@ -13,18 +13,9 @@
 
 namespace {
 
+using harness::command;
 using harness::describe;
-using harness::Options;
 using report::shown;
-
-Options command(const char *path, std::vector<std::string> args = {})
-{
-    Options options;
-    options.program = path;
-    options.args = std::move(args);
-    options.env = {harness::withoutleakcheck()};
-    return options;
-}
 
 constexpr auto byname = [](const auto &info) { return std::string(info.param.name); };
 

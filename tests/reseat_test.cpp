@@ -16,6 +16,7 @@
 namespace {
 
 using namespace std::chrono_literals;
+using harness::command;
 using harness::describe;
 using harness::Input;
 using harness::Options;
@@ -42,16 +43,6 @@ const std::string lineend = windows ? "\r\n" : "\n";
 
 // What a case that needs Linux says when it is skipped on the Windows build.
 constexpr const char *linuxonly = "the Windows build under Wine: ";
-
-// Runs `path` with `args`.
-Options command(const char *path, std::vector<std::string> args = {})
-{
-    Options options;
-    options.program = path;
-    options.args = std::move(args);
-    options.env = {harness::withoutleakcheck()};
-    return options;
-}
 
 // Runs the program under test with `args`, through its launcher if it has one.
 Options program(std::vector<std::string> args = {})
