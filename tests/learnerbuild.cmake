@@ -1,0 +1,28 @@
+# Checks the learner's build in BUILD_DIR, configured as the README's run
+# command does it: a Debug build, defining none of the contributors' targets,
+# whose install into PREFIX is the program alone.
+# Usage: cmake -DBUILD_DIR=... -DPREFIX=... -P learnerbuild.cmake
+load_cache(${BUILD_DIR} READ_WITH_PREFIX learner_ CMAKE_BUILD_TYPE)
+if(NOT learner_CMAKE_BUILD_TYPE STREQUAL "Debug")
+  message(FATAL_ERROR "configured with no build type, the build type is '${learner_CMAKE_BUILD_TYPE}', not Debug")
+endif()
+
+foreach(target format-check format-fix tidy reseat_test learner_test)
+  execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --target ${target}
+    OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE status)
+  # Make says "No rule to make target", Ninja "unknown target".
+  if(status EQUAL 0 OR NOT output MATCHES "No rule to make target '${target}'|unknown target '${target}'")
+    message(FATAL_ERROR "the plain build has the target ${target}:\n${output}")
+  endif()
+endforeach()
+
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
+  OUTPUT_QUIET RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "cmake --install ${BUILD_DIR} failed")
+endif()
+file(GLOB_RECURSE installed RELATIVE ${PREFIX} ${PREFIX}/*)
+if(NOT installed STREQUAL "bin/reseat")
+  message(FATAL_ERROR "installed '${installed}', not bin/reseat alone")
+endif()
