@@ -54,9 +54,10 @@ Options program(std::vector<std::string> args = {})
     return command(launcher, std::move(args));
 }
 
-// Without Wine the Windows build cannot run: every test is skipped, saying so.
-class NeedsWine : public testing::Environment {
-public:
+// Every test here runs the program under test.  Without Wine the Windows
+// build cannot run, so each test is skipped, saying so.
+class Program : public testing::Test {
+protected:
     void SetUp() override
     {
         if (windows && std::string_view(launcher).empty()) {
@@ -64,7 +65,10 @@ public:
         }
     }
 };
-const auto *const needswine = testing::AddGlobalTestEnvironment(new NeedsWine);
+
+// The same, for a table of cases.
+template <typename Case> class ProgramWith : public Program, public testing::WithParamInterface<Case> {
+};
 
 // Names each case of a table after its `name` field.
 constexpr auto byname = [](const auto &info) { return std::string(info.param.name); };
@@ -97,7 +101,9 @@ testing::AssertionResult isreport(const std::string &written)
     return testing::AssertionSuccess();
 }
 
-TEST(Report, IsWrittenWholeAndShowsThePointerReseated)
+using Report = Program;
+
+TEST_F(Report, IsWrittenWholeAndShowsThePointerReseated)
 {
     const auto result = harness::run(program(), "7\n");
     EXPECT_TRUE(isreport(result.out));
@@ -112,7 +118,7 @@ struct Typed {
     const char *text;
 };
 
-class EndsTheWait : public testing::TestWithParam<Typed> {};
+class EndsTheWait : public ProgramWith<Typed> {};
 
 TEST_P(EndsTheWait, AfterTheReportAndAnyWhiteSpace)
 {
@@ -148,7 +154,7 @@ struct EndOfInput {
     const char *text;
 };
 
-class EndsAtEndOfInput : public testing::TestWithParam<EndOfInput> {};
+class EndsAtEndOfInput : public ProgramWith<EndOfInput> {};
 
 TEST_P(EndsAtEndOfInput, WithTheWholeReport)
 {
@@ -172,7 +178,7 @@ struct ArgumentList {
     std::vector<std::string> args;
 };
 
-class Arguments : public testing::TestWithParam<ArgumentList> {};
+class Arguments : public ProgramWith<ArgumentList> {};
 
 TEST_P(Arguments, ChangeNothing)
 {
@@ -193,7 +199,9 @@ INSTANTIATE_TEST_SUITE_P(Lists, Arguments,
                                                       std::vector<std::string>(5000, "argument")}),
                          byname);
 
-TEST(Terminal, ShowsTheReportAndWaitsForANumberTyped)
+using Terminal = Program;
+
+TEST_F(Terminal, ShowsTheReportAndWaitsForANumberTyped)
 {
     if (windows) {
         GTEST_SKIP() << linuxonly << "Wine's console redraws the screen rather than echo what is typed";
@@ -224,7 +232,9 @@ TEST(Terminal, ShowsTheReportAndWaitsForANumberTyped)
     EXPECT_EQ(reseat.err(), "");
 }
 
-TEST(Waiting, CostsNoProcessorTime)
+using Waiting = Program;
+
+TEST_F(Waiting, CostsNoProcessorTime)
 {
     if (windows) {
         GTEST_SKIP() << linuxonly << "the time would be Wine's own start-up";
@@ -253,7 +263,9 @@ double instructions(const std::string &path)
     return std::stod(count[1]);
 }
 
-TEST(Startup, CostsLittleMoreThanAnEmptyMain)
+using Startup = Program;
+
+TEST_F(Startup, CostsLittleMoreThanAnEmptyMain)
 {
     if (windows) {
         GTEST_SKIP() << linuxonly << "valgrind runs Linux programs only";
@@ -277,7 +289,7 @@ struct Checked {
     const char *ending;
 };
 
-class Memcheck : public testing::TestWithParam<Checked> {};
+class Memcheck : public ProgramWith<Checked> {};
 
 // After the out-of-memory exception: the first int, and whatever the C++
 // runtime keeps once a thread has thrown.  libc++'s runtime keeps that
@@ -330,7 +342,7 @@ std::string reason(int cause)
     return std::generic_category().message(cause);
 }
 
-class UnwritableOutput : public testing::TestWithParam<BadOutput> {};
+class UnwritableOutput : public ProgramWith<BadOutput> {};
 
 TEST_P(UnwritableOutput, IsReportedAndFailsAfterTheWait)
 {
@@ -353,7 +365,7 @@ INSTANTIATE_TEST_SUITE_P(Outputs, UnwritableOutput,
                                          BadOutput{"Full", Output::full, ENOSPC}),
                          byname);
 
-TEST(UnwritableOutput, ReaderGoneEndsTheProgramQuietlyBySigpipe)
+TEST_F(UnwritableOutput, ReaderGoneEndsTheProgramQuietlyBySigpipe)
 {
     if (windows) {
         GTEST_SKIP() << linuxonly << "Windows has no SIGPIPE";
@@ -376,7 +388,7 @@ struct Shortage {
     const char *ending;
 };
 
-class OutOfMemory : public testing::TestWithParam<Shortage> {};
+class OutOfMemory : public ProgramWith<Shortage> {};
 
 TEST_P(OutOfMemory, IsReportedWithoutAnAbort)
 {
