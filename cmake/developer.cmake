@@ -9,10 +9,6 @@ if(RESEAT_SANITIZE)
   target_link_options(reseat_settings INTERFACE ${sanitize})
 endif()
 
-# Valgrind before 3.20 cannot read the DWARF 5 debug information clang writes by default.
-target_compile_options(reseat_settings INTERFACE
-  $<$<AND:$<CXX_COMPILER_ID:Clang>,$<CONFIG:Debug,RelWithDebInfo>>:-gdwarf-4>)
-
 # clang-tidy reads every file's compile command from the compile database.
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
@@ -39,3 +35,4 @@ endif()
 
 enable_testing()
 add_subdirectory(tests)
+
