@@ -2,9 +2,9 @@
 #pragma once
 
 #include <optional>
-#include <regex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace report {
 
@@ -23,9 +23,52 @@ inline std::string shown(std::string_view text)
     return '"' + result + '"';
 }
 
-// An address as the stream library writes an untyped pointer: 0x, then
-// lower-case hexadecimal digits without leading zeros.
-inline const std::string address = "(0x[1-9a-f][0-9a-f]*)";
+// The length of the address at the start of `text`, written as the stream
+// library writes an untyped pointer: 0x, then lower-case hexadecimal digits
+// without leading zeros.  0 if there is none.
+inline std::size_t addresslength(std::string_view text)
+{
+    const auto ishex = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
+    if (text.size() < 3 || text.substr(0, 2) != "0x" || text[2] == '0' || !ishex(text[2])) {
+        return 0;
+    }
+    std::size_t length = 3;
+    while (length < text.size() && ishex(text[length])) {
+        ++length;
+    }
+    return length;
+}
+
+// The addresses in `text`, if it is `form` exactly with each "%p" of the form
+// standing for one address; else nothing.
+inline std::optional<std::vector<std::string>> match(std::string_view text, std::string_view form)
+{
+    std::vector<std::string> addresses;
+    for (;;) {
+        const auto mark = form.find("%p");
+        const auto literal = form.substr(0, mark);
+        if (text.substr(0, literal.size()) != literal) {
+            return std::nullopt;
+        }
+        text.remove_prefix(literal.size());
+        if (mark == std::string_view::npos) {
+            return text.empty() ? std::optional(addresses) : std::nullopt;
+        }
+        const auto length = addresslength(text);
+        if (length == 0) {
+            return std::nullopt;
+        }
+        addresses.emplace_back(text.substr(0, length));
+        text.remove_prefix(length);
+        form.remove_prefix(mark + 2);
+    }
+}
+
+// The whole report, each %p one of its four addresses.
+inline constexpr std::string_view form = "\n Before testfunc newptr is: %p\n"
+                                         "\n inside fuct newptr is: %p"
+                                         "\n inside fuct newptr changed to: %p\n"
+                                         "\n Return from testfunc newptr is: %p\n";
 
 // The four addresses of a report, in the order it shows them.
 struct Addresses {
@@ -36,17 +79,13 @@ struct Addresses {
 };
 
 // The addresses, if `out` is the report exactly but for them; else nothing.
-inline std::optional<Addresses> read(const std::string &out)
+inline std::optional<Addresses> read(std::string_view out)
 {
-    static const std::regex report("\n Before testfunc newptr is: " + address + "\n" +
-                                   "\n inside fuct newptr is: " + address +
-                                   "\n inside fuct newptr changed to: " + address + "\n" +
-                                   "\n Return from testfunc newptr is: " + address + "\n");
-    std::smatch match;
-    if (!std::regex_match(out, match, report)) {
+    const auto seen = match(out, form);
+    if (!seen) {
         return std::nullopt;
     }
-    return Addresses{match[1], match[2], match[3], match[4]};
+    return Addresses{seen->at(0), seen->at(1), seen->at(2), seen->at(3)};
 }
 
 } // namespace report

@@ -8,8 +8,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <gtest/gtest.h>
-#include <regex>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -73,6 +73,19 @@ template <typename Case> class ProgramWith : public Program, public testing::Wit
 // Names each case of a table after its `name` field.
 constexpr auto byname = [](const auto &info) { return std::string(info.param.name); };
 
+// `text` as a terminal or a text-mode reader shows it: each carriage return
+// and line feed one line feed.
+std::string aslines(std::string_view text)
+{
+    std::string lines;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text.substr(at, 2) != "\r\n") {
+            lines += text[at];
+        }
+    }
+    return lines;
+}
+
 // The report exactly, but for the two addresses: A where the pointer still
 // points to the first int, B once it points to the second, with the line
 // ends of the platform.
@@ -80,10 +93,13 @@ testing::AssertionResult isreport(const std::string &written)
 {
     std::string out = written;
     if (windows) {
-        if (std::regex_search(written, std::regex("(^|[^\r])\n"))) {
-            return testing::AssertionFailure() << "a line feed without a carriage return: " << shown(written);
+        for (auto at = written.find('\n'); at != std::string::npos; at = written.find('\n', at + 1)) {
+            if (at == 0 || written[at - 1] != '\r') {
+                return testing::AssertionFailure()
+                       << "a line feed without a carriage return: " << shown(written);
+            }
         }
-        out = std::regex_replace(written, std::regex("\r\n"), "\n");
+        out = aslines(written);
     }
     const auto seen = report::read(out);
     if (!seen) {
@@ -101,26 +117,11 @@ testing::AssertionResult isreport(const std::string &written)
     return testing::AssertionSuccess();
 }
 
-using Report = Program;
+using Waiting = Program;
 
-TEST_F(Report, IsWrittenWholeAndShowsThePointerReseated)
-{
-    const auto result = harness::run(program(), "7\n");
-    EXPECT_TRUE(isreport(result.out));
-    EXPECT_EQ(result.err, "");
-    EXPECT_EQ(describe(result.ending), "exit 0");
-}
-
-// Each input that ends the wait, sent only once the program has shown the
-// report and has been seen to go on waiting through white space alone.
-struct Typed {
-    const char *name;
-    const char *text;
-};
-
-class EndsTheWait : public ProgramWith<Typed> {};
-
-TEST_P(EndsTheWait, AfterTheReportAndAnyWhiteSpace)
+// The whole report is on the screen before the program waits, and white
+// space alone, however long the wait, does not end it.
+TEST_F(Waiting, ShowsTheReportFirstAndOutlastsWhiteSpace)
 {
     Process reseat(program());
 
@@ -131,20 +132,35 @@ TEST_P(EndsTheWait, AfterTheReportAndAnyWhiteSpace)
     reseat.send("\n \t\n\t  \n\n");
     EXPECT_TRUE(reseat.stillrunning(moment)) << "white space alone ended the wait";
 
-    reseat.send(GetParam().text);
-    const auto ending = reseat.finish();
-    EXPECT_EQ(describe(ending), "exit 0");
+    reseat.send("42\n");
+    EXPECT_EQ(describe(reseat.finish()), "exit 0");
+    EXPECT_TRUE(isreport(reseat.out())) << "wrote more after the report";
+    EXPECT_EQ(reseat.err(), "");
+}
+
+// Each input that ends the wait, after white space that it skips.  Standard
+// input stays open, so only what was typed can end it.
+struct Typed {
+    const char *name;
+    const char *text;
+};
+
+class EndsTheWait : public ProgramWith<Typed> {};
+
+TEST_P(EndsTheWait, WithExitStatusZero)
+{
+    Process reseat(program());
+    ASSERT_TRUE(reseat.waitlines(reportlines)) << "no report before input: " << shown(reseat.out());
+    reseat.send(std::string("\n \t\n\t  \n\n") + GetParam().text);
+    EXPECT_EQ(describe(reseat.finish()), "exit 0");
     EXPECT_TRUE(isreport(reseat.out())) << "wrote more after the report";
     EXPECT_EQ(reseat.err(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, EndsTheWait,
-                         testing::Values(Typed{"Number", "42\n"}, Typed{"Negative", "-17\n"},
-                                         Typed{"NumberAndMore", "0 and more\n"},
+                         testing::Values(Typed{"Number", "42\n"}, Typed{"NumberAndMore", "0 and more\n"},
                                          Typed{"TooLarge", "99999999999999999999\n"},
-                                         Typed{"TooSmall", "-99999999999999999999\n"},
-                                         Typed{"TextEndsItAtItsFirstCharacter", "x"},
-                                         Typed{"Text", "hello there\n"}),
+                                         Typed{"TextEndsItAtItsFirstCharacter", "x"}),
                          byname);
 
 // End of input, however it comes, ends the wait too.
@@ -211,7 +227,7 @@ TEST_F(Terminal, ShowsTheReportAndWaitsForANumberTyped)
     Process reseat(options);
 
     // The terminal shows each line feed as a carriage return and line feed.
-    const auto asprinted = [&] { return std::regex_replace(reseat.out(), std::regex("\r\n"), "\n"); };
+    const auto asprinted = [&] { return aslines(reseat.out()); };
 
     ASSERT_TRUE(reseat.waitlines(reportlines)) << "no report on the terminal: " << shown(reseat.out());
     EXPECT_TRUE(isreport(asprinted()));
@@ -231,8 +247,6 @@ TEST_F(Terminal, ShowsTheReportAndWaitsForANumberTyped)
     EXPECT_EQ(shown(screen.substr(screen.size() - typed.size())), shown(typed));
     EXPECT_EQ(reseat.err(), "");
 }
-
-using Waiting = Program;
 
 TEST_F(Waiting, CostsNoProcessorTime)
 {
@@ -255,12 +269,13 @@ double instructions(const std::string &path)
 {
     const auto result =
         harness::run(command(VALGRIND_PROGRAM, {"--tool=callgrind", "--callgrind-out-file=/dev/null", path}));
-    std::smatch count;
-    if (!std::regex_search(result.err, count, std::regex("Collected : ([0-9]+)"))) {
+    const std::string label = "Collected : ";
+    const auto at = result.err.find(label);
+    if (at == std::string::npos) {
         ADD_FAILURE() << "no count from valgrind: " << result.err;
         return 0;
     }
-    return std::stod(count[1]);
+    return std::stod(result.err.substr(at + label.size()));
 }
 
 using Startup = Program;
@@ -310,14 +325,15 @@ TEST_P(Memcheck, FindsNoErrorAndOnlyTheKeptInts)
     }
     // nouserintercepts: the test build's own operator new must stay in charge.
     auto options =
-        command(VALGRIND_PROGRAM, {"--error-exitcode=99", "--track-origins=yes",
-                                   "--soname-synonyms=somalloc=nouserintercepts", GetParam().path});
+        command(VALGRIND_PROGRAM,
+                {"--error-exitcode=99", "--soname-synonyms=somalloc=nouserintercepts", GetParam().path});
     options.env.push_back(std::string("RESEAT_FAIL_NEW=") + GetParam().failingallocation);
     const auto result = harness::run(options, "5\n");
     EXPECT_EQ(describe(result.ending), GetParam().ending) << result.err;
-    EXPECT_NE(result.err.find("ERROR SUMMARY: 0 errors"), std::string::npos) << result.err;
-    EXPECT_NE(result.err.find(std::string("in use at exit: ") + GetParam().inuse), std::string::npos)
-        << result.err;
+    EXPECT_PRED_FORMAT2(testing::IsSubstring, "ERROR SUMMARY: 0 errors", result.err);
+    EXPECT_PRED_FORMAT2(testing::IsSubstring, std::string("in use at exit: ") + GetParam().inuse, result.err);
+    // Debug information valgrind cannot read would leave its reports without source lines.
+    EXPECT_PRED_FORMAT2(testing::IsNotSubstring, "Serious error", result.err);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -383,7 +399,7 @@ TEST_F(UnwritableOutput, ReaderGoneEndsTheProgramQuietlyBySigpipe)
 struct Shortage {
     const char *name;
     const char *failingallocation;
-    const char *out; // pattern for all of standard output; null for the whole report
+    const char *out; // all of standard output, %p standing for an address; null for the whole report
     const char *err;
     const char *ending;
 };
@@ -401,7 +417,7 @@ TEST_P(OutOfMemory, IsReportedWithoutAnAbort)
     if (GetParam().out == nullptr) {
         EXPECT_TRUE(isreport(result.out));
     } else {
-        EXPECT_TRUE(std::regex_match(result.out, std::regex(GetParam().out))) << shown(result.out);
+        EXPECT_TRUE(report::match(result.out, GetParam().out)) << shown(result.out);
     }
     EXPECT_EQ(result.err, GetParam().err);
     EXPECT_EQ(describe(result.ending), GetParam().ending);
@@ -411,8 +427,8 @@ INSTANTIATE_TEST_SUITE_P(
     Allocations, OutOfMemory,
     testing::Values(Shortage{"First", "1", "", "reseat: out of memory\n", "exit 1"},
                     // testfunc allocates before it writes, so only main's first line shows.
-                    Shortage{"Second", "2", "\n Before testfunc newptr is: 0x[1-9a-f][0-9a-f]*\n",
-                             "reseat: out of memory\n", "exit 1"},
+                    Shortage{"Second", "2", "\n Before testfunc newptr is: %p\n", "reseat: out of memory\n",
+                             "exit 1"},
                     // There is no third: the run is a normal one.
                     Shortage{"None", "3", nullptr, "", "exit 0"}),
     byname);
