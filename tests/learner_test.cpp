@@ -55,6 +55,16 @@ std::vector<std::string> splitlines(const std::string &text)
     return lines;
 }
 
+// The lines, each ended with a line feed.
+std::string joined(const std::vector<std::string> &lines)
+{
+    std::string text;
+    for (const auto &line : lines) {
+        text += line + '\n';
+    }
+    return text;
+}
+
 // Each variant prints the same report; where main's newptr ends up differs.
 // Only reseat itself waits for a number before it ends.
 struct Variant {
@@ -424,32 +434,15 @@ bool isnumber(const std::string &line)
     });
 }
 
-TEST(Debugger, ShowsOnATerminalWhatTheReadmeShows)
+// Plays the learner at the terminal: types each command once gdb prompts
+// for it, and the number once the program waits for it, each ended with the
+// Enter key.  Stops typing where the terminal shows something other than
+// `expected`, and then returns false.
+bool typesession(harness::Process &session, const std::vector<std::string> &expected, bool shortened)
 {
-    if (std::string_view(GDB_PROGRAM).empty()) {
-        GTEST_SKIP() << "gdb is not installed";
-    }
-    const auto lines = readme();
-    const auto expected = joinwrapped(readmesession());
-    ASSERT_FALSE(expected.empty()) << "no gdb session in " << README_FILE;
-    std::string introduction;
-    for (const auto &line : section(lines, "## Watch it in a debugger", gdbcommand)) {
-        introduction += line + ' ';
-    }
-    const bool shortened = introduction.find("shortened") != std::string::npos;
-
-    // gdb and the program share one terminal, as they do for the learner.  A
-    // dumb one of the usual 80 columns, so that what gdb writes is what the
-    // screen shows: no colours and no control sequences.
-    auto options = gdb({LEARNER_PROGRAM});
-    options.input = harness::Input::terminal;
-    options.env.insert(options.env.end(), {"TERM=dumb", "COLUMNS=80", "LINES=24"});
-    harness::Process session(options);
-
     // Waits until the terminal shows the README's lines before `upto` and
     // stands on a line that holds `current` (a prompt, or nothing yet).
-    // False if it shows something else, which the comparison below reports,
-    // or nothing more within the time limit.
+    // False if it shows something else, or nothing more within the time limit.
     const auto await = [&](std::size_t upto, const std::string &current) {
         const auto deadline = std::chrono::steady_clock::now() + harness::patience;
         for (;;) {
@@ -467,30 +460,51 @@ TEST(Debugger, ShowsOnATerminalWhatTheReadmeShows)
             }
         }
     };
-
-    // Type each command once gdb prompts for it, and the number once the
-    // program waits for it, each ended with the Enter key.  Where the
-    // terminal shows something else, stop typing and end gdb soon.
-    bool typedall = true;
-    for (std::size_t i = 0; typedall && i < expected.size(); ++i) {
+    for (std::size_t i = 0; i < expected.size(); ++i) {
         const bool command = startswith(expected[i], prompt);
-        if (command || isnumber(expected[i])) {
-            typedall = await(i, command ? prompt : "");
-            if (typedall) {
-                session.send((command ? expected[i].substr(prompt.size()) : expected[i]) + "\r");
-            }
+        if (!command && !isnumber(expected[i])) {
+            continue;
         }
+        if (!await(i, command ? prompt : "")) {
+            return false;
+        }
+        session.send((command ? expected[i].substr(prompt.size()) : expected[i]) + "\r");
     }
+    return true;
+}
+
+// All the terminal shows, for a failure's message.
+std::string text(const Screen &screen)
+{
+    return joined(screen.lines) + screen.current;
+}
+
+TEST(Debugger, ShowsOnATerminalWhatTheReadmeShows)
+{
+    if (std::string_view(GDB_PROGRAM).empty()) {
+        GTEST_SKIP() << "gdb is not installed";
+    }
+    const auto lines = readme();
+    const auto expected = joinwrapped(readmesession());
+    ASSERT_FALSE(expected.empty()) << "no gdb session in " << README_FILE;
+    const bool shortened =
+        joined(section(lines, "## Watch it in a debugger", gdbcommand)).find("shortened") !=
+        std::string::npos;
+
+    // gdb and the program share one terminal, as they do for the learner.  A
+    // dumb one of the usual 80 columns, so that what gdb writes is what the
+    // screen shows: no colours and no control sequences.
+    auto options = gdb({LEARNER_PROGRAM});
+    options.input = harness::Input::terminal;
+    options.env.insert(options.env.end(), {"TERM=dumb", "COLUMNS=80", "LINES=24"});
+    harness::Process session(options);
+
+    const bool typedall = typesession(session, expected, shortened);
     const auto ending = session.finish(typedall ? harness::patience : 1s);
 
     const Screen seen = screen(session.out());
-    std::string transcript;
-    for (const auto &line : seen.lines) {
-        transcript += line + '\n';
-    }
-    transcript += seen.current;
     const std::string context =
-        "the terminal showed:\n" + transcript + "\non standard error:\n" + session.err();
+        "the terminal showed:\n" + text(seen) + "\non standard error:\n" + session.err();
 
     // Line by line as the README shows it, blank lines included.
     const Agreement agreement = compare(expected, seen.lines, shortened);
@@ -527,18 +541,12 @@ TEST(Debugger, ShowsOnATerminalWhatTheReadmeShows)
 // newptr by the address gdb prints after "@", and A and B by theirs.
 TEST(Readme, DrawingNamesWhatTheDebuggerShows)
 {
-    const auto lines = readme();
-    std::string session;
-    for (const auto &line : readmesession()) {
-        session += line + '\n';
-    }
-    const std::string newptr = after(splitlines(session), "$1 = (int **) ");
+    const auto sessionlines = readmesession();
+    const std::string session = joined(sessionlines);
+    const std::string newptr = after(sessionlines, "$1 = (int **) ");
     ASSERT_NE(newptr, "") << "no gdb session in " << README_FILE;
 
-    std::string drawing;
-    for (const auto &line : section(lines, "## What happens in memory", "## ")) {
-        drawing += line + '\n';
-    }
+    const std::string drawing = joined(section(readme(), "## What happens in memory", "## "));
     EXPECT_PRED_FORMAT2(testing::IsSubstring, "@" + newptr, drawing);
     for (std::size_t at = drawing.find("0x"); at != std::string::npos; at = drawing.find("0x", at + 2)) {
         const std::string address = drawing.substr(at, addresslength(drawing.substr(at)));
