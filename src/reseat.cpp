@@ -1,10 +1,10 @@
 // reseat: shows how a function that receives a pointer variable by reference
 // can make the caller's pointer point somewhere else.
 //
-// main allocates an int and prints the address held by its pointer newptr.
-// testfunc receives newptr by reference, allocates a second int and stores
-// that address into it.  Back in main, newptr holds the new address.  The
-// program then waits for one integer on standard input and exits.
+// The lesson comes first: testfunc, then main's steps, top to bottom.  Below
+// it, fenced off, are the two mends that keep the program honest when the
+// system fails it (output that cannot be written, memory that runs out);
+// main touches them in three marked lines.
 //
 // The messages, "fuct" included, are this program's established output:
 // scripts and tests compare it byte for byte, so they stay as they are.
@@ -15,6 +15,10 @@
 #include <new>
 #include <system_error>
 
+// ===========================================================================
+// The lesson
+// ===========================================================================
+
 // The parameter is a reference to a pointer (read `int *&` right to left:
 // a reference to a pointer to int).  Inside this function newptr is not a
 // copy of the caller's pointer but another name for the caller's variable
@@ -24,6 +28,7 @@
 //     +-------+      +-------+
 //     |   o - - - - >| int A |   before `newptr = other;`
 //     +---|---+      +-------+
+//         |          +-------+
 //         +--------->| int B |   after it
 //                    +-------+
 //
@@ -41,17 +46,20 @@ int testfunc(int *&newptr)
     std::cout << "\n inside fuct newptr is: " << static_cast<const void *>(newptr);
     newptr = other;
     std::cout << "\n inside fuct newptr changed to: " << static_cast<const void *>(newptr);
+
+    // The int result is part of testfunc's established interface: always 0, and main ignores it.
     return 0;
 }
 
-// The whole body is a function-try-block, so the handler at the end covers
-// both allocations while newptr stays in scope until main returns.  Neither
-// int is ever deleted: both last until the process ends, on purpose.
+// The mends, defined after the lesson.
+void prepareoutputcheck();
+int outputcheck();
+int outofmemory();
+
+// Neither int is ever deleted: both last until the process ends, on purpose.
 int main()
 try {
-    // The runtime's own start-up may leave errno set; clear it so that a
-    // failure of standard output below is explained by its own cause only.
-    errno = 0;
+    prepareoutputcheck(); // mend
 
     int *newptr = new int;
     std::cout << "\n Before testfunc newptr is: " << static_cast<const void *>(newptr) << std::endl;
@@ -61,21 +69,7 @@ try {
     std::cout << std::endl << "\n Return from testfunc newptr is: " << static_cast<const void *>(newptr);
     std::cout << std::endl;
 
-    // Every line ended with std::endl, which flushes, so the whole report has
-    // been handed to the system and any failed write shows in cout's state.
-    // Say so rather than report success, but still wait as usual.
-    int status = EXIT_SUCCESS;
-    if (!std::cout) {
-        const int cause = errno;
-        std::cerr << "reseat: cannot write to standard output";
-        if (cause != 0) {
-            // The standard library's wording of errno, which every
-            // toolchain accepts without a deprecation warning.
-            std::cerr << ": " << std::generic_category().message(cause);
-        }
-        std::cerr << '\n';
-        status = EXIT_FAILURE;
-    }
+    const int status = outputcheck(); // mend
 
     // Wait for the user to enter one integer.  The value and whether the
     // read succeeded do not matter: any outcome ends the program.
@@ -83,6 +77,47 @@ try {
     std::cin >> value;
     return status;
 } catch (const std::bad_alloc &) {
+    return outofmemory(); // mend
+}
+
+// ===========================================================================
+// The mends: what the program does when the system fails it.  Not part of
+// the lesson; a run on a working system passes through them unchanged.
+// ===========================================================================
+
+// Called before the first write.  The runtime's own start-up may leave errno
+// set; clear it so that a failure of standard output is explained by its own
+// cause only.
+void prepareoutputcheck()
+{
+    errno = 0;
+}
+
+// Called after the report.  Every line ended with std::endl, which flushes,
+// so the whole report has been handed to the system and any failed write
+// shows in cout's state.  Say so rather than report success; the caller
+// still waits as usual, then ends with the status returned here.
+int outputcheck()
+{
+    if (std::cout) {
+        return EXIT_SUCCESS;
+    }
+    const int cause = errno;
+    std::cerr << "reseat: cannot write to standard output";
+    if (cause != 0) {
+        // The standard library's wording of errno, which every toolchain
+        // accepts without a deprecation warning.
+        std::cerr << ": " << std::generic_category().message(cause);
+    }
+    std::cerr << '\n';
+    return EXIT_FAILURE;
+}
+
+// main's whole body is a function-try-block, so its handler covers both
+// allocations, testfunc's included, while newptr stays in scope until main
+// returns.
+int outofmemory()
+{
     std::cerr << "reseat: out of memory\n";
     return EXIT_FAILURE;
 }
