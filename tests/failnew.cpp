@@ -2,15 +2,20 @@
 // allocation function so that one chosen allocation fails the way a real
 // shortage of memory does, by throwing std::bad_alloc.  RESEAT_FAIL_NEW=N
 // makes the Nth allocation fail; unset or 0, none does.
+//
+// RESEAT_KILL_NEW=N instead kills the program at the Nth allocation, as a
+// crash would: nothing is flushed, so its reader has only what the program
+// had flushed by then.
+#include <csignal>
 #include <cstdlib>
 #include <new>
 
 namespace {
 
-long failingcall()
+long setting(const char *name)
 {
-    const char *setting = std::getenv("RESEAT_FAIL_NEW");
-    return setting != nullptr ? std::strtol(setting, nullptr, 10) : 0;
+    const char *value = std::getenv(name);
+    return value != nullptr ? std::strtol(value, nullptr, 10) : 0;
 }
 
 } // namespace
@@ -19,9 +24,14 @@ long failingcall()
 // NOLINTBEGIN(cppcoreguidelines-no-malloc)
 void *operator new(std::size_t size)
 {
-    static const long failat = failingcall();
+    static const long failat = setting("RESEAT_FAIL_NEW");
+    static const long killat = setting("RESEAT_KILL_NEW");
     static long calls = 0;
-    if (++calls == failat) {
+    ++calls;
+    if (calls == killat) {
+        std::raise(SIGKILL);
+    }
+    if (calls == failat) {
         throw std::bad_alloc();
     }
     if (void *block = std::malloc(size == 0 ? 1 : size)) {

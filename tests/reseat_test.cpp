@@ -395,6 +395,24 @@ TEST_F(UnwritableOutput, ReaderGoneEndsTheProgramQuietlyBySigpipe)
     EXPECT_EQ(result.err, "");
 }
 
+using Report = Program;
+
+// testfunc's allocation comes after the first line has been flushed, so a
+// crash there leaves the reader that line, and only that.
+TEST_F(Report, ShowsTheFirstLineBeforeTestfuncRuns)
+{
+    if (windows) {
+        GTEST_SKIP() << linuxonly << "the build whose allocations fail on demand is a Linux one";
+    }
+    auto options = command(RESEAT_FAILNEW_PROGRAM);
+    options.env.emplace_back("RESEAT_KILL_NEW=2");
+    const auto result = harness::run(options, "1\n");
+    harness::Ending killed;
+    killed.signal = SIGKILL;
+    EXPECT_EQ(describe(result.ending), describe(killed));
+    EXPECT_TRUE(report::match(result.out, "\n Before testfunc newptr is: %p\n")) << shown(result.out);
+}
+
 // The test build of the program in which the Nth allocation fails.
 struct Shortage {
     const char *name;
