@@ -6,7 +6,8 @@
 execute_process(COMMAND ${CHECKER} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status TIMEOUT 60)
 
 function(fail what)
-  message(FATAL_ERROR "${what}\nthe checker wrote:\n${out}\non standard error:\n${err}\nand exited with ${status}")
+  message(NOTICE "the checker wrote:\n${out}on standard error:\n${err}and exited with ${status}")
+  message(FATAL_ERROR "${what}")
 endfunction()
 
 string(REGEX MATCH "[^\n]*\n$" last "${out}")
