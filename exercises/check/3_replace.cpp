@@ -31,22 +31,25 @@ struct Seen {
 
 check::Verdict judge(const Seen &seen, bool takescopy)
 {
-    // A plain int * parameter is a copy of p: whatever replace does, p stays.
-    const char *const copyhint = "replace got a copy of p: a plain int * parameter is a copy of the "
-                                 "caller's pointer.  Make it a reference to it, int *&";
+    // Whatever replace does with a copy of p, p stays.  That is not always
+    // to be seen from outside: freed, p's int may be made again, a new int
+    // at the same address.
+    if (takescopy) {
+        return check::notdone("replace(p, 2) cannot move p: its parameter is a plain int *",
+                              "replace got a copy of p: a plain int * parameter is a copy of the caller's "
+                              "pointer.  Make it a reference to it, int *&");
+    }
     if (seen.now == 0) {
         return check::notdone("after replace(p, 2), p points to an int that has been freed",
-                              takescopy ? copyhint
-                                        : "replace freed the int p points to now: keep the new int, and "
-                                          "free the one p pointed to before");
+                              "replace freed the int p points to now: keep the new int, and free the one p "
+                              "pointed to before");
     }
     if (seen.now == seen.old) {
         return check::notdone("after replace(p, 2), p still points to the int it pointed to before, which "
                               "holds " +
                                   std::to_string(seen.value),
-                              takescopy ? copyhint
-                                        : "make a new int holding value and point ptr to it, instead of "
-                                          "keeping the old one");
+                              "make a new int holding value and point ptr to it, instead of keeping the old "
+                              "one");
     }
     if (seen.value != 2) {
         return check::notdone("after replace(p, 2), p points to a new int holding " +
