@@ -17,12 +17,13 @@
 
 namespace {
 
+using Peek = decltype(&peek);
+
 // Int is int.  The calls below depend on it, so the compiler checks them only
 // where the branch they are in is taken: only if the exercise's parameter
 // accepts them.
 template <typename Int> check::Verdict checkpeek()
 {
-    using Peek = decltype(&peek);
     if constexpr (!std::is_invocable_v<Peek, Int *&>) {
         if constexpr (std::is_invocable_v<Peek, const Int *&>) {
             return check::notdone("peek(p), with p an int *, does not compile: a const int *& does not bind "
@@ -63,6 +64,11 @@ template <typename Int> check::Verdict checkpeek()
             return check::notdone(returned("peek(&x), with x holding 5,", peek(&x)),
                                   "peek returns the int its argument points to");
         }
+        if (!check::survives(check::peeknull)) {
+            return check::notdone("peek(nullptr) crashed",
+                                  "a null pointer points to no int: peek returns 0 for it, without "
+                                  "dereferencing it");
+        }
         if (peek(static_cast<Int *>(nullptr)) != 0) {
             return check::notdone(returned("peek(nullptr)", peek(static_cast<Int *>(nullptr))),
                                   "peek returns 0 for a null pointer");
@@ -71,9 +77,21 @@ template <typename Int> check::Verdict checkpeek()
     }
 }
 
+template <typename Int> void peeknull()
+{
+    if constexpr (std::is_invocable_v<Peek, Int *>) {
+        peek(static_cast<Int *>(nullptr));
+    }
+}
+
 } // namespace
 
 check::Verdict check::bindingcheck()
 {
     return checkpeek<int>();
+}
+
+void check::peeknull()
+{
+    ::peeknull<int>();
 }

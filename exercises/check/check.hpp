@@ -39,7 +39,9 @@ Verdict uniqueptrcheck();
 // if the call returned.
 bool survives(void (*call)());
 
-// The calls that may crash, made through survives(): pointat with a null int **.
+// The calls that may crash, made through survives(): pointat with a null
+// int **, and peek with a null pointer.
 void pointatnull();
+void peeknull();
 
 } // namespace check

@@ -50,7 +50,7 @@ namespace {
 
 // Every call that survives() makes.  The child process is this program
 // started again, and is told which call to make by its index here.
-constexpr std::array riskycalls = {check::pointatnull};
+constexpr std::array riskycalls = {check::pointatnull, check::peeknull};
 
 // Ends the child process quietly when the call crashes, with the crash's code
 // as its exit status, rather than with an error dialog or a debugger.
