@@ -4,7 +4,7 @@
 #include "check.hpp"
 #include "heap.hpp"
 
-#include <string>
+#include <cstddef>
 #include <type_traits>
 
 // The exercise, a source file that this one includes, as the learner has it;
@@ -45,15 +45,12 @@ check::Verdict judge(const Seen &seen, bool takescopy)
                               "pointed to before");
     }
     if (seen.now == seen.old) {
-        return check::notdone("after replace(p, 2), p still points to the int it pointed to before, which "
-                              "holds " +
-                                  std::to_string(seen.value),
+        return check::notdone("after replace(p, 2), p still points to the int it pointed to before",
                               "make a new int holding value and point ptr to it, instead of keeping the old "
                               "one");
     }
     if (seen.value != 2) {
-        return check::notdone("after replace(p, 2), p points to a new int holding " +
-                                  std::to_string(seen.value),
+        return check::notdone("after replace(p, 2), p points to a new int, which does not hold 2",
                               "make the new int with the value: new int(value)");
     }
     if (seen.oldkept) {
@@ -64,8 +61,7 @@ check::Verdict judge(const Seen &seen, bool takescopy)
             "while ptr still holds its address");
     }
     if (seen.after != seen.before) {
-        return check::notdone("replace(p, 2) left " + std::to_string(seen.after) +
-                                  " blocks allocated, where " + std::to_string(seen.before) + " were before",
+        return check::notdone("after replace(p, 2), more blocks are allocated than before it",
                               "make one new int and free the old one, and leave nothing else allocated");
     }
     return check::done();

@@ -4,7 +4,6 @@
 #include "check.hpp"
 
 #include <cstddef>
-#include <string>
 #include <type_traits>
 
 // The exercise, a source file that this one includes, as the learner has it;
@@ -49,19 +48,16 @@ template <typename Int> check::Verdict checkpeek()
         Int x = 5;
         Int *p = &x;
         const Int *q = &x;
-        const auto returned = [](const char *call, Int value) {
-            return std::string(call) + " returned " + std::to_string(value);
-        };
         if (peek(p) != 5) {
-            return check::notdone(returned("peek(p), with p pointing to a 5,", peek(p)),
+            return check::notdone("peek(p), with p pointing to a 5, did not return 5",
                                   "peek returns the int its argument points to");
         }
         if (peek(q) != 5) {
-            return check::notdone(returned("peek(q), with q pointing to a 5,", peek(q)),
+            return check::notdone("peek(q), with q pointing to a 5, did not return 5",
                                   "peek returns the int its argument points to");
         }
         if (peek(&x) != 5) {
-            return check::notdone(returned("peek(&x), with x holding 5,", peek(&x)),
+            return check::notdone("peek(&x), with x holding 5, did not return 5",
                                   "peek returns the int its argument points to");
         }
         if (!check::survives(check::peeknull)) {
@@ -70,8 +66,7 @@ template <typename Int> check::Verdict checkpeek()
                                   "dereferencing it");
         }
         if (peek(static_cast<Int *>(nullptr)) != 0) {
-            return check::notdone(returned("peek(nullptr)", peek(static_cast<Int *>(nullptr))),
-                                  "peek returns 0 for a null pointer");
+            return check::notdone("peek(nullptr) did not return 0", "peek returns 0 for a null pointer");
         }
         return check::done();
     }

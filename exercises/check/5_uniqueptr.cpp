@@ -3,8 +3,8 @@
 #include "check.hpp"
 #include "heap.hpp"
 
+#include <cstddef>
 #include <memory>
-#include <string>
 #include <type_traits>
 
 // The exercise, a source file that this one includes, as the learner has it;
@@ -38,12 +38,11 @@ template <typename Int> check::Verdict checkmakeint()
                                   "std::make_unique<int>(value) makes it");
         }
         if (*made != 7) {
-            return check::notdone("makeint(7) returned an int holding " + std::to_string(*made),
+            return check::notdone("makeint(7) returned an int that does not hold 7",
                                   "make the int with the value: std::make_unique<int>(value)");
         }
         if (after > before + 1) {
-            return check::notdone("besides the int it returned, makeint(7) left " +
-                                      std::to_string(after - before - 1) + " more blocks allocated",
+            return check::notdone("besides the int it returned, makeint(7) left more blocks allocated",
                                   "make only the int that the std::unique_ptr owns: anything else leaks");
         }
         return check::done();

@@ -5,27 +5,26 @@
 // they accept the call, rather than fail to compile.
 #pragma once
 
-#include <string>
-#include <utility>
-
 namespace check {
 
 // An exercise is done, or else the check says what it saw and gives one
-// hint, for the mistake that explains what it saw.
+// hint, for the mistake that explains what it saw.  Both are string
+// literals: the checks need no string of their own making, and compile
+// quickly for want of <string>.
 struct Verdict {
     bool done = false;
-    std::string saw;
-    std::string hint;
+    const char *saw = "";
+    const char *hint = "";
 };
 
 inline Verdict done()
 {
-    return {true, {}, {}};
+    return {true, "", ""};
 }
 
-inline Verdict notdone(std::string saw, std::string hint)
+inline Verdict notdone(const char *saw, const char *hint)
 {
-    return {false, std::move(saw), std::move(hint)};
+    return {false, saw, hint};
 }
 
 // The checks, one per exercise, in lesson order.
