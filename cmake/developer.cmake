@@ -14,6 +14,7 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
 file(GLOB_RECURSE reseat_sources CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/examples/*.cpp
+  ${PROJECT_SOURCE_DIR}/exercises/*.cpp ${PROJECT_SOURCE_DIR}/exercises/*.hpp
   ${PROJECT_SOURCE_DIR}/tests/*.cpp ${PROJECT_SOURCE_DIR}/tests/*.hpp)
 find_program(CLANG_FORMAT_PROGRAM clang-format)
 if(CLANG_FORMAT_PROGRAM)
@@ -24,9 +25,12 @@ endif()
 find_program(CLANG_TIDY_PROGRAM clang-tidy)
 if(CLANG_TIDY_PROGRAM)
   # Headers are checked through the files that include them; the mistakes
-  # are snippets that no target builds, so they have no compile command.
+  # are snippets that no target builds, so they have no compile command.  The
+  # exercises and their solutions are compiled only inside their checks, and
+  # clang-tidy gives each the compile command of a source beside it; the
+  # wrong attempts at them, under tests/, are wrong on purpose.
   list(FILTER reseat_sources INCLUDE REGEX "\\.cpp$")
-  list(FILTER reseat_sources EXCLUDE REGEX "/examples/mistakes/")
+  list(FILTER reseat_sources EXCLUDE REGEX "/examples/mistakes/|/tests/exercises/")
   add_custom_target(tidy
     COMMAND ${CMAKE_COMMAND} -DCLANG_TIDY=${CLANG_TIDY_PROGRAM} -DBUILD_DIR=${PROJECT_BINARY_DIR}
             "-DSOURCES=${reseat_sources}" -P ${CMAKE_CURRENT_LIST_DIR}/tidy.cmake

@@ -1,0 +1,15 @@
+// Exercise 2: a pointer to the pointer.
+//
+// C has no references.  A C function that moves its caller's pointer takes
+// the pointer's address instead, an int **, and the caller writes
+// pointat(&p, target).  Rewrite pointat that way.  A caller that has no
+// pointer to move passes a null pointer instead of &p: then pointat must do
+// nothing at all.
+//
+// Done when: pointat(&p, &x) makes p point to x, and pointat(nullptr, &x)
+// returns without touching anything.
+
+void pointat(int *&ptr, int *target)
+{
+    ptr = target;
+}

@@ -1,0 +1,17 @@
+// Exercise 5: return the new int instead.
+//
+// makeint gives its caller a new int holding value by reseating the caller's
+// pointer.  The caller has to remember to delete that int, and to free first
+// whatever its pointer held before.  Return the int instead, owned by a
+// std::unique_ptr<int>, which frees it by itself: makeint then takes the
+// value alone, and the caller keeps the result wherever it likes.
+//
+// Done when: makeint(7) returns a std::unique_ptr<int> that owns a new int
+// holding 7, and nothing else is left allocated.
+
+#include <memory>
+
+void makeint(int *&ptr, int value)
+{
+    ptr = new int(value);
+}

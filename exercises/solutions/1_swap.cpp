@@ -1,0 +1,19 @@
+// Exercise 1: swap two pointers.
+//
+// swappointers(p, q) should make the caller's two pointers trade places: p
+// ends up holding the address q held, and q the address p held.  The ints
+// stay where they are and keep their values; only the pointers move.  As it
+// is, p and q do not move.  Change swappointers so that they do.
+//
+// Done when: after swappointers(p, q), p and q have traded addresses.
+
+// A plain int * parameter is a copy of the caller's pointer, so swapping the
+// copies leaves p and q as they were.  A reference, int *&, is another name
+// for the caller's pointer itself: assigning to first assigns to p.
+// (std::swap(first, second), from <utility>, does the same three steps.)
+void swappointers(int *&first, int *&second)
+{
+    int *const held = first;
+    first = second;
+    second = held;
+}
