@@ -2,8 +2,8 @@
 //   g++ -std=c++17 examples/uniqueptr.cpp -o uniqueptr && ./uniqueptr
 //
 // newptr is a std::unique_ptr<int>, passed by reference as in reseat.
-// Assigning a new int to it first frees the int it held, and main's newptr
-// frees the second int when main ends: nothing leaks.
+// Assigning a new int to it takes that int, then frees the one it held, and
+// main's newptr frees the second int when main ends: nothing leaks.
 #include <iostream>
 #include <memory>
 #include <utility>

@@ -2,9 +2,9 @@
 //
 // C has no references.  A C function that moves its caller's pointer takes
 // the pointer's address instead, an int **, and the caller writes
-// pointat(&p, target).  Rewrite pointat that way.  A caller that has no
-// pointer to move passes a null pointer instead of &p: then pointat must do
-// nothing at all.
+// pointat(&p, target).  Rewrite pointat that way, its first parameter an
+// int **where.  A caller that has no pointer to move passes a null pointer
+// instead of &p: then pointat must do nothing at all.
 //
 // Done when: pointat(&p, &x) makes p point to x, and pointat(nullptr, &x)
 // returns without touching anything.

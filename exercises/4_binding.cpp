@@ -6,7 +6,7 @@
 // Change the parameter's type, and nothing else, so that all four do.
 //
 // Done when: all four calls compile and return what the pointer points to,
-// or 0 for nullptr.
+// or 0 for nullptr.  (A reference or not: either is done.)
 
 int peek(int *&ptr)
 {

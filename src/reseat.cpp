@@ -93,9 +93,9 @@ void prepareoutputcheck()
     errno = 0;
 }
 
-// Called after the report.  Every line ended with std::endl, which flushes,
-// so the whole report has been handed to the system and any failed write
-// shows in cout's state.  Say so rather than report success; the caller
+// Called after the report.  The report ends with std::endl, which flushes
+// everything written before it, so the whole report has been handed to the
+// system and any failed write shows in cout's state.  Say so rather than report success; the caller
 // still waits as usual, then ends with the status returned here.
 int outputcheck()
 {
@@ -114,8 +114,8 @@ int outputcheck()
 }
 
 // main's whole body is a function-try-block, so its handler covers both
-// allocations, testfunc's included, while newptr stays in scope until main
-// returns.
+// allocations, testfunc's included.  newptr is declared inside the block, so
+// the handler cannot name it, and has no need to.
 int outofmemory()
 {
     std::cerr << "reseat: out of memory\n";

@@ -1,5 +1,5 @@
-// A reference to a pointer must name a pointer variable.  `&x` is a pointer
-// value that belongs to no variable, so there is nothing testfunc could
+// A non-const reference to a pointer must be bound to a pointer object, such
+// as a variable.  `&x` is a pointer value that belongs to no object, so there is nothing testfunc could
 // reseat, and a non-const reference cannot bind to it.
 //   g++ -std=c++17 -fsyntax-only examples/mistakes/addressof.cpp            compiles
 //   g++ -std=c++17 -fsyntax-only -DMISTAKE examples/mistakes/addressof.cpp  is rejected

@@ -1,5 +1,5 @@
-// A reference to a pointer must name a pointer variable.  nullptr is a value,
-// not a variable, so a non-const reference cannot bind to it.
+// A non-const reference to a pointer must be bound to a pointer object, such
+// as a variable.  nullptr is a value, not an object, so it cannot bind.
 //   g++ -std=c++17 -fsyntax-only examples/mistakes/nullptr.cpp            compiles
 //   g++ -std=c++17 -fsyntax-only -DMISTAKE examples/mistakes/nullptr.cpp  is rejected
 

@@ -28,7 +28,7 @@ template <typename Int> check::Verdict checkpeek()
             return check::notdone("peek(p), with p an int *, does not compile: a const int *& does not bind "
                                   "to an int *",
                                   "p would first have to become a const int *, a new value that is no "
-                                  "variable, and a reference to non-const binds only to a variable.  Make "
+                                  "object, and a reference to non-const binds only to an object.  Make "
                                   "the reference const too: const int *const &");
         } else {
             return check::notdone("peek(p), with p an int *, does not compile",
@@ -36,8 +36,8 @@ template <typename Int> check::Verdict checkpeek()
         }
     } else if constexpr (!std::is_invocable_v<Peek, Int *> || !std::is_invocable_v<Peek, std::nullptr_t>) {
         return check::notdone("peek(&x) and peek(nullptr) do not compile: an int *& binds only to an int * "
-                              "variable",
-                              "a reference to non-const must name a variable, one that peek could change; "
+                              "object, such as a variable",
+                              "a reference to non-const must name an object, one that peek could change; "
                               "&x and nullptr are values.  A reference to a const pointer, int *const &, "
                               "binds to values too");
     } else if constexpr (!std::is_invocable_v<Peek, const Int *&>) {

@@ -6,12 +6,13 @@
 // Change the parameter's type, and nothing else, so that all four do.
 //
 // Done when: all four calls compile and return what the pointer points to,
-// or 0 for nullptr.
+// or 0 for nullptr.  (A reference or not: either is done.)
 
 // Read right to left: a reference to a const pointer to a const int.
-// - int *& binds only to an int * variable, one that peek could move.  &x and
-//   nullptr are values, not variables; a reference to a const pointer binds
-//   to a value too, since nothing can be stored through it.
+// - int *& binds only to an int * object, such as a variable, one that peek
+//   could move.  &x and nullptr are values, not objects; a reference to a
+//   const pointer binds to a value too, through a temporary copy that lasts
+//   until the call ends, since nothing can be stored through it.
 // - const int *& does not take p either: p would first have to become a
 //   const int *, a new value, and again only a reference to const binds to
 //   that.  (If it did bind, peek could store the address of a const int into

@@ -14,8 +14,8 @@
 // std::make_unique makes the int and hands it to its owner in one step, so
 // there is no moment when a raw pointer holds it and could leak it.  The
 // caller writes auto p = makeint(7); and p frees the int when p goes away;
-// p = makeint(8); frees the first int before taking the second, which is
-// what exercise 3 did by hand.
+// p = makeint(8); takes the second int, then frees the first, which is what
+// exercise 3 did by hand.
 std::unique_ptr<int> makeint(int value)
 {
     return std::make_unique<int>(value);
