@@ -375,12 +375,7 @@ struct Screen {
 
 Screen screen(const std::string &written)
 {
-    std::string text;
-    for (std::size_t i = 0; i < written.size(); ++i) {
-        if (!(written[i] == '\r' && i + 1 < written.size() && written[i + 1] == '\n')) {
-            text += written[i];
-        }
-    }
+    const std::string text = report::aslines(written);
     Screen result;
     std::vector<std::string> lines;
     std::size_t start = 0;

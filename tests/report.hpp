@@ -23,6 +23,19 @@ inline std::string shown(std::string_view text)
     return '"' + result + '"';
 }
 
+// `text` as a terminal or a text-mode reader shows it: each carriage return
+// and line feed one line feed.
+inline std::string aslines(std::string_view text)
+{
+    std::string lines;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text.substr(at, 2) != "\r\n") {
+            lines += text[at];
+        }
+    }
+    return lines;
+}
+
 // The length of the address at the start of `text`, written as the stream
 // library writes an untyped pointer: 0x, then lower-case hexadecimal digits
 // without leading zeros.  0 if there is none.

@@ -22,6 +22,7 @@ using harness::Input;
 using harness::Options;
 using harness::Output;
 using harness::Process;
+using report::aslines;
 using report::shown;
 
 // How long the program must go on running to count as waiting.  One that
@@ -72,19 +73,6 @@ template <typename Case> class ProgramWith : public Program, public testing::Wit
 
 // Names each case of a table after its `name` field.
 constexpr auto byname = [](const auto &info) { return std::string(info.param.name); };
-
-// `text` as a terminal or a text-mode reader shows it: each carriage return
-// and line feed one line feed.
-std::string aslines(std::string_view text)
-{
-    std::string lines;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (text.substr(at, 2) != "\r\n") {
-            lines += text[at];
-        }
-    }
-    return lines;
-}
 
 // The report exactly, but for the two addresses: A where the pointer still
 // points to the first int, B once it points to the second, with the line
