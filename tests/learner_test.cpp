@@ -757,7 +757,9 @@ TEST_P(CompilerWords, AreQuotedInTheReadme)
     const std::string rest = result.err.substr(std::min(result.err.find(marker), result.err.size()));
     ASSERT_FALSE(rest.empty()) << "no error:\n" << result.err;
     const std::string words = rest.substr(marker.size(), rest.find('\n') - marker.size());
-    EXPECT_PRED_FORMAT2(testing::IsSubstring, "`" + words + "`", prose()) << "g++ says:\n" << result.err;
+    EXPECT_NE(prose().find("`" + words + "`"), std::string::npos)
+        << "the README does not quote g++'s words " << shown(words) << "\ng++ says:\n"
+        << result.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(Mistakes, CompilerWords,
@@ -789,7 +791,7 @@ TEST(Readme, QuotesWhatValgrindSays)
         said.push_back(text.substr(std::min<std::size_t>(text.find(' ') + 1, text.size())));
     }
     for (const auto &line : quoted) {
-        EXPECT_NE(std::find(said.begin(), said.end(), line), said.end())
+        EXPECT_TRUE(std::find(said.begin(), said.end(), line) != said.end())
             << shown(line) << " is not among what valgrind says:\n"
             << result.err;
     }
@@ -859,7 +861,8 @@ TEST(Machine, PassesAReferenceAsAPointer)
         const auto quoted = blocks(section(readme(), "## What a reference is to the machine", "## "));
         ASSERT_EQ(quoted.size(), 2U) << "not the commands and then the lines they show";
         for (const auto &line : quoted[1]) {
-            EXPECT_NE(std::find(reference.lines.begin(), reference.lines.end(), line), reference.lines.end())
+            EXPECT_TRUE(std::find(reference.lines.begin(), reference.lines.end(), line) !=
+                        reference.lines.end())
                 << shown(line) << " is not among what objdump shows:\n"
                 << reference.all;
         }
