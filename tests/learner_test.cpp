@@ -644,8 +644,8 @@ TEST_P(Debuggers, ShowOnATerminalWhatTheReadmeShows)
     const auto ending = session.finish(typedall ? harness::patience : 1s);
 
     const Screen seen = screen(session.out());
-    const std::string context =
-        "the terminal showed:\n" + text(seen) + "\non standard error:\n" + session.err();
+    const std::string context = "the terminal showed:\n" + text(seen) + "\non standard error:\n" +
+                                session.err() + "\nthe debugger: " + describe(ending);
 
     // Line by line as the README shows it, blank lines included.
     const Agreement agreement = compare(expected, seen.lines, omitted);
