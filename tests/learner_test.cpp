@@ -13,6 +13,7 @@
 #include <csignal>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -539,10 +540,33 @@ std::vector<std::string> leftout(const Debugger &debugger)
     return firstblock(debugger.heading, debugger.command);
 }
 
-bool isleftout(const std::vector<std::string> &omitted, std::string_view line)
+// How a session's lines are compared.
+struct Rules {
+    std::vector<std::string> omitted; // lines the README leaves out
+    // Whether the columns lldb gives after a line number, and its ^ under a
+    // source line, must be the README's.  They mark where the compiler says
+    // a line's code begins, and the README's are g++'s.
+    bool columns = true;
+};
+
+bool isleftout(const Rules &rules, std::string_view line)
 {
-    return std::any_of(omitted.begin(), omitted.end(),
+    return std::any_of(rules.omitted.begin(), rules.omitted.end(),
                        [&](const std::string &pattern) { return matches(pattern, line); });
+}
+
+// `line` with any column after "FILE.cpp:LINE:" as 0, and a line that only
+// points with ^ as a ^ alone.
+std::string withoutcolumns(const std::string &line)
+{
+    static const std::regex column(R"((\.cpp:[0-9]+:)[0-9]+)");
+    static const std::regex caret(R"(^ *\^$)");
+    return std::regex_replace(std::regex_replace(line, column, "$010"), caret, "^");
+}
+
+bool matches(const Rules &rules, const std::string &pattern, const std::string &line)
+{
+    return rules.columns ? matches(pattern, line) : matches(withoutcolumns(pattern), withoutcolumns(line));
 }
 
 // How far the terminal's lines agree with the README's, in order.
@@ -553,14 +577,14 @@ struct Agreement {
 };
 
 Agreement compare(const std::vector<std::string> &expected, const std::vector<std::string> &lines,
-                  const std::vector<std::string> &omitted)
+                  const Rules &rules)
 {
     Agreement agreement;
     for (; agreement.terminal < lines.size(); ++agreement.terminal) {
         const std::string &line = lines[agreement.terminal];
-        if (agreement.readme < expected.size() && matches(expected[agreement.readme], line)) {
+        if (agreement.readme < expected.size() && matches(rules, expected[agreement.readme], line)) {
             ++agreement.readme;
-        } else if (!isleftout(omitted, line)) {
+        } else if (!isleftout(rules, line)) {
             agreement.differs = true;
             break;
         }
@@ -577,8 +601,8 @@ bool isnumber(const std::string &line)
 // prompts for it, and the number once the program waits for it, each ended
 // with the Enter key.  Stops typing where the terminal shows something other
 // than `expected`, and then returns false.
-bool typesession(harness::Process &session, const std::vector<std::string> &expected,
-                 const std::vector<std::string> &omitted, const std::string &prompt)
+bool typesession(harness::Process &session, const std::vector<std::string> &expected, const Rules &rules,
+                 const std::string &prompt)
 {
     // Waits until the terminal shows the README's lines before `count` and
     // stands on a line that holds `current` (a prompt, or nothing yet).
@@ -587,7 +611,7 @@ bool typesession(harness::Process &session, const std::vector<std::string> &expe
         const auto deadline = std::chrono::steady_clock::now() + harness::patience;
         for (;;) {
             const Screen now = screen(session.out());
-            const Agreement agreement = compare(expected, now.lines, omitted);
+            const Agreement agreement = compare(expected, now.lines, rules);
             if (agreement.differs) {
                 return false;
             }
@@ -629,7 +653,9 @@ TEST_P(Debuggers, ShowOnATerminalWhatTheReadmeShows)
     }
     const auto expected = joinwrapped(readmesession(debugger));
     ASSERT_FALSE(expected.empty()) << "no session after " << shown(debugger.command) << " in " << README_FILE;
-    const auto omitted = leftout(debugger);
+    Rules rules;
+    rules.omitted = leftout(debugger);
+    rules.columns = !std::string_view(GXX_PROGRAM).empty();
 
     // The debugger and the program share one terminal, as they do for the
     // learner.  A dumb one of the usual 80 columns, so that what the
@@ -640,7 +666,7 @@ TEST_P(Debuggers, ShowOnATerminalWhatTheReadmeShows)
     options.env.insert(options.env.end(), {"TERM=dumb", "COLUMNS=80", "LINES=24"});
     harness::Process session(options);
 
-    const bool typedall = typesession(session, expected, omitted, debugger.prompt);
+    const bool typedall = typesession(session, expected, rules, debugger.prompt);
     const auto ending = session.finish(typedall ? harness::patience : 1s);
 
     const Screen seen = screen(session.out());
@@ -648,7 +674,7 @@ TEST_P(Debuggers, ShowOnATerminalWhatTheReadmeShows)
                                 session.err() + "\nthe debugger: " + describe(ending);
 
     // Line by line as the README shows it, blank lines included.
-    const Agreement agreement = compare(expected, seen.lines, omitted);
+    const Agreement agreement = compare(expected, seen.lines, rules);
     ASSERT_FALSE(agreement.differs) << "the README shows "
                                     << (agreement.readme < expected.size() ? shown(expected[agreement.readme])
                                                                            : "nothing more")
@@ -662,7 +688,7 @@ TEST_P(Debuggers, ShowOnATerminalWhatTheReadmeShows)
     // What the debugger writes to standard error, the terminal for the
     // learner, is among the lines the README leaves out.
     for (const auto &line : splitlines(report::aslines(session.err()))) {
-        EXPECT_TRUE(isleftout(omitted, trimmed(line))) << "on standard error: " << shown(line);
+        EXPECT_TRUE(isleftout(rules, trimmed(line))) << "on standard error: " << shown(line);
     }
     EXPECT_EQ(describe(ending), "exit 0") << context;
 
