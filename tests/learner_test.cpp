@@ -839,10 +839,14 @@ Listing disassembly(const std::string &source, const std::string &object, const 
         args.push_back(flag);
     }
     args.insert(args.end(), {"-std=c++17", "-O2", "-ffunction-sections", "-c", source, "-o", object});
-    const auto compiled = harness::run(command(CXX_PROGRAM, args));
+    // Optimising takes longer than the harness waits for a program, on a
+    // loaded machine.
+    harness::Process compiler(command(CXX_PROGRAM, args));
+    compiler.endinput();
+    const auto compiled = compiler.finish(50s);
     Listing listing;
-    if (describe(compiled.ending) != "exit 0") {
-        listing.all = compiled.err;
+    if (describe(compiled) != "exit 0") {
+        listing.all = "the compiler: " + describe(compiled) + "\n" + compiler.err();
         return listing;
     }
     const auto result =
