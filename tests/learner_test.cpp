@@ -526,6 +526,12 @@ struct Debugger {
     std::vector<Shown> shows;
 };
 
+// A failed case's name, in place of its bytes.
+void PrintTo(const Debugger &debugger, std::ostream *out)
+{
+    *out << debugger.name;
+}
+
 // The README's session: from the line after the command that starts the
 // debugger to the end of its block.
 std::vector<std::string> readmesession(const Debugger &debugger)
@@ -768,6 +774,11 @@ struct Words {
     const char *name;
     const char *snippet;
 };
+
+void PrintTo(const Words &words, std::ostream *out)
+{
+    *out << words.name;
+}
 
 class CompilerWords : public testing::TestWithParam<Words> {};
 
