@@ -1,19 +1,26 @@
 // Tests of what the README tells a learner: that the variants of the program
-// print what it says, that its drawings hold what gdb finds in memory, and
-// that its debugger session is what a terminal shows.  Each runs the built
-// programs, or gdb, as the learner would.
+// print what it says, that its drawings hold what gdb finds in memory, that
+// its debugger sessions are what a terminal shows, and that what it quotes of
+// the compiler, valgrind and objdump is what they say.  Each runs the built
+// programs, or the tools, as the learner would.
 #include "harness.hpp"
 #include "report.hpp"
+#include "suite.hpp"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <chrono>
+#include <csignal>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <sys/personality.h>
+#include <sys/ptrace.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -21,12 +28,10 @@ namespace {
 using namespace std::chrono_literals;
 using harness::command;
 using harness::describe;
+using report::ishex;
 using report::shown;
-
-constexpr auto byname = [](const auto &info) { return std::string(info.param.name); };
-
-// How long a program must go on running to count as waiting for input.
-constexpr auto moment = 300ms;
+using suite::byname;
+using suite::moment;
 
 bool startswith(std::string_view text, std::string_view prefix)
 {
@@ -131,6 +136,56 @@ INSTANTIATE_TEST_SUITE_P(Programs, Ownership,
                                                   "0 bytes in 0 blocks"}),
                          byname);
 
+// Why no debugger can be tested here, or "" if one can.  A debugger starts
+// the program traced (ptrace) and, as the README's fixed addresses need,
+// with address randomisation off (personality); containers often refuse
+// either.  A child of this test asks for both, as a debugger's child does.
+std::string debuggingrefused()
+{
+    enum : int { traced = 0, norandomisation = 1, notrace = 2 };
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int current = personality(0xffffffff);
+        if (current == -1 || personality(static_cast<unsigned long>(current) | ADDR_NO_RANDOMIZE) == -1) {
+            _exit(norandomisation);
+        }
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): ptrace is declared with C's ...
+        if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) == -1) {
+            _exit(notrace);
+        }
+        raise(SIGSTOP);
+        _exit(traced);
+    }
+    if (pid == -1) {
+        return "cannot start a process to ask whether debugging is allowed";
+    }
+    int status = 0;
+    waitpid(pid, &status, WUNTRACED);
+    if (WIFSTOPPED(status)) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        return "";
+    }
+    if (WIFEXITED(status) && WEXITSTATUS(status) == norandomisation) {
+        return "this system refuses personality(ADDR_NO_RANDOMIZE), so a debugger cannot turn off "
+               "address randomisation";
+    }
+    if (WIFEXITED(status) && WEXITSTATUS(status) == notrace) {
+        return "this system refuses ptrace (seccomp, or Yama's ptrace_scope), so no debugger can run "
+               "the program";
+    }
+    return "could not tell whether this system allows debugging";
+}
+
+// Why a test that runs `debugger` cannot run here, or "" if it can.
+std::string cannotdebug(std::string_view debugger)
+{
+    if (debugger.empty()) {
+        return "the debugger is not installed";
+    }
+    return debuggingrefused();
+}
+
 // gdb's options for the tests: no settings of the user's, and nothing to
 // fetch, since the program carries its own debug information.
 harness::Options gdb(std::vector<std::string> args)
@@ -139,6 +194,13 @@ harness::Options gdb(std::vector<std::string> args)
     auto options = command(GDB_PROGRAM, std::move(args));
     options.env.emplace_back("DEBUGINFOD_URLS=");
     return options;
+}
+
+// lldb's: no settings of the user's either.
+harness::Options lldb(std::vector<std::string> args)
+{
+    args.insert(args.begin(), "--no-lldbinit");
+    return command(LLDB_PROGRAM, std::move(args));
 }
 
 // The README's drawings, checked in memory: where each newptr lives, and
@@ -202,8 +264,8 @@ class Drawings : public testing::TestWithParam<Drawing> {};
 
 TEST_P(Drawings, HoldWhatGdbFindsInMemory)
 {
-    if (std::string_view(GDB_PROGRAM).empty()) {
-        GTEST_SKIP() << "gdb is not installed";
+    if (const std::string reason = cannotdebug(GDB_PROGRAM); !reason.empty()) {
+        GTEST_SKIP() << reason;
     }
     const auto result =
         harness::run(gdb({"-batch", "-ex", "break testfunc", "-ex", "run", "-ex", "print &newptr", "-ex",
@@ -226,8 +288,8 @@ TEST_P(Drawings, HoldWhatGdbFindsInMemory)
     EXPECT_PRED_FORMAT2(isin, a, heap) << "int A\n" << context;
     switch (GetParam().parameter) {
     case Parameter::reference:
-        EXPECT_EQ(testfuncs, mains) << "not one box\n" << context;
-        EXPECT_EQ(testfuncholds, a) << context;
+        // One box holding A: the debugger sessions check that on this
+        // program, with these commands, as the README shows them.
         break;
     case Parameter::copy:
         EXPECT_NE(testfuncs, mains) << "not two boxes\n" << context;
@@ -241,6 +303,8 @@ TEST_P(Drawings, HoldWhatGdbFindsInMemory)
     }
 }
 
+// The reference's row checks only where the boxes are, on the stack and the
+// heap, which nothing else does.
 INSTANTIATE_TEST_SUITE_P(Programs, Drawings,
                          testing::Values(Drawing{"Reference", LEARNER_PROGRAM, Parameter::reference},
                                          Drawing{"ByValue", LEARNER_BYVALUE_PROGRAM, Parameter::copy},
@@ -248,13 +312,39 @@ INSTANTIATE_TEST_SUITE_P(Programs, Drawings,
                                                  Parameter::pointertopointer}),
                          byname);
 
+// A line without the blanks and carriage returns at its end, which a
+// terminal does not show.
+std::string trimmed(std::string line)
+{
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) {
+        line.pop_back();
+    }
+    return line;
+}
+
 // The README, line by line.
 std::vector<std::string> readme()
 {
     std::ifstream file(README_FILE);
     std::ostringstream text;
     text << file.rdbuf();
-    return splitlines(text.str());
+    std::vector<std::string> lines = splitlines(text.str());
+    std::transform(lines.begin(), lines.end(), lines.begin(), trimmed);
+    return lines;
+}
+
+// The README as running text: its lines joined with single blanks, so that
+// a phrase is found wherever its lines break.
+std::string prose()
+{
+    std::string text;
+    for (const auto &line : readme()) {
+        std::istringstream words(line);
+        for (std::string word; words >> word;) {
+            text += word + ' ';
+        }
+    }
+    return text;
 }
 
 // The lines from the one after `first` up to the next that starts with `end`.
@@ -270,23 +360,35 @@ std::vector<std::string> section(const std::vector<std::string> &lines, std::str
             std::find_if(begin, lines.end(), [&](const std::string &line) { return startswith(line, end); })};
 }
 
-// The README's gdb session, from the line after the command that starts gdb
-// to the end of its block, and the text that introduces it.
-const std::string gdbcommand = "$ gdb -q build/reseat";
-const std::string prompt = "(gdb) ";
-
-std::vector<std::string> readmesession()
+// The code blocks among `lines`, each without its fences.
+std::vector<std::vector<std::string>> blocks(const std::vector<std::string> &lines)
 {
-    return section(readme(), gdbcommand, "```");
+    std::vector<std::vector<std::string>> found;
+    bool inside = false;
+    for (const auto &line : lines) {
+        if (startswith(line, "```")) {
+            inside = !inside;
+            if (inside) {
+                found.emplace_back();
+            }
+        } else if (inside) {
+            found.back().push_back(line);
+        }
+    }
+    return found;
 }
 
-bool ishex(char c)
+// The first code block between the line `first` and the next line that
+// starts with `end`; empty if there is none.
+std::vector<std::string> firstblock(std::string_view first, std::string_view end)
 {
-    return std::isdigit(static_cast<unsigned char>(c)) != 0 || (c >= 'a' && c <= 'f');
+    const auto found = blocks(section(readme(), first, end));
+    return found.empty() ? std::vector<std::string>{} : found.front();
 }
 
-// The length of the address at the start of `text` ("0x" and hex digits), or 0.
-std::size_t addresslength(std::string_view text)
+// The length of the address at the start of `text`, as a debugger writes it:
+// 0x and hexadecimal digits, zero-padded or not; 0 if there is none.
+std::size_t anyaddresslength(std::string_view text)
 {
     if (!startswith(text, "0x") || text.size() < 3 || !ishex(text[2])) {
         return 0;
@@ -298,32 +400,52 @@ std::size_t addresslength(std::string_view text)
     return length;
 }
 
+// The addresses in `text`, in order, as numbers.
+std::vector<unsigned long long> addresses(std::string_view text)
+{
+    std::vector<unsigned long long> found;
+    for (std::size_t at = text.find("0x"); at != std::string_view::npos; at = text.find("0x", at + 2)) {
+        if (const std::size_t length = anyaddresslength(text.substr(at)); length != 0) {
+            found.push_back(std::stoull(std::string(text.substr(at, length)), nullptr, 16));
+        }
+    }
+    return found;
+}
+
+// The count of decimal digits at the start of `text`.
+std::size_t digits(std::string_view text)
+{
+    std::size_t n = 0;
+    while (n < text.size() && std::isdigit(static_cast<unsigned char>(text[n])) != 0) {
+        ++n;
+    }
+    return n;
+}
+
 // A README line against a line of the terminal: exactly the same, except that
-// an address stands for any address, the number after "process " for any
-// number, and "..." before a "/" for any path leading to what follows.
+// an address stands for any address, the number after "process " or
+// "Process " for any number, "..." before a "/" for any path leading to what
+// follows, and a closing "…" for the rest of the line, whatever it is.
 bool matches(std::string_view pattern, std::string_view line)
 {
     if (pattern.empty()) {
         return line.empty();
     }
-    if (const std::size_t length = addresslength(pattern); length != 0) {
-        const std::size_t other = addresslength(line);
+    if (pattern == "…") {
+        return true;
+    }
+    if (const std::size_t length = anyaddresslength(pattern); length != 0) {
+        const std::size_t other = anyaddresslength(line);
         return other != 0 && matches(pattern.substr(length), line.substr(other));
     }
-    constexpr std::string_view process = "process ";
-    if (startswith(pattern, process) && startswith(line, process)) {
-        const auto digits = [](std::string_view text) {
-            std::size_t n = 0;
-            while (n < text.size() && std::isdigit(static_cast<unsigned char>(text[n])) != 0) {
-                ++n;
+    for (const std::string_view process : {"process ", "Process "}) {
+        if (startswith(pattern, process) && startswith(line, process)) {
+            const std::size_t mine = digits(pattern.substr(process.size()));
+            const std::size_t theirs = digits(line.substr(process.size()));
+            if (mine != 0) {
+                return theirs != 0 &&
+                       matches(pattern.substr(process.size() + mine), line.substr(process.size() + theirs));
             }
-            return n;
-        };
-        const std::size_t mine = digits(pattern.substr(process.size()));
-        const std::size_t theirs = digits(line.substr(process.size()));
-        if (mine != 0) {
-            return theirs != 0 &&
-                   matches(pattern.substr(process.size() + mine), line.substr(process.size() + theirs));
         }
     }
     if (startswith(pattern, ".../")) {
@@ -380,7 +502,7 @@ Screen screen(const std::string &written)
     std::vector<std::string> lines;
     std::size_t start = 0;
     for (std::size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', start)) {
-        lines.push_back(expandtabs(text.substr(start, end - start)));
+        lines.push_back(trimmed(expandtabs(text.substr(start, end - start))));
         start = end + 1;
     }
     result.lines = joinwrapped(lines);
@@ -388,15 +510,69 @@ Screen screen(const std::string &written)
     return result;
 }
 
-// What gdb says that does not depend on the program, or depends on the
-// machine: a README that says its transcript is shortened may leave it out.
-bool ischatter(std::string_view line)
+// A debugger's session in the README, and how to check it on a terminal.
+struct Shown {
+    const char *prefix; // a line of the session that starts with this
+    const char *holds;  // goes on with these addresses: X main's newptr's, A and B the ints'
+};
+
+struct Debugger {
+    const char *name;
+    const char *program; // the debugger, "" where it is not installed
+    harness::Options (*options)(std::vector<std::string> args);
+    const char *heading; // the README's heading over its session
+    const char *command; // the line of the README's session that starts it
+    const char *prompt;
+    std::vector<Shown> shows;
+};
+
+// A failed case's name, in place of its bytes.
+void PrintTo(const Debugger &debugger, std::ostream *out)
 {
-    constexpr std::array<std::string_view, 5> chatter{
-        "Reading symbols from ", "Starting program: ", "[Thread debugging using libthread_db enabled]",
-        "Using host libthread_db library ", "Continuing."};
-    return std::any_of(chatter.begin(), chatter.end(),
-                       [&](std::string_view said) { return startswith(line, said); });
+    *out << debugger.name;
+}
+
+// The README's session: from the line after the command that starts the
+// debugger to the end of its block.
+std::vector<std::string> readmesession(const Debugger &debugger)
+{
+    return section(readme(), debugger.command, "```");
+}
+
+// The lines of the debugger's that the README says its session leaves out:
+// the first block under its heading, before the session.
+std::vector<std::string> leftout(const Debugger &debugger)
+{
+    return firstblock(debugger.heading, debugger.command);
+}
+
+// How a session's lines are compared.
+struct Rules {
+    std::vector<std::string> omitted; // lines the README leaves out
+    // Whether the columns lldb gives after a line number, and its ^ under a
+    // source line, must be the README's.  They mark where the compiler says
+    // a line's code begins, and the README's are g++'s.
+    bool columns = true;
+};
+
+bool isleftout(const Rules &rules, std::string_view line)
+{
+    return std::any_of(rules.omitted.begin(), rules.omitted.end(),
+                       [&](const std::string &pattern) { return matches(pattern, line); });
+}
+
+// `line` with any column after "FILE.cpp:LINE:" as 0, and a line that only
+// points with ^ as a ^ alone.
+std::string withoutcolumns(const std::string &line)
+{
+    static const std::regex column(R"((\.cpp:[0-9]+:)[0-9]+)");
+    static const std::regex caret(R"(^ *\^$)");
+    return std::regex_replace(std::regex_replace(line, column, "$010"), caret, "^");
+}
+
+bool matches(const Rules &rules, const std::string &pattern, const std::string &line)
+{
+    return rules.columns ? matches(pattern, line) : matches(withoutcolumns(pattern), withoutcolumns(line));
 }
 
 // How far the terminal's lines agree with the README's, in order.
@@ -407,14 +583,14 @@ struct Agreement {
 };
 
 Agreement compare(const std::vector<std::string> &expected, const std::vector<std::string> &lines,
-                  bool shortened)
+                  const Rules &rules)
 {
     Agreement agreement;
     for (; agreement.terminal < lines.size(); ++agreement.terminal) {
         const std::string &line = lines[agreement.terminal];
-        if (agreement.readme < expected.size() && matches(expected[agreement.readme], line)) {
+        if (agreement.readme < expected.size() && matches(rules, expected[agreement.readme], line)) {
             ++agreement.readme;
-        } else if (!(shortened && ischatter(line))) {
+        } else if (!isleftout(rules, line)) {
             agreement.differs = true;
             break;
         }
@@ -424,29 +600,28 @@ Agreement compare(const std::vector<std::string> &expected, const std::vector<st
 
 bool isnumber(const std::string &line)
 {
-    return !line.empty() && std::all_of(line.begin(), line.end(), [](char c) {
-        return std::isdigit(static_cast<unsigned char>(c)) != 0;
-    });
+    return !line.empty() && digits(line) == line.size();
 }
 
-// Plays the learner at the terminal: types each command once gdb prompts
-// for it, and the number once the program waits for it, each ended with the
-// Enter key.  Stops typing where the terminal shows something other than
-// `expected`, and then returns false.
-bool typesession(harness::Process &session, const std::vector<std::string> &expected, bool shortened)
+// Plays the learner at the terminal: types each command once the debugger
+// prompts for it, and the number once the program waits for it, each ended
+// with the Enter key.  Stops typing where the terminal shows something other
+// than `expected`, and then returns false.
+bool typesession(harness::Process &session, const std::vector<std::string> &expected, const Rules &rules,
+                 const std::string &prompt)
 {
-    // Waits until the terminal shows the README's lines before `upto` and
+    // Waits until the terminal shows the README's lines before `count` and
     // stands on a line that holds `current` (a prompt, or nothing yet).
     // False if it shows something else, or nothing more within the time limit.
-    const auto await = [&](std::size_t upto, const std::string &current) {
+    const auto await = [&](std::size_t count, const std::string &current) {
         const auto deadline = std::chrono::steady_clock::now() + harness::patience;
         for (;;) {
             const Screen now = screen(session.out());
-            const Agreement agreement = compare(expected, now.lines, shortened);
+            const Agreement agreement = compare(expected, now.lines, rules);
             if (agreement.differs) {
                 return false;
             }
-            if (agreement.readme == upto && agreement.terminal == now.lines.size() &&
+            if (agreement.readme == count && agreement.terminal == now.lines.size() &&
                 now.current == current) {
                 return true;
             }
@@ -474,35 +649,38 @@ std::string text(const Screen &screen)
     return joined(screen.lines) + screen.current;
 }
 
-TEST(Debugger, ShowsOnATerminalWhatTheReadmeShows)
-{
-    if (std::string_view(GDB_PROGRAM).empty()) {
-        GTEST_SKIP() << "gdb is not installed";
-    }
-    const auto lines = readme();
-    const auto expected = joinwrapped(readmesession());
-    ASSERT_FALSE(expected.empty()) << "no gdb session in " << README_FILE;
-    const bool shortened =
-        joined(section(lines, "## Watch it in a debugger", gdbcommand)).find("shortened") !=
-        std::string::npos;
+class Debuggers : public testing::TestWithParam<Debugger> {};
 
-    // gdb and the program share one terminal, as they do for the learner.  A
-    // dumb one of the usual 80 columns, so that what gdb writes is what the
-    // screen shows: no colours and no control sequences.
-    auto options = gdb({LEARNER_PROGRAM});
+TEST_P(Debuggers, ShowOnATerminalWhatTheReadmeShows)
+{
+    const Debugger &debugger = GetParam();
+    if (const std::string reason = cannotdebug(debugger.program); !reason.empty()) {
+        GTEST_SKIP() << reason;
+    }
+    const auto expected = joinwrapped(readmesession(debugger));
+    ASSERT_FALSE(expected.empty()) << "no session after " << shown(debugger.command) << " in " << README_FILE;
+    Rules rules;
+    rules.omitted = leftout(debugger);
+    rules.columns = !std::string_view(GXX_PROGRAM).empty();
+
+    // The debugger and the program share one terminal, as they do for the
+    // learner.  A dumb one of the usual 80 columns, so that what the
+    // debugger writes is what the screen shows: no colours and no control
+    // sequences.
+    auto options = debugger.options({LEARNER_PROGRAM});
     options.input = harness::Input::terminal;
     options.env.insert(options.env.end(), {"TERM=dumb", "COLUMNS=80", "LINES=24"});
     harness::Process session(options);
 
-    const bool typedall = typesession(session, expected, shortened);
+    const bool typedall = typesession(session, expected, rules, debugger.prompt);
     const auto ending = session.finish(typedall ? harness::patience : 1s);
 
     const Screen seen = screen(session.out());
-    const std::string context =
-        "the terminal showed:\n" + text(seen) + "\non standard error:\n" + session.err();
+    const std::string context = "the terminal showed:\n" + text(seen) + "\non standard error:\n" +
+                                session.err() + "\nthe debugger: " + describe(ending);
 
     // Line by line as the README shows it, blank lines included.
-    const Agreement agreement = compare(expected, seen.lines, shortened);
+    const Agreement agreement = compare(expected, seen.lines, rules);
     ASSERT_FALSE(agreement.differs) << "the README shows "
                                     << (agreement.readme < expected.size() ? shown(expected[agreement.readme])
                                                                            : "nothing more")
@@ -513,30 +691,71 @@ TEST(Debugger, ShowsOnATerminalWhatTheReadmeShows)
         << "the terminal does not show " << shown(expected[agreement.readme]) << "\n"
         << context;
     EXPECT_EQ(seen.current, "") << context;
-    EXPECT_EQ(session.err(), "");
+    // What the debugger writes to standard error, the terminal for the
+    // learner, is among the lines the README leaves out.
+    for (const auto &line : splitlines(report::aslines(session.err()))) {
+        EXPECT_TRUE(isleftout(rules, trimmed(line))) << "on standard error: " << shown(line);
+    }
     EXPECT_EQ(describe(ending), "exit 0") << context;
 
     // And it shows what the README says: testfunc's newptr and main's are one
-    // variable, at one address, whose value the assignment changes from A to B.
-    const std::string intestfunc = after(seen.lines, "$1 = (int **) ");
+    // variable, at one address X, whose value the assignment changes from A to B.
     const std::string a = after(seen.lines, " Before testfunc newptr is: ");
     const std::string b = after(seen.lines, " inside fuct newptr changed to: ");
-    ASSERT_NE(intestfunc, "") << context;
-    EXPECT_EQ(after(seen.lines, "$2 = (int **) "), intestfunc)
-        << "main's newptr is not where testfunc's newptr is\n"
-        << context;
-    EXPECT_NE(a, b) << context;
-    EXPECT_EQ(after(seen.lines, "$3 = (int *&) "), "@" + intestfunc + ": " + a) << "before: not A\n"
-                                                                                << context;
-    EXPECT_EQ(after(seen.lines, "$4 = (int *&) "), "@" + intestfunc + ": " + b) << "after: not B\n"
-                                                                                << context;
+    ASSERT_NE(a, "") << context;
+    ASSERT_NE(a, b) << context;
+    unsigned long long x = 0; // taken from the first line that shows it
+    for (const Shown &line : debugger.shows) {
+        const auto found = std::find_if(seen.lines.begin(), seen.lines.end(),
+                                        [&](const std::string &l) { return startswith(l, line.prefix); });
+        ASSERT_NE(found, seen.lines.end()) << "no line starts with " << shown(line.prefix) << "\n" << context;
+        const auto values = addresses(found->substr(std::string_view(line.prefix).size()));
+        const std::string_view holds = line.holds;
+        ASSERT_EQ(values.size(), holds.size()) << shown(*found) << "\n" << context;
+        for (std::size_t n = 0; n < holds.size(); ++n) {
+            if (holds[n] == 'X' && x == 0) {
+                x = values[n];
+            }
+            const unsigned long long want =
+                holds[n] == 'X' ? x : std::stoull(holds[n] == 'A' ? a : b, nullptr, 16);
+            EXPECT_EQ(values[n], want) << shown(*found) << ": address " << n + 1 << " is not "
+                                       << (holds[n] == 'X'   ? "main's newptr's"
+                                           : holds[n] == 'A' ? "A"
+                                                             : "B");
+        }
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Sessions, Debuggers,
+                         testing::Values(Debugger{"Gdb",
+                                                  GDB_PROGRAM,
+                                                  gdb,
+                                                  "## Watch it in a debugger",
+                                                  "$ gdb -q build/reseat",
+                                                  "(gdb) ",
+                                                  {{"$1 = (int **) ", "X"},
+                                                   {"$2 = (int **) ", "X"},
+                                                   {"$3 = (int *&) ", "XA"},
+                                                   {"$4 = (int *&) ", "XB"}}},
+                                         Debugger{"Lldb",
+                                                  LLDB_PROGRAM,
+                                                  lldb,
+                                                  "### The same in lldb",
+                                                  "$ lldb build/reseat",
+                                                  "(lldb) ",
+                                                  {{"(int **) $0 = ", "X"},
+                                                   {"(int **) $1 = ", "X"},
+                                                   {"(int *) $2 = ", "A"},
+                                                   {"(int *) $3 = ", "B"},
+                                                   {"(int *&) newptr = ", "X"},
+                                                   {"  &newptr = ", "B"}}}),
+                         byname);
 
 // The drawing of memory names what the README's gdb session shows: main's
 // newptr by the address gdb prints after "@", and A and B by theirs.
 TEST(Readme, DrawingNamesWhatTheDebuggerShows)
 {
-    const auto sessionlines = readmesession();
+    const auto sessionlines = section(readme(), "$ gdb -q build/reseat", "```");
     const std::string session = joined(sessionlines);
     const std::string newptr = after(sessionlines, "$1 = (int **) ");
     ASSERT_NE(newptr, "") << "no gdb session in " << README_FILE;
@@ -544,8 +763,150 @@ TEST(Readme, DrawingNamesWhatTheDebuggerShows)
     const std::string drawing = joined(section(readme(), "## What happens in memory", "## "));
     EXPECT_PRED_FORMAT2(testing::IsSubstring, "@" + newptr, drawing);
     for (std::size_t at = drawing.find("0x"); at != std::string::npos; at = drawing.find("0x", at + 2)) {
-        const std::string address = drawing.substr(at, addresslength(drawing.substr(at)));
+        const std::string address = drawing.substr(at, anyaddresslength(drawing.substr(at)));
         EXPECT_PRED_FORMAT2(testing::IsSubstring, address, session) << "in the drawing, not in the session";
+    }
+}
+
+// What g++ says of a mistake, quoted in the README as it says it in the C
+// locale.  Other compilers word it otherwise.
+struct Words {
+    const char *name;
+    const char *snippet;
+};
+
+void PrintTo(const Words &words, std::ostream *out)
+{
+    *out << words.name;
+}
+
+class CompilerWords : public testing::TestWithParam<Words> {};
+
+TEST_P(CompilerWords, AreQuotedInTheReadme)
+{
+    if (std::string_view(GXX_PROGRAM).empty()) {
+        GTEST_SKIP() << "the README quotes g++, and this build's compiler is another";
+    }
+    auto options = command(GXX_PROGRAM, {"-std=c++17", "-fsyntax-only", "-DMISTAKE", GetParam().snippet});
+    options.env.emplace_back("LC_ALL=C");
+    const auto result = harness::run(options);
+    const std::string marker = "error: ";
+    const std::string rest = result.err.substr(std::min(result.err.find(marker), result.err.size()));
+    ASSERT_FALSE(rest.empty()) << "no error:\n" << result.err;
+    const std::string words = rest.substr(marker.size(), rest.find('\n') - marker.size());
+    EXPECT_NE(prose().find("`" + words + "`"), std::string::npos)
+        << "the README does not quote g++'s words " << shown(words) << "\ng++ says:\n"
+        << result.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Mistakes, CompilerWords,
+                         testing::Values(Words{"AddressOf", MISTAKES_DIR "/addressof.cpp"},
+                                         Words{"Nullptr", MISTAKES_DIR "/nullptr.cpp"}),
+                         byname);
+
+// What valgrind says of reseat, as the README quotes it: the block after
+// the command it gives.
+TEST(Readme, QuotesWhatValgrindSays)
+{
+    if (std::string_view(VALGRIND_PROGRAM).empty()) {
+        GTEST_SKIP() << harness::novalgrind;
+    }
+    // The command, then what it says.
+    const auto found = blocks(section(readme(), "## Who owns the ints", "## "));
+    ASSERT_GE(found.size(), 2U) << "no valgrind lines after its command in " << README_FILE;
+    const auto &quoted = found[1];
+    const auto result = harness::run(command(VALGRIND_PROGRAM, {LEARNER_PROGRAM}), "1\n");
+    EXPECT_EQ(describe(result.ending), "exit 0") << result.err;
+    // valgrind starts each line with ==process== and aligns the rest.
+    std::vector<std::string> said;
+    for (const auto &line : splitlines(result.err)) {
+        std::istringstream words(line.substr(std::min(line.find("== "), line.size())));
+        std::string text;
+        for (std::string word; words >> word;) {
+            text += (text.empty() ? "" : " ") + word;
+        }
+        said.push_back(text.substr(std::min<std::size_t>(text.find(' ') + 1, text.size())));
+    }
+    for (const auto &line : quoted) {
+        EXPECT_TRUE(std::find(said.begin(), said.end(), line) != said.end())
+            << shown(line) << " is not among what valgrind says:\n"
+            << result.err;
+    }
+}
+
+// What objdump shows of testfunc, built as the README says: its
+// instructions, each without its offset, with the function's name in
+// place of `signature`.
+struct Listing {
+    std::vector<std::string> lines;
+    std::string all; // what objdump wrote
+};
+
+Listing disassembly(const std::string &source, const std::string &object, const std::string &signature)
+{
+    std::vector<std::string> args;
+    std::istringstream flags(CXX_FLAGS);
+    for (std::string flag; flags >> flag;) {
+        args.push_back(flag);
+    }
+    args.insert(args.end(), {"-std=c++17", "-O2", "-ffunction-sections", "-c", source, "-o", object});
+    // Optimising takes longer than the harness waits for a program, on a
+    // loaded machine.
+    harness::Process compiler(command(CXX_PROGRAM, args));
+    compiler.endinput();
+    const auto compiled = compiler.finish(50s);
+    Listing listing;
+    if (describe(compiled) != "exit 0") {
+        listing.all = "the compiler: " + describe(compiled) + "\n" + compiler.err();
+        return listing;
+    }
+    const auto result =
+        harness::run(command(OBJDUMP_PROGRAM, {"-d", "-C", "--no-show-raw-insn",
+                                               "--disassemble=testfunc(" + signature + ")", object}));
+    listing.all = result.out + result.err;
+    bool inside = false;
+    for (const auto &line : splitlines(result.out)) {
+        if (line.find("<testfunc(" + signature + ")>:") != std::string::npos) {
+            inside = true;
+        } else if (inside && line.empty()) {
+            break;
+        } else if (inside) {
+            listing.lines.push_back(trimmed(expandtabs(line)));
+        }
+    }
+    return listing;
+}
+
+// A reference is passed as the address of the pointer it names: testfunc
+// with an int *& and with an int ** are the same instructions.
+TEST(Machine, PassesAReferenceAsAPointer)
+{
+    if (std::string_view(OBJDUMP_PROGRAM).empty()) {
+        GTEST_SKIP() << "objdump is not installed";
+    }
+    const Listing reference = disassembly(SOURCE_DIR "/src/reseat.cpp", OBJECT_DIR "/reference.o", "int*&");
+    const Listing pointer =
+        disassembly(SOURCE_DIR "/examples/pointertopointer.cpp", OBJECT_DIR "/pointer.o", "int**");
+    ASSERT_FALSE(reference.lines.empty()) << reference.all;
+    auto renamed = pointer.lines;
+    for (auto &line : renamed) {
+        for (auto at = line.find("testfunc(int**)"); at != std::string::npos;
+             at = line.find("testfunc(int**)")) {
+            line.replace(at, std::string_view("testfunc(int**)").size(), "testfunc(int*&)");
+        }
+    }
+    EXPECT_EQ(joined(renamed), joined(reference.lines));
+
+    // The lines the README quotes are g++'s.
+    if (!std::string_view(GXX_PROGRAM).empty()) {
+        const auto quoted = blocks(section(readme(), "## What a reference is to the machine", "## "));
+        ASSERT_EQ(quoted.size(), 2U) << "not the commands and then the lines they show";
+        for (const auto &line : quoted[1]) {
+            EXPECT_TRUE(std::find(reference.lines.begin(), reference.lines.end(), line) !=
+                        reference.lines.end())
+                << shown(line) << " is not among what objdump shows:\n"
+                << reference.all;
+        }
     }
 }
 

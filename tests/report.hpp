@@ -36,12 +36,18 @@ inline std::string aslines(std::string_view text)
     return lines;
 }
 
+// A digit of an address as the stream library and the debuggers write it:
+// hexadecimal, in lower case.
+inline bool ishex(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+}
+
 // The length of the address at the start of `text`, written as the stream
 // library writes an untyped pointer: 0x, then lower-case hexadecimal digits
 // without leading zeros.  0 if there is none.
 inline std::size_t addresslength(std::string_view text)
 {
-    const auto ishex = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
     if (text.size() < 3 || text.substr(0, 2) != "0x" || text[2] == '0' || !ishex(text[2])) {
         return 0;
     }

@@ -2,6 +2,7 @@
 // checks what reaches standard output, standard error and the exit status.
 #include "harness.hpp"
 #include "report.hpp"
+#include "suite.hpp"
 
 #include <algorithm>
 #include <cerrno>
@@ -24,12 +25,8 @@ using harness::Output;
 using harness::Process;
 using report::aslines;
 using report::shown;
-
-// How long the program must go on running to count as waiting.  One that
-// wrongly ends does so well within it, and one that rightly waits passes
-// however slow the machine, so it never makes a test flaky.  Checks that the
-// program does end use the harness's much longer limit instead.
-constexpr auto moment = 300ms;
+using suite::byname;
+using suite::moment;
 
 // Line feeds in the whole report: its seven lines each end with one.
 constexpr std::size_t reportlines = 7;
@@ -70,9 +67,6 @@ protected:
 // The same, for a table of cases.
 template <typename Case> class ProgramWith : public Program, public testing::WithParamInterface<Case> {
 };
-
-// Names each case of a table after its `name` field.
-constexpr auto byname = [](const auto &info) { return std::string(info.param.name); };
 
 // The report exactly, but for the two addresses: A where the pointer still
 // points to the first int, B once it points to the second, with the line

@@ -11,7 +11,7 @@ int main()
     int x = 0;
     int *newptr = &x;
 #ifdef MISTAKE
-    return testfunc(&x); // a value, not a variable: an error
+    return testfunc(&x); // a value, not an object: an error
 #else
     return testfunc(newptr); // a pointer variable
 #endif

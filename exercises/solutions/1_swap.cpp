@@ -10,6 +10,8 @@
 // A plain int * parameter is a copy of the caller's pointer, so swapping the
 // copies leaves p and q as they were.  A reference, int *&, is another name
 // for the caller's pointer itself: assigning to first assigns to p.
+// Swapping *first and *second instead would swap the ints' values and leave
+// both pointers where they were.
 // (std::swap(first, second), from <utility>, does the same three steps.)
 void swappointers(int *&first, int *&second)
 {

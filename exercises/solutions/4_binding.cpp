@@ -9,14 +9,14 @@
 // or 0 for nullptr.  (A reference or not: either is done.)
 
 // Read right to left: a reference to a const pointer to a const int.
-// - int *& binds only to an int * object, such as a variable, one that peek
-//   could move.  &x and nullptr are values, not objects; a reference to a
-//   const pointer binds to a value too, through a temporary copy that lasts
-//   until the call ends, since nothing can be stored through it.
-// - const int *& does not take p either: p would first have to become a
-//   const int *, a new value, and again only a reference to const binds to
-//   that.  (If it did bind, peek could store the address of a const int into
-//   p, an int *, and p would let it be changed.)
+// - int *& binds only to a non-const int * lvalue, such as a variable, one
+//   that peek could move.  &x and nullptr are values, not objects; a
+//   reference to a const pointer binds to a value too, through a temporary
+//   that lasts until the end of the full-expression holding the call, since
+//   nothing can be stored through it.
+// - const int *& does not take p either: if it did, peek could store the
+//   address of a const int into p, an int *, and p would let that int be
+//   changed.  const int *const & closes that hole, and binds straight to p.
 // - int *const & takes p, &x and nullptr, but not q: q's int must not be
 //   changed, and an int * to it would allow that.  Hence const int.
 // A plain const int *, by value, accepts all four as well, and is what real

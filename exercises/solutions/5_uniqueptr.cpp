@@ -11,9 +11,10 @@
 
 #include <memory>
 
-// std::make_unique makes the int and hands it to its owner in one step, so
-// there is no moment when a raw pointer holds it and could leak it.  The
-// caller writes auto p = makeint(7); and p frees the int when p goes away;
+// std::make_unique names the type once, where std::unique_ptr<int>(new
+// int(value)) names it twice, and leaves no new in the code, so there is
+// no new to pair with an owner or a delete when reading it.  (In C++17 the
+// two leak nothing either way.)  The caller writes auto p = makeint(7); and p frees the int when p goes away;
 // p = makeint(8); takes the second int, then frees the first, which is what
 // exercise 3 did by hand.
 std::unique_ptr<int> makeint(int value)
