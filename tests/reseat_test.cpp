@@ -115,10 +115,10 @@ TEST_F(Waiting, ShowsTheReportFirstAndOutlastsWhiteSpace)
 
     ASSERT_TRUE(reseat.waitlines(reportlines)) << "no report before input: " << shown(reseat.out());
     EXPECT_TRUE(isreport(reseat.out()));
-    EXPECT_TRUE(reseat.stillrunning(moment)) << "did not wait for input";
+    EXPECT_TRUE(reseat.watch(moment)) << "did not wait for input";
 
     reseat.send("\n \t\n\t  \n\n");
-    EXPECT_TRUE(reseat.stillrunning(moment)) << "white space alone ended the wait";
+    EXPECT_TRUE(reseat.watch(moment)) << "white space alone ended the wait";
 
     reseat.send("42\n");
     EXPECT_EQ(describe(reseat.finish()), "exit 0");
@@ -221,9 +221,9 @@ TEST_F(Terminal, ShowsTheReportAndWaitsForANumberTyped)
     EXPECT_TRUE(isreport(asprinted()));
 
     reseat.send("\n");
-    EXPECT_TRUE(reseat.stillrunning(moment)) << "a blank line ended the wait";
+    EXPECT_TRUE(reseat.watch(moment)) << "a blank line ended the wait";
     reseat.send("  \t\n");
-    EXPECT_TRUE(reseat.stillrunning(moment)) << "a line of blanks ended the wait";
+    EXPECT_TRUE(reseat.watch(moment)) << "a line of blanks ended the wait";
 
     reseat.send("12\n");
     EXPECT_EQ(describe(reseat.finish()), "exit 0");
@@ -243,7 +243,7 @@ TEST_F(Waiting, CostsNoProcessorTime)
     }
     Process reseat(program());
     ASSERT_TRUE(reseat.waitlines(reportlines));
-    EXPECT_TRUE(reseat.stillrunning(1s));
+    EXPECT_TRUE(reseat.watch(1s));
     reseat.send("0\n");
     const auto ending = reseat.finish();
     EXPECT_EQ(describe(ending), "exit 0");
@@ -357,7 +357,7 @@ TEST_P(UnwritableOutput, IsReportedAndFailsAfterTheWait)
     ASSERT_TRUE(reseat.waiterrline()) << "nothing said on standard error: " << shown(reseat.err());
     EXPECT_EQ(shown(reseat.err()),
               shown("reseat: cannot write to standard output: " + reason(GetParam().cause) + lineend));
-    EXPECT_TRUE(reseat.stillrunning(moment)) << "did not wait for input";
+    EXPECT_TRUE(reseat.watch(moment)) << "did not wait for input";
 
     reseat.send("1\n");
     EXPECT_EQ(describe(reseat.finish()), "exit 1");
