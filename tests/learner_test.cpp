@@ -435,10 +435,10 @@ bool isnumber(const std::string &line)
 // `expected`, and then returns false.
 bool typesession(harness::Process &session, const std::vector<std::string> &expected, bool shortened)
 {
-    // Waits until the terminal shows the README's lines before `upto` and
+    // Waits until the terminal shows the README's lines before `line` and
     // stands on a line that holds `current` (a prompt, or nothing yet).
     // False if it shows something else, or nothing more within the time limit.
-    const auto await = [&](std::size_t upto, const std::string &current) {
+    const auto await = [&](std::size_t line, const std::string &current) {
         const auto deadline = std::chrono::steady_clock::now() + harness::patience;
         for (;;) {
             const Screen now = screen(session.out());
@@ -446,7 +446,7 @@ bool typesession(harness::Process &session, const std::vector<std::string> &expe
             if (agreement.differs) {
                 return false;
             }
-            if (agreement.readme == upto && agreement.terminal == now.lines.size() &&
+            if (agreement.readme == line && agreement.terminal == now.lines.size() &&
                 now.current == current) {
                 return true;
             }
