@@ -2,8 +2,21 @@
 # build, and the format, tidy and spelling checks.  Included only in
 # developer mode.
 
+# What the plain build defines: the learner's build must have no other target.
+get_property(reseat_plain_targets DIRECTORY PROPERTY BUILDSYSTEM_TARGETS)
+
 option(RESEAT_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 option(RESEAT_WINDOWS "Test a Windows build of the program, cross-compiled with MinGW-w64 and run under Wine" OFF)
+# The Windows build tests the cross-built program alone: the native programs
+# of the plain build are built only if asked for.
+if(RESEAT_WINDOWS)
+  foreach(target IN LISTS reseat_plain_targets)
+    get_target_property(type ${target} TYPE)
+    if(NOT type STREQUAL "INTERFACE_LIBRARY")
+      set_target_properties(${target} PROPERTIES EXCLUDE_FROM_ALL ON)
+    endif()
+  endforeach()
+endif()
 if(RESEAT_SANITIZE)
   set(sanitize -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_compile_options(reseat_settings INTERFACE ${sanitize})
@@ -32,5 +45,22 @@ reseat_check(tidy tidy CLANG_TIDY_PROGRAM)
 reseat_check(spell-check spelling CODESPELL_PROGRAM)
 
 enable_testing()
+# The targets that developer mode adds, all of them, listed in a file for the
+# tests once the whole project is read.
+set(reseat_developer_targets_file ${PROJECT_BINARY_DIR}/developertargets.txt)
+function(reseat_targets_under directory result)
+  get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirectories DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
+  foreach(subdirectory IN LISTS subdirectories)
+    reseat_targets_under(${subdirectory} more)
+    list(APPEND targets ${more})
+  endforeach()
+  set(${result} ${targets} PARENT_SCOPE)
+endfunction()
+function(reseat_list_developer_targets)
+  reseat_targets_under(${PROJECT_SOURCE_DIR} targets)
+  list(REMOVE_ITEM targets ${reseat_plain_targets})
+  file(WRITE ${reseat_developer_targets_file} "${targets}")
+endfunction()
+cmake_language(DEFER CALL reseat_list_developer_targets)
 add_subdirectory(tests)
-
