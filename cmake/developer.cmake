@@ -1,8 +1,22 @@
 # What contributors build on top of the program: the tests, the sanitizer
-# build, and the format and tidy checks.  Included only in developer mode.
+# build, and the format, tidy and spelling checks.  Included only in
+# developer mode.
+
+# What the plain build defines: the learner's build must have no other target.
+get_property(reseat_plain_targets DIRECTORY PROPERTY BUILDSYSTEM_TARGETS)
 
 option(RESEAT_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 option(RESEAT_WINDOWS "Test a Windows build of the program, cross-compiled with MinGW-w64 and run under Wine" OFF)
+# The Windows build tests the cross-built program alone: the native programs
+# of the plain build are built only if asked for.
+if(RESEAT_WINDOWS)
+  foreach(target IN LISTS reseat_plain_targets)
+    get_target_property(type ${target} TYPE)
+    if(NOT type STREQUAL "INTERFACE_LIBRARY")
+      set_target_properties(${target} PROPERTIES EXCLUDE_FROM_ALL ON)
+    endif()
+  endforeach()
+endif()
 if(RESEAT_SANITIZE)
   set(sanitize -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_compile_options(reseat_settings INTERFACE ${sanitize})
@@ -12,31 +26,41 @@ endif()
 # clang-tidy reads every file's compile command from the compile database.
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
-file(GLOB_RECURSE reseat_sources CONFIGURE_DEPENDS
-  ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/examples/*.cpp
-  ${PROJECT_SOURCE_DIR}/exercises/*.cpp ${PROJECT_SOURCE_DIR}/exercises/*.hpp
-  ${PROJECT_SOURCE_DIR}/tests/*.cpp ${PROJECT_SOURCE_DIR}/tests/*.hpp)
+# The checks of the sources and the prose, in cmake/checks.cmake, each run
+# only where its program is installed.
+function(reseat_check target check program)
+  if(${program})
+    add_custom_target(${target}
+      COMMAND ${CMAKE_COMMAND} -DCHECK=${check} -DPROGRAM=${${program}} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+              -DBUILD_DIR=${PROJECT_BINARY_DIR} -P ${PROJECT_SOURCE_DIR}/cmake/checks.cmake
+      VERBATIM)
+  endif()
+endfunction()
 find_program(CLANG_FORMAT_PROGRAM clang-format)
-if(CLANG_FORMAT_PROGRAM)
-  add_custom_target(format-check
-    COMMAND ${CLANG_FORMAT_PROGRAM} --dry-run --Werror ${reseat_sources} VERBATIM)
-  add_custom_target(format-fix COMMAND ${CLANG_FORMAT_PROGRAM} -i ${reseat_sources} VERBATIM)
-endif()
 find_program(CLANG_TIDY_PROGRAM clang-tidy)
-if(CLANG_TIDY_PROGRAM)
-  # Headers are checked through the files that include them; the mistakes
-  # are snippets that no target builds, so they have no compile command.  The
-  # exercises and their solutions are compiled only inside their checks, and
-  # clang-tidy gives each the compile command of a source beside it; the
-  # wrong attempts at them, under tests/, are wrong on purpose.
-  list(FILTER reseat_sources INCLUDE REGEX "\\.cpp$")
-  list(FILTER reseat_sources EXCLUDE REGEX "/examples/mistakes/|/tests/exercises/")
-  add_custom_target(tidy
-    COMMAND ${CMAKE_COMMAND} -DCLANG_TIDY=${CLANG_TIDY_PROGRAM} -DBUILD_DIR=${PROJECT_BINARY_DIR}
-            "-DSOURCES=${reseat_sources}" -P ${CMAKE_CURRENT_LIST_DIR}/tidy.cmake
-    VERBATIM)
-endif()
+find_program(CODESPELL_PROGRAM codespell)
+reseat_check(format-check format CLANG_FORMAT_PROGRAM)
+reseat_check(format-fix format-fix CLANG_FORMAT_PROGRAM)
+reseat_check(tidy tidy CLANG_TIDY_PROGRAM)
+reseat_check(spell-check spelling CODESPELL_PROGRAM)
 
 enable_testing()
+# The targets that developer mode adds, all of them, listed in a file for the
+# tests once the whole project is read.
+set(reseat_developer_targets_file ${PROJECT_BINARY_DIR}/developertargets.txt)
+function(reseat_targets_under directory result)
+  get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirectories DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
+  foreach(subdirectory IN LISTS subdirectories)
+    reseat_targets_under(${subdirectory} more)
+    list(APPEND targets ${more})
+  endforeach()
+  set(${result} ${targets} PARENT_SCOPE)
+endfunction()
+function(reseat_list_developer_targets)
+  reseat_targets_under(${PROJECT_SOURCE_DIR} targets)
+  list(REMOVE_ITEM targets ${reseat_plain_targets})
+  file(WRITE ${reseat_developer_targets_file} "${targets}")
+endfunction()
+cmake_language(DEFER CALL reseat_list_developer_targets)
 add_subdirectory(tests)
-

@@ -19,6 +19,7 @@
 namespace harness {
 namespace {
 
+using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 [[noreturn]] void fail(const std::string &what)
@@ -111,9 +112,13 @@ pid_t spawn(std::array<int, 3> streams, bool terminal, const std::vector<char *>
         return pid;
     }
     // In the child, between fork and exec: only calls that are safe there.
+    // Either way the program leads a process group of its own, which the
+    // test can end whole.
     if (terminal) {
         setsid(); // a session of its own, with the terminal as its controlling terminal
         ioctl(streams[0], TIOCSCTTY, 0);
+    } else {
+        setpgid(0, 0);
     }
     for (int target = 0; target < 3; ++target) {
         const int source = streams.at(static_cast<std::size_t>(target));
@@ -149,6 +154,12 @@ Process::Process(const Options &options) : terminal_(options.input == Input::ter
     pid_ = spawn({child.in, child.out, child.err}, terminal_, argv, envp);
     if (pid_ == -1) {
         fail("fork");
+    }
+    if (!terminal_) {
+        // The child does the same; whichever comes first, the group exists
+        // before the test can signal it.  (setsid() would fail in a child
+        // that already leads a group, so on a terminal the child does it alone.)
+        setpgid(pid_, pid_);
     }
     close(child.err);
     if (child.in != -1) {
@@ -201,8 +212,8 @@ Process::Streams Process::openstreams(const Options &options)
 Process::~Process()
 {
     if (!ended_) {
-        kill(pid_, SIGKILL);
-        reap(true);
+        killgroup();
+        reap(Wait::untilended);
     }
     if (!terminal_) {
         closefd(in_);
@@ -297,14 +308,14 @@ bool Process::waiterrline(std::chrono::milliseconds limit)
     return collect(Clock::now() + limit, [&] { return !err_.empty() && err_.back() == '\n'; });
 }
 
-bool Process::stillrunning(std::chrono::milliseconds span)
+bool Process::watch(std::chrono::milliseconds span)
 {
     collect(Clock::now() + span, [] { return false; });
     if (out_fd_ == -1 && err_fd_ == -1) {
         // Its streams have closed, so it is ending: give it the time to finish.
         return !awaitexit(Clock::now() + patience);
     }
-    return !reap(false);
+    return !reap(Wait::ifended);
 }
 
 Ending Process::finish(std::chrono::milliseconds limit)
@@ -312,8 +323,8 @@ Ending Process::finish(std::chrono::milliseconds limit)
     const auto deadline = Clock::now() + limit;
     collect(deadline, [] { return false; });
     if (!awaitexit(deadline)) {
-        kill(pid_, SIGKILL);
-        reap(true);
+        killgroup();
+        reap(Wait::untilended);
         ending_ = Ending{};
         ending_.timedout = true;
     }
@@ -322,7 +333,7 @@ Ending Process::finish(std::chrono::milliseconds limit)
 
 bool Process::awaitexit(Clock::time_point deadline)
 {
-    while (!reap(false)) {
+    while (!reap(Wait::ifended)) {
         if (Clock::now() >= deadline) {
             return false;
         }
@@ -331,7 +342,17 @@ bool Process::awaitexit(Clock::time_point deadline)
     return true;
 }
 
-bool Process::reap(bool block)
+// Kills the whole group while the program, not yet reaped, still holds its
+// number, so that no other group can have taken it.
+void Process::killgroup() const
+{
+    // A terminal's child may not have made its session yet: then it is alone.
+    if (kill(-pid_, SIGKILL) == -1) {
+        kill(pid_, SIGKILL);
+    }
+}
+
+bool Process::reap(Wait wait)
 {
     if (ended_) {
         return true;
@@ -340,7 +361,7 @@ bool Process::reap(bool block)
     rusage usage{};
     pid_t got = -1;
     do {
-        got = wait4(pid_, &wstatus, block ? 0 : WNOHANG, &usage);
+        got = wait4(pid_, &wstatus, wait == Wait::untilended ? 0 : WNOHANG, &usage);
     } while (got == -1 && errno == EINTR);
     if (got != pid_) {
         return false;

@@ -11,10 +11,8 @@
 
 namespace harness {
 
-using namespace std::chrono_literals;
-
 // Long enough for a slow or loaded machine; a program that needs longer is hung.
-inline constexpr std::chrono::milliseconds patience = 10s;
+inline constexpr std::chrono::milliseconds patience = std::chrono::seconds{10};
 
 // What the program's standard input is.
 enum class Input {
@@ -52,10 +50,12 @@ struct Ending {
 std::string describe(const Ending &ending);
 
 // One run of the program.  Standard error is always a pipe the test reads.
+// The program starts in a process group of its own, and whatever it started
+// there ends with it when the test kills it: a debugger's inferior, say.
 class Process {
 public:
     explicit Process(const Options &options);
-    ~Process(); // kills the program if it is still running
+    ~Process(); // kills the program and its process group if it is still running
     Process(const Process &) = delete;
     Process &operator=(const Process &) = delete;
     Process(Process &&) = delete;
@@ -71,9 +71,10 @@ public:
     bool waitlines(std::size_t count, std::chrono::milliseconds limit = patience);
     // Collects output until err() ends with a line feed; false if not in time.
     bool waiterrline(std::chrono::milliseconds limit = patience);
-    // True if the program is still running after `span`, collecting output meanwhile.
-    bool stillrunning(std::chrono::milliseconds span);
-    // Collects output until the program ends, killing it after the time limit.
+    // Collects output for `span`; true if the program is still running then.
+    bool watch(std::chrono::milliseconds span);
+    // Collects output until the program ends, killing it and its process
+    // group after the time limit.
     Ending finish(std::chrono::milliseconds limit = patience);
 
     const std::string &out() const { return out_; }
@@ -92,7 +93,10 @@ private:
     template <typename Done> bool collect(std::chrono::steady_clock::time_point deadline, Done done);
     void readfrom(int fd);
     bool awaitexit(std::chrono::steady_clock::time_point deadline);
-    bool reap(bool block);
+    // Whether reap() waits for the program to end or only looks.
+    enum class Wait { untilended, ifended };
+    bool reap(Wait wait);
+    void killgroup() const;
 
     bool terminal_ = false; // standard input and output are one pseudo-terminal
     pid_t pid_ = -1;

@@ -85,7 +85,7 @@ TEST_P(Variants, ShowWhetherTheCallersPointerMoved)
 {
     harness::Process program(command(GetParam().path));
     if (GetParam().waits) {
-        EXPECT_TRUE(program.stillrunning(moment)) << "ended without waiting for a number";
+        EXPECT_TRUE(program.watch(moment)) << "ended without waiting for a number";
         program.send("1\n");
     }
     // Standard input stays open: a program that waited would be killed at the time limit.
@@ -625,7 +625,7 @@ bool typesession(harness::Process &session, const std::vector<std::string> &expe
                 now.current == current) {
                 return true;
             }
-            if (std::chrono::steady_clock::now() >= deadline || !session.stillrunning(20ms)) {
+            if (std::chrono::steady_clock::now() >= deadline || !session.watch(20ms)) {
                 return false;
             }
         }

@@ -1,13 +1,16 @@
 # Checks the learner's build in BUILD_DIR, configured as the README's run
-# command does it: a Debug build, defining none of the contributors' targets,
-# whose install into PREFIX is the program alone.
-# Usage: cmake -DBUILD_DIR=... -DPREFIX=... -P learnerbuild.cmake
-load_cache(${BUILD_DIR} READ_WITH_PREFIX learner_ CMAKE_BUILD_TYPE)
-if(NOT learner_CMAKE_BUILD_TYPE STREQUAL "Debug")
-  message(FATAL_ERROR "configured with no build type, the build type is '${learner_CMAKE_BUILD_TYPE}', not Debug")
-endif()
+# command does it: a Debug build, defining none of the targets that developer
+# mode adds (listed in DEVELOPER_TARGETS_FILE), whose install into PREFIX is
+# the program alone.
+# Usage: cmake -DBUILD_DIR=... -DDEVELOPER_TARGETS_FILE=... -DPREFIX=... -P learnerbuild.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/buildtypeof.cmake)
+expect_build_type(${BUILD_DIR} Debug "configured with no build type")
 
-foreach(target format-check format-fix tidy reseat_test learner_test)
+file(READ ${DEVELOPER_TARGETS_FILE} targets)
+if(targets STREQUAL "")
+  message(FATAL_ERROR "${DEVELOPER_TARGETS_FILE} lists no targets")
+endif()
+foreach(target IN LISTS targets)
   execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --target ${target}
     OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE status)
   # Make says "No rule to make target", Ninja "unknown target".

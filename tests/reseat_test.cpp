@@ -64,9 +64,40 @@ protected:
     }
 };
 
-// The same, for a table of cases.
-template <typename Case> class ProgramWith : public Program, public testing::WithParamInterface<Case> {
+// A case that the Windows build cannot have: each suite of them says why.
+class LinuxOnly : public Program {
+protected:
+    explicit LinuxOnly(const char *why) : why_(why) {}
+    void SetUp() override
+    {
+        Program::SetUp();
+        if (windows && !IsSkipped()) {
+            GTEST_SKIP() << linuxonly << why_;
+        }
+    }
+
+private:
+    const char *why_;
 };
+
+// A case that runs valgrind, which the build may have none of.
+class Valgrind : public LinuxOnly {
+protected:
+    Valgrind() : LinuxOnly("valgrind runs Linux programs only") {}
+    void SetUp() override
+    {
+        LinuxOnly::SetUp();
+        if (std::string_view(VALGRIND_PROGRAM).empty() && !IsSkipped()) {
+            GTEST_SKIP() << harness::novalgrind;
+        }
+    }
+};
+
+// Any of these, for a table of cases.
+template <typename Fixture, typename Case>
+class With : public Fixture, public testing::WithParamInterface<Case> {
+};
+template <typename Case> using ProgramWith = With<Program, Case>;
 
 // The report exactly, but for the two addresses: A where the pointer still
 // points to the first int, B once it points to the second, with the line
@@ -109,10 +140,10 @@ TEST_F(Waiting, ShowsTheReportFirstAndOutlastsWhiteSpace)
 
     ASSERT_TRUE(reseat.waitlines(reportlines)) << "no report before input: " << shown(reseat.out());
     EXPECT_TRUE(isreport(reseat.out()));
-    EXPECT_TRUE(reseat.stillrunning(moment)) << "did not wait for input";
+    EXPECT_TRUE(reseat.watch(moment)) << "did not wait for input";
 
     reseat.send("\n \t\n\t  \n\n");
-    EXPECT_TRUE(reseat.stillrunning(moment)) << "white space alone ended the wait";
+    EXPECT_TRUE(reseat.watch(moment)) << "white space alone ended the wait";
 
     reseat.send("42\n");
     EXPECT_EQ(describe(reseat.finish()), "exit 0");
@@ -120,8 +151,9 @@ TEST_F(Waiting, ShowsTheReportFirstAndOutlastsWhiteSpace)
     EXPECT_EQ(reseat.err(), "");
 }
 
-// Each input that ends the wait, after white space that it skips.  Standard
-// input stays open, so only what was typed can end it.
+// Each input that ends the wait, after white space that it skips, all in
+// one write.  Standard input stays open, so only what was typed can end it.
+// (A plain number, typed after the white space, is the case above.)
 struct Typed {
     const char *name;
     const char *text;
@@ -140,7 +172,7 @@ TEST_P(EndsTheWait, WithExitStatusZero)
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, EndsTheWait,
-                         testing::Values(Typed{"Number", "42\n"}, Typed{"NumberAndMore", "0 and more\n"},
+                         testing::Values(Typed{"NumberAndMore", "0 and more\n"},
                                          Typed{"TooLarge", "99999999999999999999\n"},
                                          Typed{"TextEndsItAtItsFirstCharacter", "x"}),
                          byname);
@@ -197,13 +229,13 @@ INSTANTIATE_TEST_SUITE_P(Lists, Arguments,
                                                       std::vector<std::string>(5000, "argument")}),
                          byname);
 
-using Terminal = Program;
+class Terminal : public LinuxOnly {
+protected:
+    Terminal() : LinuxOnly("Wine's console redraws the screen rather than echo what is typed") {}
+};
 
 TEST_F(Terminal, ShowsTheReportAndWaitsForANumberTyped)
 {
-    if (windows) {
-        GTEST_SKIP() << linuxonly << "Wine's console redraws the screen rather than echo what is typed";
-    }
     auto options = program();
     options.input = Input::terminal;
     Process reseat(options);
@@ -215,9 +247,9 @@ TEST_F(Terminal, ShowsTheReportAndWaitsForANumberTyped)
     EXPECT_TRUE(isreport(asprinted()));
 
     reseat.send("\n");
-    EXPECT_TRUE(reseat.stillrunning(moment)) << "a blank line ended the wait";
+    EXPECT_TRUE(reseat.watch(moment)) << "a blank line ended the wait";
     reseat.send("  \t\n");
-    EXPECT_TRUE(reseat.stillrunning(moment)) << "a line of blanks ended the wait";
+    EXPECT_TRUE(reseat.watch(moment)) << "a line of blanks ended the wait";
 
     reseat.send("12\n");
     EXPECT_EQ(describe(reseat.finish()), "exit 0");
@@ -230,14 +262,16 @@ TEST_F(Terminal, ShowsTheReportAndWaitsForANumberTyped)
     EXPECT_EQ(reseat.err(), "");
 }
 
-TEST_F(Waiting, CostsNoProcessorTime)
+class Idle : public LinuxOnly {
+protected:
+    Idle() : LinuxOnly("the time would be Wine's own start-up") {}
+};
+
+TEST_F(Idle, WaitingCostsNoProcessorTime)
 {
-    if (windows) {
-        GTEST_SKIP() << linuxonly << "the time would be Wine's own start-up";
-    }
     Process reseat(program());
     ASSERT_TRUE(reseat.waitlines(reportlines));
-    EXPECT_TRUE(reseat.stillrunning(1s));
+    EXPECT_TRUE(reseat.watch(1s));
     reseat.send("0\n");
     const auto ending = reseat.finish();
     EXPECT_EQ(describe(ending), "exit 0");
@@ -260,16 +294,10 @@ double instructions(const std::string &path)
     return std::stod(result.err.substr(at + label.size()));
 }
 
-using Startup = Program;
+using Startup = Valgrind;
 
 TEST_F(Startup, CostsLittleMoreThanAnEmptyMain)
 {
-    if (windows) {
-        GTEST_SKIP() << linuxonly << "valgrind runs Linux programs only";
-    }
-    if (std::string_view(VALGRIND_PROGRAM).empty()) {
-        GTEST_SKIP() << harness::novalgrind;
-    }
     // Instruction counts, unlike times, do not depend on what else the machine is doing.
     const double empty = instructions(EMPTYMAIN_PROGRAM);
     const double reseat = instructions(RESEAT_PROGRAM);
@@ -286,7 +314,7 @@ struct Checked {
     const char *ending;
 };
 
-class Memcheck : public ProgramWith<Checked> {};
+class Memcheck : public With<Valgrind, Checked> {};
 
 // After the out-of-memory exception: the first int, and whatever the C++
 // runtime keeps once a thread has thrown.  libc++'s runtime keeps that
@@ -299,12 +327,6 @@ constexpr const char *inuseafterthrow = "4 bytes in 1 blocks";
 
 TEST_P(Memcheck, FindsNoErrorAndOnlyTheKeptInts)
 {
-    if (windows) {
-        GTEST_SKIP() << linuxonly << "valgrind runs Linux programs only";
-    }
-    if (std::string_view(VALGRIND_PROGRAM).empty()) {
-        GTEST_SKIP() << harness::novalgrind;
-    }
     // nouserintercepts: the test build's own operator new must stay in charge.
     auto options =
         command(VALGRIND_PROGRAM,
@@ -351,7 +373,7 @@ TEST_P(UnwritableOutput, IsReportedAndFailsAfterTheWait)
     ASSERT_TRUE(reseat.waiterrline()) << "nothing said on standard error: " << shown(reseat.err());
     EXPECT_EQ(shown(reseat.err()),
               shown("reseat: cannot write to standard output: " + reason(GetParam().cause) + lineend));
-    EXPECT_TRUE(reseat.stillrunning(moment)) << "did not wait for input";
+    EXPECT_TRUE(reseat.watch(moment)) << "did not wait for input";
 
     reseat.send("1\n");
     EXPECT_EQ(describe(reseat.finish()), "exit 1");
@@ -363,11 +385,13 @@ INSTANTIATE_TEST_SUITE_P(Outputs, UnwritableOutput,
                                          BadOutput{"Full", Output::full, ENOSPC}),
                          byname);
 
-TEST_F(UnwritableOutput, ReaderGoneEndsTheProgramQuietlyBySigpipe)
+class ReaderGone : public LinuxOnly {
+protected:
+    ReaderGone() : LinuxOnly("Windows has no SIGPIPE") {}
+};
+
+TEST_F(ReaderGone, EndsTheProgramQuietlyBySigpipe)
 {
-    if (windows) {
-        GTEST_SKIP() << linuxonly << "Windows has no SIGPIPE";
-    }
     auto options = program();
     options.output = Output::broken;
     const auto result = harness::run(options, "1\n");
@@ -377,15 +401,18 @@ TEST_F(UnwritableOutput, ReaderGoneEndsTheProgramQuietlyBySigpipe)
     EXPECT_EQ(result.err, "");
 }
 
-using Report = Program;
+// The test build of the program in which allocations fail, or kill it, on demand.
+class FailNew : public LinuxOnly {
+protected:
+    FailNew() : LinuxOnly("the build whose allocations fail on demand is a Linux one") {}
+};
+
+using Report = FailNew;
 
 // testfunc's allocation comes after the first line has been flushed, so a
 // crash there leaves the reader that line, and only that.
 TEST_F(Report, ShowsTheFirstLineBeforeTestfuncRuns)
 {
-    if (windows) {
-        GTEST_SKIP() << linuxonly << "the build whose allocations fail on demand is a Linux one";
-    }
     auto options = command(RESEAT_FAILNEW_PROGRAM);
     options.env.emplace_back("RESEAT_KILL_NEW=2");
     const auto result = harness::run(options, "1\n");
@@ -404,13 +431,10 @@ struct Shortage {
     const char *ending;
 };
 
-class OutOfMemory : public ProgramWith<Shortage> {};
+class OutOfMemory : public With<FailNew, Shortage> {};
 
 TEST_P(OutOfMemory, IsReportedWithoutAnAbort)
 {
-    if (windows) {
-        GTEST_SKIP() << linuxonly << "the build whose allocations fail on demand is a Linux one";
-    }
     auto options = command(RESEAT_FAILNEW_PROGRAM);
     options.env.push_back(std::string("RESEAT_FAIL_NEW=") + GetParam().failingallocation);
     const auto result = harness::run(options, "1\n");
