@@ -51,6 +51,13 @@ if(NOT status STREQUAL expected)
   fail("${last}: the exit status is not ${expected}")
 endif()
 
+# Each exercise checked has one verdict line.
+string(REGEX MATCHALL "exercises/[0-9]+_[a-z]+\\.cpp: (not done|done)\n" verdicts "${out}")
+list(LENGTH verdicts verdicts)
+if(NOT verdicts EQUAL total)
+  fail("${verdicts} verdicts for ${total} exercises")
+endif()
+
 # Only one exercise, the first not done, is shown with what was seen.
 string(REGEX MATCHALL "\n  saw:  " seen "${out}")
 list(LENGTH seen seen)
