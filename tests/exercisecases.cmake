@@ -131,13 +131,14 @@ if(EXERCISE_CHECKERS)
   endforeach()
 endif()
 
-# The checkers run whole: as shipped, only the first exercise gets its hint;
+# The checkers run whole: as shipped, only the first exercise gets its hint,
+# as the README shows;
 # with the first solved, only the second; with every solution, all are done;
 # and an exercise that ends the program has every verdict said once.
 if(EXERCISE_TESTS)
   checker_file(exercises shipped)
   exercise_test(Shipped.HintsTheFirstOnly -DCHECKER=${shipped}
-                -DFILE=exercises/1_swap.cpp "-DVERDICT=not done" -DLAST=0)
+                -DFILE=exercises/1_swap.cpp "-DVERDICT=not done" -DLAST=0 -DREADME=${root}/README.md)
   checker_file(exercises_Swap_Solved firstsolved)
   exercise_test(FirstSolved.HintsTheSecondOnly -DCHECKER=${firstsolved}
                 -DFILE=exercises/2_pointertopointer.cpp "-DVERDICT=not done" -DLAST=1)
