@@ -47,6 +47,8 @@ function(exercise_case case exercise version verdict hint)
     target_compile_definitions(${checker} PRIVATE "EXERCISE=\"${file}\"")
     target_compile_options(${checker} PRIVATE $<$<CXX_COMPILER_ID:GNU,Clang>:-O0>)
     target_link_libraries(${checker} PRIVATE reseat_settings exercises_runner exercises_checks)
+    # Wrong on purpose: no business of clang-tidy's, which reads the compile database.
+    set_target_properties(${checker} PROPERTIES EXPORT_COMPILE_COMMANDS OFF)
   endif()
   if(EXERCISE_TESTS)
     if(version STREQUAL "shipped")
@@ -127,6 +129,8 @@ if(EXERCISE_CHECKERS)
     target_compile_definitions(exercises_solved_${exercise} PRIVATE
       "EXERCISE=\"${root}/exercises/solutions/${solution}\"")
     target_link_libraries(exercises_solved_${exercise} PRIVATE reseat_settings)
+    # clang-tidy reads each solution through the source beside it, as shipped.
+    set_target_properties(exercises_solved_${exercise} PROPERTIES EXPORT_COMPILE_COMMANDS OFF)
     target_link_libraries(exercises_solved PRIVATE exercises_solved_${exercise})
   endforeach()
 endif()
