@@ -35,6 +35,16 @@ function(exercise_test name)
   set_tests_properties(Exercises.${name} PROPERTIES ENVIRONMENT ASAN_OPTIONS=detect_leaks=0)
 endfunction()
 
+# Some attempts follow a null pointer, to crash as a learner's would: the
+# sanitizer build must not end them first.  (After reseat_settings, whose
+# options come first.)
+if(EXERCISE_CHECKERS)
+  add_library(exercises_attempt INTERFACE)
+  if(RESEAT_SANITIZE)
+    target_compile_options(exercises_attempt INTERFACE -fno-sanitize=null)
+  endif()
+endif()
+
 function(exercise_case case exercise version verdict hint)
   string(REPLACE "." "_" checker exercises_${case})
   if(version STREQUAL "solution")
@@ -46,7 +56,7 @@ function(exercise_case case exercise version verdict hint)
     add_executable(${checker} ${root}/exercises/check/${exercise}.cpp)
     target_compile_definitions(${checker} PRIVATE "EXERCISE=\"${file}\"")
     target_compile_options(${checker} PRIVATE $<$<CXX_COMPILER_ID:GNU,Clang>:-O0>)
-    target_link_libraries(${checker} PRIVATE reseat_settings exercises_runner exercises_checks)
+    target_link_libraries(${checker} PRIVATE reseat_settings exercises_attempt exercises_runner exercises_checks)
     # Wrong on purpose: no business of clang-tidy's, which reads the compile database.
     set_target_properties(${checker} PROPERTIES EXPORT_COMPILE_COMMANDS OFF)
   endif()

@@ -549,6 +549,9 @@ extern "C" void oncrash(int signal)
     // A crash is one of the outcomes checked for: leave no core file.
     const rlimit nocore{0, 0};
     setrlimit(RLIMIT_CORE, &nocore);
+    // Should the parent be killed before it kills an endless child, the
+    // child ends by itself soon after.
+    alarm(static_cast<unsigned>(timelimit.count()) + 2);
     // The crash handler runs on a stack of its own, as a stack overflow
     // leaves none.
     static std::array<char, std::size_t{64} * 1024> handlerstack;
