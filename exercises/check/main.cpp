@@ -59,8 +59,7 @@ constexpr std::array exercises = {
 };
 
 // Long enough for any check of working code on a busy machine, short enough
-// to wait for.
-// (The endless ending below says how long.)
+// to wait for.  (The "endless" ending below says it in words: keep them alike.)
 constexpr auto timelimit = std::chrono::seconds(3);
 
 // Of the learner's output, this much is kept and shown.
