@@ -33,6 +33,8 @@ Verdict pointertopointercheck();
 Verdict replacecheck();
 Verdict bindingcheck();
 Verdict uniqueptrcheck();
+Verdict pushfrontcheck();
+Verdict removefirstcheck();
 
 // Makes `call` in a child process, where a crash cannot end the checker: true
 // if the call returned.

@@ -34,6 +34,8 @@ constexpr std::array exercises = {
     Exercise{"exercises/3_replace.cpp", check::replacecheck},
     Exercise{"exercises/4_binding.cpp", check::bindingcheck},
     Exercise{"exercises/5_uniqueptr.cpp", check::uniqueptrcheck},
+    Exercise{"exercises/6_pushfront.cpp", check::pushfrontcheck},
+    Exercise{"exercises/7_removefirst.cpp", check::removefirstcheck},
 };
 
 [[noreturn]] void cannotcheck(const char *why)
