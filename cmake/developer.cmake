@@ -3,6 +3,10 @@
 
 option(RESEAT_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 option(RESEAT_WINDOWS "Test a Windows build of the program, cross-compiled with MinGW-w64 and run under Wine" OFF)
+# The Windows build's tests run the cross-built checkers; nothing runs these.
+if(RESEAT_WINDOWS)
+  set_target_properties(exercises exercises_runner exercises_checks PROPERTIES EXCLUDE_FROM_ALL ON)
+endif()
 if(RESEAT_SANITIZE)
   set(sanitize -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_compile_options(reseat_settings INTERFACE ${sanitize})

@@ -4,12 +4,8 @@
 
 #include <type_traits>
 
-// The exercise, a source file that this one includes, as the learner has it;
-// the tests compile this check with other versions of it.
-#ifndef EXERCISE
-// NOLINTNEXTLINE(cppcoreguidelines-macro-usage): #include takes no constant
-#define EXERCISE "../1_swap.cpp"
-#endif
+// The exercise, as the learner has it (the build names the file; the tests
+// name other versions of it).
 #include EXERCISE // NOLINT(bugprone-suspicious-include)
 
 namespace {
@@ -20,6 +16,10 @@ namespace {
 template <typename Int> check::Verdict checkswap()
 {
     using Swap = decltype(&swappointers);
+    // A parameter that refuses a temporary pointer is a reference to the
+    // caller's own.
+    constexpr bool firstisp = !std::is_invocable_v<Swap, Int *, Int *&>;
+    constexpr bool secondisq = !std::is_invocable_v<Swap, Int *&, Int *>;
     if constexpr (!std::is_invocable_v<Swap, Int *&, Int *&>) {
         return check::notdone("swappointers(p, q), with p and q two int * variables, does not compile",
                               "swappointers takes the caller's two pointers: void swappointers(int *&first, "
@@ -29,26 +29,34 @@ template <typename Int> check::Verdict checkswap()
         Int y = 2;
         Int *p = &x;
         Int *q = &y;
+        check::Call call;
+        call.name = "swappointers(p, q)";
+        check::calling(call);
         swappointers(p, q);
         if (p == &y && q == &x && x == 1 && y == 2) {
             return check::done();
         }
-        if (p == &x && q == &y && x == 2 && y == 1) {
-            return check::notdone("after swappointers(p, q), p and q hold the addresses they held before, "
-                                  "but the ints they point to have traded values",
-                                  "that swaps the ints, through the pointers; swap the pointers themselves, "
-                                  "and leave the ints as they are");
+        if (x != 1 || y != 2) {
+            return check::notdone("after swappointers(p, q), the ints that p and q point to have changed "
+                                  "their values",
+                                  "that changes the ints, through the pointers; swap the pointers "
+                                  "themselves, and leave the ints as they are");
+        }
+        if (firstisp != secondisq) {
+            return check::notdone("after swappointers(p, q), only one of p and q has moved",
+                                  "one parameter is a plain int *, a copy of the caller's pointer: make both "
+                                  "references to the caller's pointers, int *&");
+        }
+        if (!firstisp) {
+            return check::notdone(
+                "after swappointers(p, q), p and q hold the addresses they held before",
+                "swappointers swapped copies of p and q: a plain int * parameter is a copy of the "
+                "caller's pointer.  Through it the function can change the int, but not p.  Make each "
+                "parameter a reference to the caller's pointer, int *&");
         }
         if (p == &x && q == &y) {
-            if constexpr (std::is_invocable_v<Swap, Int *, Int *>) {
-                return check::notdone(
-                    "after swappointers(p, q), p and q hold the addresses they held before",
-                    "swappointers swapped copies of p and q: a plain int * parameter is a copy of the "
-                    "caller's pointer.  Make each parameter a reference to it, int *&");
-            } else {
-                return check::notdone("after swappointers(p, q), p and q hold the addresses they held before",
-                                      "first and second are p and q themselves: assign to them");
-            }
+            return check::notdone("after swappointers(p, q), p and q hold the addresses they held before",
+                                  "first and second are p and q themselves: assign to them");
         }
         if (p == q) {
             return check::notdone("after swappointers(p, q), p and q point to the same int",

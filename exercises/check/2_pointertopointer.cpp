@@ -1,15 +1,11 @@
-// The check of exercise 2: pointat(&p, &y) makes p point to y, and
-// pointat(nullptr, &y) returns without touching anything.
+// The check of exercise 2: pointat(&p, &y) makes p point to y, whether p was
+// null or not, and pointat(nullptr, &y) returns without touching anything.
 #include "check.hpp"
 
 #include <type_traits>
 
-// The exercise, a source file that this one includes, as the learner has it;
-// the tests compile this check with other versions of it.
-#ifndef EXERCISE
-// NOLINTNEXTLINE(cppcoreguidelines-macro-usage): #include takes no constant
-#define EXERCISE "../2_pointertopointer.cpp"
-#endif
+// The exercise, as the learner has it (the build names the file; the tests
+// name other versions of it).
 #include EXERCISE // NOLINT(bugprone-suspicious-include)
 
 namespace {
@@ -19,11 +15,9 @@ using Pointat = decltype(&pointat);
 // Int is int.  The calls below depend on it, so the compiler checks them only
 // where the branch they are in is taken: only if the exercise's parameters
 // accept them.
-template <typename Int> constexpr bool takesaddress = std::is_invocable_v<Pointat, Int **, Int *>;
-
 template <typename Int> check::Verdict checkpointat()
 {
-    if constexpr (!takesaddress<Int>) {
+    if constexpr (!std::is_invocable_v<Pointat, Int **, Int *>) {
         if constexpr (std::is_invocable_v<Pointat, Int *&, Int *>) {
             return check::notdone("pointat(&p, &y) does not compile: pointat takes the pointer itself, by "
                                   "reference",
@@ -35,29 +29,38 @@ template <typename Int> check::Verdict checkpointat()
                                   "**where, int *target)");
         }
     } else {
-        Int x = 0;
-        Int y = 0;
+        Int x = 1;
+        Int y = 2;
         Int *p = &x;
+        check::Call call;
+        call.name = "pointat(&p, &y)";
+        check::calling(call);
         pointat(&p, &y);
-        if (p != &y) {
+        if (p == &x && x == 2) {
+            return check::notdone("after pointat(&p, &y), p still points to x, and x holds y's value",
+                                  "**where is the int p points to, and *where is p itself: store target, the "
+                                  "address, into *where");
+        }
+        if (p != &y || x != 1 || y != 2) {
             return check::notdone("after pointat(&p, &y), p does not point to y",
                                   "where holds p's address and *where is p: store into *where, not into "
                                   "where, which is pointat's own copy of the address");
         }
-        if (!check::survives(check::pointatnull)) {
-            return check::notdone("pointat(nullptr, &y) crashed",
-                                  "a null int ** is the address of no pointer: there is nothing to store "
-                                  "into, so check where before storing through it");
+        p = nullptr;
+        call.name = "pointat(&p, &y), with p null,";
+        check::calling(call);
+        pointat(&p, &y);
+        if (p != &y) {
+            return check::notdone("after pointat(&p, &y), with p null, p is still null",
+                                  "a null p is still a pointer that pointat can move: only where must not be "
+                                  "null, so check where alone, not *where");
         }
-        return check::done();
-    }
-}
-
-template <typename Int> void pointatnull()
-{
-    if constexpr (takesaddress<Int>) {
-        Int y = 0;
+        call.name = "pointat(nullptr, &y)";
+        call.crash = "a null int ** is the address of no pointer: there is nothing to store into, so check "
+                     "where before storing through it";
+        check::calling(call);
         pointat(static_cast<Int **>(nullptr), &y);
+        return check::done();
     }
 }
 
@@ -66,9 +69,4 @@ template <typename Int> void pointatnull()
 check::Verdict check::pointertopointercheck()
 {
     return checkpointat<int>();
-}
-
-void check::pointatnull()
-{
-    ::pointatnull<int>();
 }

@@ -7,12 +7,8 @@
 #include <cstddef>
 #include <type_traits>
 
-// The exercise, a source file that this one includes, as the learner has it;
-// the tests compile this check with other versions of it.
-#ifndef EXERCISE
-// NOLINTNEXTLINE(cppcoreguidelines-macro-usage): #include takes no constant
-#define EXERCISE "../3_replace.cpp"
-#endif
+// The exercise, as the learner has it (the build names the file; the tests
+// name other versions of it).
 #include EXERCISE // NOLINT(bugprone-suspicious-include)
 
 namespace {
@@ -22,8 +18,10 @@ using Replace = decltype(&replace);
 // What replace(p, 2) did, seen from outside.
 struct Seen {
     heap::Serial old = 0;   // the int p pointed to before
-    heap::Serial now = 0;   // the int p points to after, 0 if freed
-    int value = 0;          // what that int holds, if it is there
+    heap::Serial now = 0;   // the int p points to after, 0 if none made by new
+    bool null = false;      // whether p is null after
+    bool freed = false;     // whether p points to a block freed since
+    int value = 0;          // what p's int holds, if new made it
     bool oldkept = false;   // whether the old int is still allocated
     std::size_t before = 0; // blocks allocated before the call
     std::size_t after = 0;  // and after it
@@ -31,18 +29,26 @@ struct Seen {
 
 check::Verdict judge(const Seen &seen, bool takescopy)
 {
-    // Whatever replace does with a copy of p, p stays.  That is not always
-    // to be seen from outside: freed, p's int may be made again, a new int
-    // at the same address.
+    // Whatever replace does with a copy of p, p stays: the parameter's type
+    // says so before anything else can.
     if (takescopy) {
         return check::notdone("replace(p, 2) cannot move p: its parameter is a plain int *",
                               "replace got a copy of p: a plain int * parameter is a copy of the caller's "
                               "pointer.  Make it a reference to it, int *&");
     }
-    if (seen.now == 0) {
+    if (seen.null) {
+        return check::notdone("after replace(p, 2), p is null",
+                              "the caller's p must point to a new int holding value: ptr = new int(value)");
+    }
+    if (seen.freed) {
         return check::notdone("after replace(p, 2), p points to an int that has been freed",
                               "replace freed the int p points to now: keep the new int, and free the one p "
                               "pointed to before");
+    }
+    if (seen.now == 0) {
+        return check::notdone("after replace(p, 2), p points to an int that new did not make",
+                              "a variable of replace's own ends when replace returns, and p would point to "
+                              "nothing: make the new int with new, which outlives the call");
     }
     if (seen.now == seen.old) {
         return check::notdone("after replace(p, 2), p still points to the int it pointed to before",
@@ -69,7 +75,7 @@ check::Verdict judge(const Seen &seen, bool takescopy)
 
 // Int is int.  The call below depends on it, so the compiler checks it only
 // where the branch it is in is taken: only if the exercise's parameters
-// accept it.
+// accept it.  Nothing is freed afterwards: the process ends with the check.
 template <typename Int> check::Verdict checkreplace()
 {
     if constexpr (!std::is_invocable_v<Replace, Int *&, Int>) {
@@ -77,26 +83,22 @@ template <typename Int> check::Verdict checkreplace()
                               "replace takes the caller's pointer and the new value: void replace(int *&ptr, "
                               "int value)");
     } else {
-        Int *const first = new Int(1);
-        Int *p = first;
+        Int *p = new Int(1);
         Seen seen;
-        seen.old = heap::serial(first);
+        seen.old = heap::serial(p);
         seen.before = heap::live();
+        check::Call call;
+        call.name = "replace(p, 2)";
+        call.doubledelete = "free the old int once, and never the new one: the caller's p points to it";
+        check::calling(call);
         replace(p, 2);
         seen.after = heap::live();
+        seen.null = p == nullptr;
+        seen.freed = heap::freed(p);
         seen.now = heap::serial(p);
         seen.value = seen.now != 0 ? *p : 0;
         seen.oldkept = heap::islive(seen.old);
-        check::Verdict verdict = judge(seen, std::is_invocable_v<Replace, Int *, Int>);
-
-        // Free what is left of the two ints, so that the next check starts afresh.
-        if (seen.now != 0) {
-            delete p;
-        }
-        if (seen.oldkept && seen.now != seen.old) {
-            delete first;
-        }
-        return verdict;
+        return judge(seen, std::is_invocable_v<Replace, Int *, Int>);
     }
 }
 

@@ -7,12 +7,8 @@
 #include <memory>
 #include <type_traits>
 
-// The exercise, a source file that this one includes, as the learner has it;
-// the tests compile this check with other versions of it.
-#ifndef EXERCISE
-// NOLINTNEXTLINE(cppcoreguidelines-macro-usage): #include takes no constant
-#define EXERCISE "../5_uniqueptr.cpp"
-#endif
+// The exercise, as the learner has it (the build names the file; the tests
+// name other versions of it).
 #include EXERCISE // NOLINT(bugprone-suspicious-include)
 
 namespace {
@@ -25,6 +21,12 @@ template <typename Int> check::Verdict checkmakeint()
     using Makeint = decltype(&makeint);
     if constexpr (std::is_invocable_r_v<std::unique_ptr<Int>, Makeint, Int>) {
         const std::size_t before = heap::live();
+        check::Call call;
+        call.name = "makeint(7)";
+        call.foreigndelete =
+            "a std::unique_ptr deletes the int it owns when it goes away, so it may own only "
+            "an int made with new: std::make_unique<int>(value) makes one";
+        check::calling(call);
         std::unique_ptr<Int> made = makeint(Int{7});
         const std::size_t after = heap::live();
         if (!made) {
@@ -33,11 +35,19 @@ template <typename Int> check::Verdict checkmakeint()
                                   "std::make_unique<int>(value)");
         }
         if (heap::serial(made.get()) == 0) {
+            // Not deleted here, as deleting it would be the very fault.
+            static_cast<void>(made.release());
             return check::notdone("makeint(7) returned a std::unique_ptr<int> to an int not made with new",
                                   "a std::unique_ptr deletes its int, so it must own one made with new: "
                                   "std::make_unique<int>(value) makes it");
         }
-        if (*made != 7) {
+        const Int value = *made;
+        // Deleting the int tells whether it was made with new[] instead.
+        call = check::Call();
+        call.name = "the std::unique_ptr<int> from makeint(7), deleting its int,";
+        check::calling(call);
+        made.reset();
+        if (value != 7) {
             return check::notdone("makeint(7) returned an int that does not hold 7",
                                   "make the int with the value: std::make_unique<int>(value)");
         }

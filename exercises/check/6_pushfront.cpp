@@ -7,12 +7,8 @@
 #include <cstddef>
 #include <type_traits>
 
-// The exercise, a source file that this one includes, as the learner has it;
-// the tests compile this check with other versions of it.
-#ifndef EXERCISE
-// NOLINTNEXTLINE(cppcoreguidelines-macro-usage): #include takes no constant
-#define EXERCISE "../6_pushfront.cpp"
-#endif
+// The exercise, as the learner has it (the build names the file; the tests
+// name other versions of it).
 #include EXERCISE // NOLINT(bugprone-suspicious-include)
 
 namespace {
@@ -76,8 +72,8 @@ template <typename N> check::Verdict judge(const Seen<N> &seen, bool empty, bool
     return check::done();
 }
 
-// Runs pushfront(head, 1) on the list 2, 3, or on an empty one, and frees
-// what it can of the list afterwards.
+// Runs pushfront(head, 1) on the list 2, 3, or on an empty one.  Nothing is
+// freed afterwards: the process ends with the check.
 template <typename N> check::Verdict pushonto(bool empty)
 {
     N *const three = empty ? nullptr : new N{3, nullptr};
@@ -93,24 +89,16 @@ template <typename N> check::Verdict pushonto(bool empty)
     const heap::Serial last = heap::serial(mark);
     delete mark;
     const std::size_t before = heap::live();
+    check::Call call;
+    call.name = empty ? "pushfront(head, 1) on an empty list" : "pushfront(head, 1) on the list 2, 3";
+    check::calling(call);
     pushfront(head, 1);
     seen.now = head;
     seen.made = heap::serial(head) > last;
     seen.added = heap::live() - before;
     seen.kept = empty || (heap::islive(twos) && heap::islive(threes) && two->value == 2 &&
                           two->next == three && three->value == 3 && three->next == nullptr);
-    check::Verdict verdict = judge(seen, empty, std::is_invocable_v<Pushfront, N *, int>);
-
-    if (seen.made) {
-        delete head;
-    }
-    if (heap::islive(threes)) {
-        delete three;
-    }
-    if (heap::islive(twos)) {
-        delete two;
-    }
-    return verdict;
+    return judge(seen, empty, std::is_invocable_v<Pushfront, N *, int>);
 }
 
 // N is Node.  The calls below depend on it, so the compiler checks them only

@@ -10,12 +10,8 @@
 #include <string>
 #include <type_traits>
 
-// The exercise, a source file that this one includes, as the learner has it;
-// the tests compile this check with other versions of it.
-#ifndef EXERCISE
-// NOLINTNEXTLINE(cppcoreguidelines-macro-usage): #include takes no constant
-#define EXERCISE "../7_removefirst.cpp"
-#endif
+// The exercise, as the learner has it (the build names the file; the tests
+// name other versions of it).
 #include EXERCISE // NOLINT(bugprone-suspicious-include)
 
 namespace {
@@ -31,22 +27,34 @@ struct Case {
     std::size_t count;
     int value;
     std::size_t removed; // the index of the node to remove, or count if none holds value
-    const char *left;    // the values left, as the saw line gives them
+    const char *crash;   // the hint if the call crashes, where the general one does not fit
 };
 
 // In the order a learner meets them: the node in the middle, a second one
 // holding the same value behind it, comes first, as a loop over the nodes
 // after the first removes it.
 constexpr std::array cases = {
-    Case{"removefirst(head, 2) on the list 1, 2, 3, 2", {1, 2, 3, 2}, 4, 2, 1, "1, 3, 2"},
-    Case{"removefirst(head, 1) on the list 1, 2, 3", {1, 2, 3}, 3, 1, 0, "2, 3"},
-    Case{"removefirst(head, 3) on the list 1, 2, 3", {1, 2, 3}, 3, 3, 2, "1, 2"},
-    Case{"removefirst(head, 7) on the list 1, 2, 3", {1, 2, 3}, 3, 7, 3, "1, 2, 3"},
-    Case{"removefirst(head, 7) on an empty list", {}, 0, 7, 0, "empty"},
+    Case{"removefirst(head, 2) on the list 1, 2, 3, 2", {1, 2, 3, 2}, 4, 2, 1, nullptr},
+    Case{"removefirst(head, 1) on the list 1, 2, 3", {1, 2, 3}, 3, 1, 0, nullptr},
+    Case{"removefirst(head, 3) on the list 1, 2, 3", {1, 2, 3}, 3, 3, 2, nullptr},
+    Case{"removefirst(head, 7) on the list 1, 2, 3",
+         {1, 2, 3},
+         3,
+         7,
+         3,
+         "when no node holds value, the walk reaches the null after the last node: stop there, and go "
+         "through no null pointer"},
+    Case{"removefirst(head, 7) on an empty list",
+         {},
+         0,
+         7,
+         0,
+         "on an empty list head itself is null: look whether *link is null before going through it, so "
+         "that an empty list never enters the loop"},
 };
 
-// The saw line: the case, then what was seen.  It lasts until the next
-// check, by when the checker has written it.
+// The saw line: the case, then what was seen.  It lasts as long as the
+// check's process, which sends it back once the check has returned.
 const char *saw(const Case &c, const char *what)
 {
     static std::string line;
@@ -170,6 +178,8 @@ check::Verdict judge(const Case &c, const Seen &seen, bool takescopy)
 template <typename N> constexpr bool takesreference = std::is_invocable_v<Removefirst, N *&, int>;
 template <typename N> constexpr bool takesaddress = std::is_invocable_v<Removefirst, N **, int>;
 
+// Makes the case's list, removes from it and looks at what is left.  Nothing
+// is freed afterwards: the process ends with the check.
 template <typename N> check::Verdict removefrom(const Case &c)
 {
     std::array<N *, most> nodes{};
@@ -184,6 +194,14 @@ template <typename N> check::Verdict removefrom(const Case &c)
 
     Seen seen;
     seen.before = heap::live();
+    check::Call call;
+    call.name = c.call;
+    call.endless = "each time round the loop, link must move on to the next pointer, &(*link)->next, and the "
+                   "loop end at the null after the last node";
+    call.crash = c.crash;
+    call.doubledelete = "delete the node once, after unlinking it: found still holds its address afterwards, "
+                        "but the node is gone";
+    check::calling(call);
     if constexpr (takesreference<N>) {
         removefirst(head, c.value);
     } else {
@@ -211,15 +229,7 @@ template <typename N> check::Verdict removefrom(const Case &c)
         seen.order.at(seen.reached++) = i;
         node = node->next;
     }
-    const check::Verdict verdict = judge(c, seen, std::is_invocable_v<Removefirst, N *, int>);
-
-    // Free what is left of the list, so that the next case starts afresh.
-    for (std::size_t i = 0; i < c.count; ++i) {
-        if (heap::islive(serials.at(i))) {
-            delete nodes.at(i);
-        }
-    }
-    return verdict;
+    return judge(c, seen, std::is_invocable_v<Removefirst, N *, int>);
 }
 
 template <typename N> check::Verdict checkremovefirst()

@@ -3,6 +3,10 @@
 // exercise itself: the check sees the learner's declarations, so it can ask
 // of a function's type what its parameters accept, and call it only where
 // they accept the call, rather than fail to compile.
+//
+// Each check runs in a process of its own, so that whatever the learner's
+// code does (loop, crash, throw, end the program, break the heap) the
+// checker lives on to say so.
 #pragma once
 
 namespace check {
@@ -27,6 +31,22 @@ inline Verdict notdone(const char *saw, const char *hint)
     return {false, saw, hint};
 }
 
+// A call of the learner's code, named as the learner would write it, such as
+// "swappointers(p, q)".  If the call does not come back, the checker says
+// which call it was and what happened, with a hint.  The checker has a hint
+// of its own for each way a call can go wrong; a check gives its own where
+// the general one would not fit the exercise (a null pointer followed, say).
+struct Call {
+    const char *name = "";
+    const char *endless = nullptr;       // did not return in time
+    const char *crash = nullptr;         // crashed
+    const char *doubledelete = nullptr;  // deleted a block already deleted
+    const char *foreigndelete = nullptr; // deleted what new did not make
+};
+
+// Says that the check is about to make `call`.
+void calling(const Call &call);
+
 // The checks, one per exercise, in lesson order.
 Verdict swapcheck();
 Verdict pointertopointercheck();
@@ -35,14 +55,5 @@ Verdict bindingcheck();
 Verdict uniqueptrcheck();
 Verdict pushfrontcheck();
 Verdict removefirstcheck();
-
-// Makes `call` in a child process, where a crash cannot end the checker: true
-// if the call returned.
-bool survives(void (*call)());
-
-// The calls that may crash, made through survives(): pointat with a null
-// int **, and peek with a null pointer.
-void pointatnull();
-void peeknull();
 
 } // namespace check

@@ -1,104 +1,169 @@
 #include "heap.hpp"
 
-#include <algorithm>
-#include <array>
 #include <cstdlib>
 #include <new>
 
 namespace {
 
+enum class Form : unsigned char { single, array };
+
+// A block made by new or new[], and whether it has been freed since.  A
+// freed block is remembered, and kept from malloc so that no new block is
+// made at its address: deleting it again is then told from deleting what new
+// never made, or the block made there since.
 struct Block {
-    const void *address = nullptr;
-    heap::Serial serial = 0; // 0: a free entry
+    const void *address;
+    heap::Serial serial;
+    std::size_t size;
+    Form form;
+    bool live;
 };
 
-// Room to name more blocks than a check ever has allocated at once; a block
-// made while every entry is taken is counted, but not named.
+// Up to this much freed memory is kept from malloc; the checks free far less.
+constexpr std::size_t keptlimit = std::size_t{16} << 20;
+
+// Every block there has been, in a table of its own from malloc, so that
+// keeping it makes no allocation through new.  The checks make few blocks;
+// the newest are looked at first.
 struct Blocks {
-    std::array<Block, 1024> named{};
+    Block *table = nullptr;
+    std::size_t count = 0;
+    std::size_t capacity = 0;
     std::size_t live = 0;
+    std::size_t kept = 0; // bytes of freed blocks kept from malloc
     heap::Serial made = 0;
 };
 
-Blocks &blocks()
-{
-    static Blocks all;
-    return all;
-}
+Blocks blocks; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): new has nowhere else to keep it
 
-void remember(void *address)
+Block *find(const void *address)
 {
-    Blocks &all = blocks();
-    ++all.live;
-    ++all.made;
-    for (Block &block : all.named) {
-        if (block.serial == 0) {
-            block = {address, all.made};
-            return;
+    for (std::size_t i = blocks.count; i > 0; --i) {
+        Block &block = blocks.table[i - 1]; // NOLINT(cppcoreguidelines-pro-bounds-pointer-arithmetic)
+        if (block.address == address) {
+            return &block;
         }
     }
+    return nullptr;
 }
 
-void forget(void *address)
+// A replacement can only get its memory from malloc.
+// NOLINTBEGIN(cppcoreguidelines-no-malloc)
+void *allocate(std::size_t size, Form form)
 {
-    Blocks &all = blocks();
-    --all.live;
-    for (Block &block : all.named) {
-        if (block.serial != 0 && block.address == address) {
-            block = {};
-            return;
+    void *const address = std::malloc(size == 0 ? 1 : size);
+    if (address == nullptr) {
+        throw std::bad_alloc();
+    }
+    // A freed block's entry is taken over by a new block at its address.
+    // (Not through find(), lest g++ take the new block's contents for read.)
+    Block *block = nullptr;
+    for (std::size_t i = 0; i < blocks.count && block == nullptr; ++i) {
+        if (blocks.table[i].address == address) { // NOLINT(cppcoreguidelines-pro-bounds-pointer-arithmetic)
+            block = &blocks.table[i];             // NOLINT(cppcoreguidelines-pro-bounds-pointer-arithmetic)
         }
     }
+    if (block == nullptr) {
+        if (blocks.count == blocks.capacity) {
+            const std::size_t capacity = blocks.capacity == 0 ? 256 : 2 * blocks.capacity;
+            void *const table = std::realloc(blocks.table, capacity * sizeof(Block));
+            if (table == nullptr) {
+                std::free(address);
+                throw std::bad_alloc();
+            }
+            blocks.table = static_cast<Block *>(table);
+            blocks.capacity = capacity;
+        }
+        block = &blocks.table[blocks.count++]; // NOLINT(cppcoreguidelines-pro-bounds-pointer-arithmetic)
+    }
+    *block = {address, ++blocks.made, size, form, true};
+    ++blocks.live;
+    return address;
 }
+
+void release(void *address, Form form)
+{
+    if (address == nullptr) {
+        return;
+    }
+    Block *const block = find(address);
+    if (block == nullptr) {
+        heap::fault(heap::Fault::foreigndelete);
+    }
+    if (!block->live) {
+        heap::fault(heap::Fault::doubledelete);
+    }
+    if (block->form != form) {
+        heap::fault(form == Form::array ? heap::Fault::arrayofsingle : heap::Fault::singleofarray);
+    }
+    block->live = false;
+    --blocks.live;
+    if (blocks.kept + block->size <= keptlimit) {
+        blocks.kept += block->size;
+    } else {
+        std::free(address);
+    }
+}
+// NOLINTEND(cppcoreguidelines-no-malloc)
 
 } // namespace
 
 std::size_t heap::live()
 {
-    return blocks().live;
+    return blocks.live;
 }
 
 heap::Serial heap::serial(const void *address)
 {
-    for (const Block &block : blocks().named) {
-        if (block.serial != 0 && block.address == address) {
-            return block.serial;
-        }
-    }
-    return 0;
+    const Block *const block = find(address);
+    return block != nullptr && block->live ? block->serial : 0;
 }
 
 bool heap::islive(Serial serial)
 {
-    const auto &named = blocks().named;
-    return serial != 0 && std::any_of(named.begin(), named.end(),
-                                      [serial](const Block &block) { return block.serial == serial; });
+    for (std::size_t i = 0; i < blocks.count; ++i) {
+        const Block &block = blocks.table[i]; // NOLINT(cppcoreguidelines-pro-bounds-pointer-arithmetic)
+        if (block.serial == serial) {
+            return serial != 0 && block.live;
+        }
+    }
+    return false;
 }
 
-// The replacements.  The array forms and the nothrow forms call these, so
-// every new and delete in the program goes through them.  A replacement can
-// only get its memory from malloc.
-// NOLINTBEGIN(cppcoreguidelines-no-malloc)
+bool heap::freed(const void *address)
+{
+    const Block *const block = find(address);
+    return block != nullptr && !block->live;
+}
+
+// The replacements.  The nothrow forms call these, so every new and delete
+// in the program goes through them.
 void *operator new(std::size_t size)
 {
-    void *const block = std::malloc(size == 0 ? 1 : size);
-    if (block == nullptr) {
-        throw std::bad_alloc();
-    }
-    remember(block);
-    return block;
+    return allocate(size, Form::single);
+}
+
+void *operator new[](std::size_t size)
+{
+    return allocate(size, Form::array);
 }
 
 void operator delete(void *block) noexcept
 {
-    if (block != nullptr) {
-        forget(block);
-        std::free(block);
-    }
+    release(block, Form::single);
+}
+
+void operator delete[](void *block) noexcept
+{
+    release(block, Form::array);
 }
 
 void operator delete(void *block, std::size_t /*size*/) noexcept
 {
-    operator delete(block);
+    release(block, Form::single);
 }
-// NOLINTEND(cppcoreguidelines-no-malloc)
+
+void operator delete[](void *block, std::size_t /*size*/) noexcept
+{
+    release(block, Form::array);
+}
