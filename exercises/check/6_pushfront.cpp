@@ -28,18 +28,16 @@ template <typename N> struct Seen {
 template <typename N> check::Verdict judge(const Seen<N> &seen, bool empty, bool takescopy)
 {
     if (seen.now == seen.old) {
+        const char *const saw =
+            empty ? "after pushfront(head, 1) on an empty list, head is still null"
+                  : "after pushfront(head, 1), head still points to the node that was first";
         if (takescopy) {
-            return check::notdone(empty ? "after pushfront(head, 1) on an empty list, head is still null"
-                                        : "after pushfront(head, 1), head still points to the node that was "
-                                          "first",
+            return check::notdone(saw,
                                   "pushfront moved a copy of head, and lost the new node with it: a plain "
-                                  "Node * parameter is a copy of the caller's pointer.  Make it a reference "
-                                  "to it, Node *&");
+                                  "Node * parameter is a copy of the caller's pointer.  Make it a "
+                                  "reference to it, Node *&");
         }
-        return check::notdone(empty
-                                  ? "after pushfront(head, 1) on an empty list, head is still null"
-                                  : "after pushfront(head, 1), head still points to the node that was first",
-                              "head is the caller's pointer itself: make it point to the new node");
+        return check::notdone(saw, "head is the caller's pointer itself: make it point to the new node");
     }
     if (!seen.made) {
         return check::notdone("after pushfront(head, 1), head does not point to a node made with new",
@@ -56,11 +54,8 @@ template <typename N> check::Verdict judge(const Seen<N> &seen, bool empty, bool
                               "the old head in it, new Node{value, head}, which reads head before it moves");
     }
     if (seen.now->next != seen.old) {
-        return check::notdone(empty
-                                  ? "after pushfront(head, 1) on an empty list, the new node's next is not "
-                                    "null"
-                                  : "after pushfront(head, 1), the new node's next is not the node that was "
-                                    "first: the rest of the list is lost",
+        return check::notdone("after pushfront(head, 1), the new node's next is not the node head pointed to "
+                              "before: the rest of the list is lost",
                               "the new node's next is the node head pointed to before, null on an empty "
                               "list: new Node{value, head}");
     }

@@ -5,11 +5,12 @@
 // make the pointer that leads to it lead to the node after it, then free it.
 // The other nodes stay, in their order; if no node holds value, nothing
 // changes.  As it is, removefirst never removes the first node: it looks only
-// at the nodes that a node's next leads to, and the first one is led to by
-// the caller's head instead.  Rewrite it with one loop that walks a Node
-// **link from &head, the address of the caller's head, along
-// &(*link)->next, so that storing into *link rewrites whichever pointer leads
-// to the node, head included.  (Leave struct Node as it is.)
+// at the nodes that a node's next leads to, and it is the caller's head that
+// leads to the first one.  Rewrite it with one loop and a pointer to a
+// pointer, Node **link, that starts at &head, the address of the caller's
+// head, and moves on along &(*link)->next: storing into *link then rewrites
+// whichever pointer leads to the node, head included.  (Leave struct Node as
+// it is.)
 //
 // Done when: removefirst(head, value) removes and frees the first node
 // holding value, whether it is the first node, one in the middle or the last,
