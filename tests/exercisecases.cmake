@@ -122,6 +122,7 @@ exercise_case(PushFront.NeverGivesTheValue       6_pushfront        pushfrontnov
 exercise_case(PushFront.LosesTheRest             6_pushfront        pushfrontnext    "not done" "the node head pointed to before")
 exercise_case(PushFront.LinksTheNodeToItself     6_pushfront        pushfrontself    "not done" "reads head before it moves")
 exercise_case(PushFront.MakesTwoNodes            6_pushfront        pushfronttwice   "not done" "make one node")
+exercise_case(PushFront.TakesTheAddress          6_pushfront        pushfrontaddress "not done" "void pushfront(Node *&head")
 exercise_case(RemoveFirst.Shipped                7_removefirst      shipped          "not done" "the caller's head does")
 exercise_case(RemoveFirst.Solved                 7_removefirst      solution         "done"     "")
 exercise_case(RemoveFirst.SolvedThroughAddress   7_removefirst      removeaddress    "done"     "")
@@ -139,6 +140,8 @@ exercise_case(RemoveFirst.FreesTwice            7_removefirst      removetwice  
 exercise_case(RemoveFirst.GoesPastTheLast        7_removefirst      removeabsent     "not done" "the null after the last node")
 exercise_case(RemoveFirst.GoesIntoAnEmptyList    7_removefirst      removeempty      "not done" "head itself is null")
 exercise_case(RemoveFirst.NeverMovesOn           7_removefirst      removeforever    "not done" "link must move on")
+exercise_case(RemoveFirst.TakesANode             7_removefirst      removenode       "not done" "void removefirst(Node *&head, int value)")
+exercise_case(RemoveFirst.SkipsTwo               7_removefirst      removeskipstwo   "not done" "the other nodes stay")
 
 # Every solution in one checker, each check an object library of its own, as
 # a source's definitions are shared by every target that compiles it.

@@ -124,7 +124,8 @@ check::Verdict judgeorder(const Case &c, const Seen &seen, const Nodes &expected
                           "other nodes stay, in their order");
 }
 
-check::Verdict judge(const Case &c, const Seen &seen, bool takescopy)
+// Unused where removefirst does not compile with the calls the check makes.
+[[maybe_unused]] check::Verdict judge(const Case &c, const Seen &seen, bool takescopy)
 {
     const bool found = c.removed < c.count;
     Nodes expected{};
