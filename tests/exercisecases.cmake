@@ -112,6 +112,7 @@ exercise_case(UniquePtr.OwnsItsParameter         5_uniqueptr        ownsparamete
 exercise_case(UniquePtr.OwnsAnArray              5_uniqueptr        makesarray       "not done" "delete[] frees")
 exercise_case(UniquePtr.ForgetsTheValue          5_uniqueptr        forgetsvalue5    "not done" "make the int with the value")
 exercise_case(UniquePtr.Leaks                    5_uniqueptr        leaks            "not done" "anything else leaks")
+exercise_case(UniquePtr.Exits                    5_uniqueptr        exits5           "not done" "let the function return")
 exercise_case(UniquePtr.TakesNoValue             5_uniqueptr        noparameter      "not done" "std::unique_ptr<int> makeint(int value)")
 exercise_case(PushFront.Shipped                  6_pushfront        shipped          "not done" "lost the new node")
 exercise_case(PushFront.Solved                   6_pushfront        solution         "done"     "")
@@ -159,15 +160,21 @@ if(EXERCISE_CHECKERS)
   endforeach()
 endif()
 
-# The checkers run whole: as shipped, only the first exercise gets its hint;
-# with the first solved, only the second; with every solution, all are done.
+# The checkers run whole: as shipped, only the first exercise gets its hint,
+# as the README shows;
+# with the first solved, only the second; with every solution, all are done;
+# and an exercise that ends the program has every verdict said once.
 if(EXERCISE_TESTS)
   checker_file(exercises shipped)
   exercise_test(Shipped.HintsTheFirstOnly -DCHECKER=${shipped}
-                -DFILE=exercises/1_swap.cpp "-DVERDICT=not done" -DLAST=0)
+                -DFILE=exercises/1_swap.cpp "-DVERDICT=not done" -DLAST=0 -DREADME=${root}/README.md)
   checker_file(exercises_Swap_Solved firstsolved)
   exercise_test(FirstSolved.HintsTheSecondOnly -DCHECKER=${firstsolved}
                 -DFILE=exercises/2_pointertopointer.cpp "-DVERDICT=not done" -DLAST=1)
+  # What the checker wrote before a child ends the program is not written again.
+  checker_file(exercises_UniquePtr_Exits lastexits)
+  exercise_test(LastExits.SaysEachOnce -DCHECKER=${lastexits}
+                -DFILE=exercises/1_swap.cpp "-DVERDICT=not done" -DLAST=0)
   checker_file(exercises_solved solved)
   exercise_test(AllSolved.AreAllDone -DCHECKER=${solved} -DLAST=all)
 endif()

@@ -8,10 +8,13 @@
 #
 # Without EXERCISE, the checker checks every exercise: LAST are done ("all",
 # or a number), which the last line and the exit status say; FILE, if given,
-# is the first one not done, the only one shown with what was seen and a hint.
+# is the first one not done, the only one shown with what was seen and a hint;
+# and if README is given, the sample run after its "$ build/exercises" is what
+# the checker writes.
 #
 # Usage: cmake [-DLAUNCHER=wine] -DCHECKER=... [-DEXERCISE=N] [-DFILE=exercises/...]
-#              [-DVERDICT=...] [-DHINT=...] [-DOUTPUT=...] [-DLAST=...] -P exercises.cmake
+#              [-DVERDICT=...] [-DHINT=...] [-DOUTPUT=...] [-DLAST=...] [-DREADME=...]
+#              -P exercises.cmake
 cmake_minimum_required(VERSION 3.22)
 execute_process(COMMAND ${LAUNCHER} ${CHECKER} ${EXERCISE}
   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status TIMEOUT 60)
@@ -49,6 +52,22 @@ else()
 endif()
 if(NOT status STREQUAL expected)
   fail("${last}: the exit status is not ${expected}")
+endif()
+
+# The README's sample run, when given, is what the checker writes.
+if(DEFINED README)
+  file(READ ${README} readme)
+  string(REGEX MATCH "\n\\$ build/exercises\n([^`]*)\\$\n```" sample "${readme}")
+  if(NOT CMAKE_MATCH_1 STREQUAL out)
+    fail("the README's sample run is not what the checker writes:\n${CMAKE_MATCH_1}")
+  endif()
+endif()
+
+# Each exercise checked has one verdict line.
+string(REGEX MATCHALL "exercises/[0-9]+_[a-z]+\\.cpp: (not done|done)\n" verdicts "${out}")
+list(LENGTH verdicts verdicts)
+if(NOT verdicts EQUAL total)
+  fail("${verdicts} verdicts for ${total} exercises")
 endif()
 
 # Only one exercise, the first not done, is shown with what was seen.

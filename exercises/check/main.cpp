@@ -370,6 +370,16 @@ LONG WINAPI oncrash(EXCEPTION_POINTERS *crash)
     }
 }
 
+// A stack overflow ends some systems' processes (Wine's) before any
+// unhandled-exception filter runs: it is caught first.
+LONG WINAPI onoverflow(EXCEPTION_POINTERS *crash)
+{
+    if (crash->ExceptionRecord->ExceptionCode == EXCEPTION_STACK_OVERFLOW) {
+        sendend("crash", "a stack overflow");
+    }
+    return EXCEPTION_CONTINUE_SEARCH;
+}
+
 // The child: runs the check of exercise `index`, sending to the pipe
 // `handle`.  No dialog box may stop it, from the system or the C runtime.
 [[noreturn]] void child(std::size_t index, HANDLE handle)
@@ -380,6 +390,7 @@ LONG WINAPI oncrash(EXCEPTION_POINTERS *crash)
     ULONG reserve = 64 * 1024;
     SetThreadStackGuarantee(&reserve);
     SetUnhandledExceptionFilter(oncrash);
+    AddVectoredExceptionHandler(1, onoverflow);
 #ifdef _MSC_VER
     _set_abort_behavior(0, _WRITE_ABORT_MSG | _CALL_REPORTFAULT);
     for (const int report : {_CRT_WARN, _CRT_ERROR, _CRT_ASSERT}) {
