@@ -18,7 +18,9 @@ using Pointat = decltype(&pointat);
 template <typename Int> check::Verdict checkpointat()
 {
     if constexpr (!std::is_invocable_v<Pointat, Int **, Int *>) {
-        if constexpr (std::is_invocable_v<Pointat, Int *&, Int *>) {
+        // A parameter that refuses a temporary pointer is a reference to the caller's.
+        if constexpr (std::is_invocable_v<Pointat, Int *&, Int *> &&
+                      !std::is_invocable_v<Pointat, Int *, Int *>) {
             return check::notdone("pointat(&p, &y) does not compile: pointat takes the pointer itself, by "
                                   "reference",
                                   "take the pointer's address, int **where, and store through it: *where = "

@@ -27,7 +27,8 @@ struct Seen {
     std::size_t after = 0;  // and after it
 };
 
-check::Verdict judge(const Seen &seen, bool takescopy)
+// Unused where replace's parameters refuse the call.
+[[maybe_unused]] check::Verdict judge(const Seen &seen, bool takescopy)
 {
     // Whatever replace does with a copy of p, p stays: the parameter's type
     // says so before anything else can.
@@ -89,7 +90,6 @@ template <typename Int> check::Verdict checkreplace()
         seen.before = heap::live();
         check::Call call;
         call.name = "replace(p, 2)";
-        call.doubledelete = "free the old int once, and never the new one: the caller's p points to it";
         check::calling(call);
         replace(p, 2);
         seen.after = heap::live();

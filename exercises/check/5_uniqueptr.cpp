@@ -34,6 +34,12 @@ template <typename Int> check::Verdict checkmakeint()
                                   "make the int and hand it to the std::unique_ptr in one step: "
                                   "std::make_unique<int>(value)");
         }
+        if (heap::freed(made.get())) {
+            static_cast<void>(made.release());
+            return check::notdone("makeint(7) returned a std::unique_ptr<int> to an int already deleted",
+                                  "the std::unique_ptr deletes its int by itself when it goes away: delete "
+                                  "nothing by hand, and give the int to no other owner");
+        }
         if (heap::serial(made.get()) == 0) {
             // Not deleted here, as deleting it would be the very fault.
             static_cast<void>(made.release());

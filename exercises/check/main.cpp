@@ -62,8 +62,8 @@ constexpr std::array exercises = {
 
 // Long enough for any check of working code on a busy machine, short enough
 // to wait for.
+// (The endless ending below says how long.)
 constexpr auto timelimit = std::chrono::seconds(3);
-constexpr const char *timelimittext = "3 seconds";
 
 // Of the learner's output, this much is kept and shown.
 constexpr std::size_t outputlimit = 4096;
@@ -199,88 +199,105 @@ struct Outcome {
     std::string hint;
 };
 
-// The hint for a fault, the call's own if it gives one.
-std::string hintfor(const std::vector<std::string> &call, std::size_t field, const char *general)
-{
-    return call.size() > field && !call[field].empty() ? call[field] : general;
-}
-
-Outcome judge(const Ended &ended)
-{
-    // The call the check was making, as sent: its name, then its own hints.
-    enum Field : std::size_t { name = 1, endless, crash, doubledelete, foreigndelete };
-    std::vector<std::string> call;
+// What a child sent: the last call it made, and its verdict or how it ended
+// instead.  Only whole lines count: a child killed halfway through one sent
+// nothing.
+struct Sent {
+    std::vector<std::string> call; // "call", its name, then its own hints
+    std::vector<std::string> verdict;
     std::vector<std::string> end;
-    // Only whole lines count: a child killed halfway through one sent nothing.
-    std::vector<std::string> lines = split(ended.records, '\n');
+};
+
+Sent parse(const std::string &records)
+{
+    Sent sent;
+    std::vector<std::string> lines = split(records, '\n');
     lines.pop_back();
     for (const std::string &line : lines) {
         std::vector<std::string> record = split(line, '\t');
         if (record[0] == "call") {
-            call = std::move(record);
-        } else if (record[0] == "verdict" && record.size() == 2 && record[1] == "done") {
-            return {true, "", ""};
-        } else if (record[0] == "verdict" && record.size() == 4) {
-            return {false, record[2], record[3]};
-        } else if (record[0] == "end" && record.size() == 3) {
-            end = std::move(record);
+            sent.call = std::move(record);
+        } else if (record[0] == "verdict" || record[0] == "end") {
+            (record[0] == "verdict" ? sent.verdict : sent.end) = std::move(record);
             break;
         }
     }
-    const std::string who = call.size() > name ? call[name] : "the check, before any call of yours,";
-    if (end.empty() && !ended.intime) {
-        return {false, who + " did not return within " + timelimittext,
-                hintfor(call, endless,
-                        "an endless loop, or a recursion that never stops?  See what ends each loop and "
-                        "each recursion, and whether it can happen")};
+    return sent;
+}
+
+// Each way a call can end other than by returning: what is seen, and the
+// hint, unless the call gives its own (in the field of its record given).
+struct Ending {
+    const char *how;
+    const char *saw;
+    std::size_t field; // 0: none of the call's own
+    const char *hint;
+};
+
+constexpr std::array endings = {
+    Ending{"endless", " did not return within 3 seconds", 2,
+           "an endless loop, or a recursion that never stops?  See what ends each loop and each recursion, "
+           "and whether it can happen"},
+    Ending{"crash", " crashed", 3,
+           "a crash most often comes from going through a pointer that is null, freed or never set, or from "
+           "a recursion that never stops"},
+    Ending{"doubledelete", " deleted a block that had already been deleted", 4,
+           "delete each block once: after delete p, p still holds the address, but the block is gone"},
+    Ending{"foreigndelete", " deleted something that new did not make", 5,
+           "delete only what new made: a local variable, a parameter or a static ends by itself"},
+    Ending{"arrayofsingle", " used delete[] on a block that new made, not new[]", 0,
+           "delete[] is for what new[] makes; what new makes, delete frees"},
+    Ending{"singleofarray", " used delete on a block that new[] made", 0,
+           "what new[] makes, delete[] frees; delete is for what new makes"},
+    Ending{"threw", " threw an exception", 0,
+           "nothing in this exercise needs to throw: find what throws, and why"},
+    Ending{"exit", " ended the program, calling exit, instead of returning", 0,
+           "exit ends the whole program, and the check with it: let the function return"},
+    Ending{"abort", " ended the program with abort (a failed assert does that too)", 0,
+           "abort ends the program at once: if an assert failed, its condition says what did not hold"},
+    Ending{"terminate", " ended the program through std::terminate", 0,
+           "an exception left a function that may not throw (a noexcept one, or a destructor), or "
+           "std::terminate was called: let the function return"},
+    Ending{"silent", " ended the program without returning", 0,
+           "let the function return: a check cannot see what a function did if the program ends in it"},
+};
+
+Outcome judge(const Ended &ended)
+{
+    const Sent sent = parse(ended.records);
+    if (sent.verdict.size() == 2 && sent.verdict[1] == "done") {
+        return {true, "", ""};
     }
-    const std::string how = end.empty() ? (ended.crashed ? "crash" : "silent") : end[1];
-    const std::string detail = end.empty() ? ended.how : end[2];
-    if (how == "crash") {
-        return {false, who + " crashed (" + detail + ")",
-                hintfor(call, crash,
-                        "a crash most often comes from going through a pointer that is null, freed or "
-                        "never set, or from a recursion that never stops")};
+    if (sent.verdict.size() == 4) {
+        return {false, sent.verdict[2], sent.verdict[3]};
     }
-    if (how == "doubledelete") {
-        return {false, who + " deleted a block that had already been deleted",
-                hintfor(call, doubledelete,
-                        "delete each block once: after delete p, p still holds the address, but the block "
-                        "is gone")};
+    // The child sent no verdict: how it ended, in its own words if it could
+    // send them, else as the system tells.
+    std::string how = "silent";
+    std::string detail = ended.how;
+    if (sent.end.size() == 3) {
+        how = sent.end[1];
+        detail = sent.end[2];
+    } else if (!ended.intime) {
+        how = "endless";
+        detail.clear();
+    } else if (ended.crashed) {
+        how = "crash";
     }
-    if (how == "foreigndelete") {
-        return {false, who + " deleted something that new did not make",
-                hintfor(call, foreigndelete,
-                        "delete only what new made: a local variable, a parameter or a static ends by "
-                        "itself")};
+    const std::vector<std::string> &call = sent.call;
+    Outcome outcome{false, call.size() > 1 ? call[1] : "the check, before any call of yours,", ""};
+    for (const Ending &ending : endings) {
+        if (how == ending.how) {
+            outcome.saw += ending.saw;
+            outcome.hint = call.size() > ending.field && ending.field != 0 && !call[ending.field].empty()
+                               ? call[ending.field]
+                               : ending.hint;
+        }
     }
-    if (how == "arrayofsingle") {
-        return {false, who + " used delete[] on a block that new made, not new[]",
-                "delete[] is for what new[] makes; what new makes, delete frees"};
+    if (!detail.empty()) {
+        outcome.saw += how == "threw" ? ": " + detail : " (" + detail + ")";
     }
-    if (how == "singleofarray") {
-        return {false, who + " used delete on a block that new[] made",
-                "what new[] makes, delete[] frees; delete is for what new makes"};
-    }
-    if (how == "threw") {
-        return {false, who + " threw an exception" + (detail.empty() ? "" : ": " + detail),
-                "nothing in this exercise needs to throw: find what throws, and why"};
-    }
-    if (how == "exit") {
-        return {false, who + " ended the program, calling exit, instead of returning",
-                "exit ends the whole program, and the check with it: let the function return"};
-    }
-    if (how == "abort") {
-        return {false, who + " ended the program with abort (a failed assert does that too)",
-                "abort ends the program at once: if an assert failed, its condition says what did not hold"};
-    }
-    if (how == "terminate") {
-        return {false, who + " ended the program through std::terminate",
-                "an exception left a function that may not throw (a noexcept one, or a destructor), or "
-                "std::terminate was called: let the function return"};
-    }
-    return {false, who + " ended the program without returning (" + detail + ")",
-            "let the function return: a check cannot see what a function did if the program ends in it"};
+    return outcome;
 }
 
 // The learner's output, each line marked as such.
@@ -380,11 +397,10 @@ LONG WINAPI onoverflow(EXCEPTION_POINTERS *crash)
     return EXCEPTION_CONTINUE_SEARCH;
 }
 
-// The child: runs the check of exercise `index`, sending to the pipe
-// `handle`.  No dialog box may stop it, from the system or the C runtime.
-[[noreturn]] void child(std::size_t index, HANDLE handle)
+// The child: runs the check of exercise `index`, sending to the channel.
+// No dialog box may stop it, from the system or the C runtime.
+[[noreturn]] void child(std::size_t index)
 {
-    channel = handle;
     SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX | SEM_NOOPENFILEERRORBOX);
     // Room for the handler to run after a stack overflow.
     ULONG reserve = 64 * 1024;
@@ -529,16 +545,18 @@ extern "C" void oncrash(int signal)
     sendend("crash", signalname(signal));
 }
 
-// The child: runs the check of exercise `index`, sending to the pipe `fd`.
-[[noreturn]] void child(std::size_t index, int fd)
+// The child: runs the check of exercise `index`, sending to the channel.
+[[noreturn]] void child(std::size_t index)
 {
-    channel = fd;
     // A crash is one of the outcomes checked for: leave no core file.
     const rlimit nocore{0, 0};
     setrlimit(RLIMIT_CORE, &nocore);
+    // Should the parent be killed before it kills an endless child, the
+    // child ends by itself soon after.
+    alarm(static_cast<unsigned>(timelimit.count()) + 2);
     // The crash handler runs on a stack of its own, as a stack overflow
     // leaves none.
-    static std::array<char, 64 * 1024> handlerstack;
+    static std::array<char, std::size_t{64} * 1024> handlerstack;
     stack_t stack{};
     stack.ss_sp = handlerstack.data();
     stack.ss_size = handlerstack.size();
@@ -589,7 +607,8 @@ Ended runchild(std::size_t index)
         dup2(output[1], STDOUT_FILENO);
         dup2(output[1], STDERR_FILENO);
         close(output[1]);
-        child(index, records[1]);
+        channel = records[1];
+        child(index);
     }
     close(records[1]);
     close(output[1]);
@@ -671,8 +690,8 @@ int main(int argc, char *argv[])
 #ifdef _WIN32
     // Started by runchild(): check the exercise it names, and nothing else.
     if (arguments.size() == 3 && arguments[0] == "--check") {
-        child(std::stoul(std::string(arguments[1])),
-              reinterpret_cast<HANDLE>(std::stoull(std::string(arguments[2]))));
+        channel = reinterpret_cast<HANDLE>(std::stoull(std::string(arguments[2])));
+        child(std::stoul(std::string(arguments[1])));
     }
 #endif
     if (arguments.size() > 1 || (arguments.size() == 1 && chosen(arguments[0]) == exercises.size())) {
