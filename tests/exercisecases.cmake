@@ -107,7 +107,7 @@ exercise_case(Replace.DeletesTheNewInt           3_replace          deletesnew  
 exercise_case(Replace.DeletesTwice               3_replace          deletestwice     "not done" "delete each block once")
 exercise_case(Replace.DeletesAnArray             3_replace          deletesarray     "not done" "delete[] is for what new[] makes")
 exercise_case(Replace.NullsThePointer            3_replace          nullsptr         "not done" "ptr = new int(value)")
-exercise_case(Replace.PointsToAStatic            3_replace          pointstostatic   "not done" "make the new int with new")
+exercise_case(Replace.PointsToAStatic            3_replace          pointstostatic   "not done" "delete frees only what new made")
 exercise_case(Replace.ChangesTheValue            3_replace          changesvalue     "not done" "instead of keeping the old one")
 exercise_case(Replace.ForgetsTheValue            3_replace          forgetsvalue     "not done" "new int(value)")
 exercise_case(Replace.MakesTwo                   3_replace          makestwo         "not done" "leave nothing else allocated")
@@ -199,4 +199,8 @@ if(EXERCISE_TESTS)
                 -DFILE=exercises/1_swap.cpp "-DVERDICT=not done" -DLAST=0)
   checker_file(exercises_solved solved)
   exercise_test(AllSolved.AreAllDone -DCHECKER=${solved} -DLAST=all)
+  # From a path longer than Windows' MAX_PATH, 260 characters, too.
+  string(REPEAT "long" 16 dir)
+  exercise_test(AllSolved.AreAllDoneFromALongPath -DCHECKER=${solved} -DLAST=all
+                -DCOPY_TO=${CMAKE_CURRENT_BINARY_DIR}/${dir}/${dir}/${dir}/${dir})
 endif()

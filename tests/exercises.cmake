@@ -12,10 +12,17 @@
 # and if README is given, the sample run after its "$ build/exercises" is what
 # the checker writes.
 #
-# Usage: cmake [-DLAUNCHER=wine] -DCHECKER=... [-DEXERCISE=N] [-DFILE=exercises/...]
+# With COPY_TO, the checker is copied into that directory and run there.
+#
+# Usage: cmake [-DLAUNCHER=wine] -DCHECKER=... [-DCOPY_TO=...] [-DEXERCISE=N] [-DFILE=exercises/...]
 #              [-DVERDICT=...] [-DHINT=...] [-DOUTPUT=...] [-DLAST=...] [-DREADME=...]
 #              -P exercises.cmake
 cmake_minimum_required(VERSION 3.22)
+if(DEFINED COPY_TO)
+  file(COPY ${CHECKER} DESTINATION ${COPY_TO})
+  get_filename_component(name ${CHECKER} NAME)
+  set(CHECKER ${COPY_TO}/${name})
+endif()
 execute_process(COMMAND ${LAUNCHER} ${CHECKER} ${EXERCISE}
   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status TIMEOUT 60)
 # Windows ends lines with CR LF.

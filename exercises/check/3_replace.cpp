@@ -48,8 +48,8 @@ struct Seen {
     }
     if (seen.now == 0) {
         return check::notdone("after replace(p, 2), p points to an int that new did not make",
-                              "a variable of replace's own ends when replace returns, and p would point to "
-                              "nothing: make the new int with new, which outlives the call");
+                              "the caller's next replace(p, ...) deletes the int p points to, and delete "
+                              "frees only what new made: make the new int with new");
     }
     if (seen.now == seen.old) {
         return check::notdone("after replace(p, 2), p still points to the int it pointed to before",

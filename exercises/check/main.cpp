@@ -427,10 +427,21 @@ std::wstring ownpath()
         }
         if (length < path.size()) {
             path.resize(length);
-            return path;
+            break;
         }
         path.resize(2 * path.size());
     }
+    // A path too long to start a program by is started by its short form.
+    if (path.size() >= MAX_PATH) {
+        std::wstring shortpath(path.size() + 1, L'\0');
+        const DWORD length =
+            GetShortPathNameW(path.c_str(), shortpath.data(), static_cast<DWORD>(shortpath.size()));
+        if (length > 0 && length < shortpath.size()) {
+            shortpath.resize(length);
+            return shortpath;
+        }
+    }
+    return path;
 }
 
 // Reads what the pipe holds now, without waiting, keeping up to `limit`
