@@ -82,7 +82,7 @@ exercise_case(Swap.SwapsCopies                   1_swap             assignsnothi
 exercise_case(Swap.OverwritesFirst               1_swap             overwrites       "not done" "keep it in a local variable")
 exercise_case(Swap.LosesAPointer                 1_swap             losesapointer    "not done" "the address q held")
 exercise_case(Swap.Loops                         1_swap             loops            "not done" "an endless loop")
-exercise_case(Swap.Recurses                      1_swap             recurses         "not done" "a recursion that never stops")
+exercise_case(Swap.Recurses                      1_swap             recurses         "not done" "a function that calls itself")
 exercise_case(Swap.Throws                        1_swap             throws           "not done" "find what throws")
 exercise_case(Swap.Exits                         1_swap             exits            "not done" "let the function return")
 exercise_case(Swap.Aborts                        1_swap             aborts           "not done" "abort ends the program")

@@ -61,8 +61,7 @@ constexpr std::array exercises = {
 };
 
 // Long enough for any check of working code on a busy machine, short enough
-// to wait for.
-// (The endless ending below says how long.)
+// to wait for.  (The "endless" ending below says it in words: keep them alike.)
 constexpr auto timelimit = std::chrono::seconds(3);
 
 // Of the learner's output, this much is kept and shown.
@@ -241,6 +240,8 @@ constexpr std::array endings = {
     Ending{"crash", " crashed", 3,
            "a crash most often comes from going through a pointer that is null, freed or never set, or from "
            "a recursion that never stops"},
+    Ending{"overflow", " overflowed the stack, and crashed", 0,
+           "a function that calls itself must come to a call where it does not, and this one never did"},
     Ending{"doubledelete", " deleted a block that had already been deleted", 4,
            "delete each block once: after delete p, p still holds the address, but the block is gone"},
     Ending{"foreigndelete", " deleted something that new did not make", 5,
@@ -376,7 +377,7 @@ LONG WINAPI oncrash(EXCEPTION_POINTERS *crash)
     const DWORD code = crash->ExceptionRecord->ExceptionCode;
     switch (code) {
     case EXCEPTION_ACCESS_VIOLATION: sendend("crash", "an access violation");
-    case EXCEPTION_STACK_OVERFLOW: sendend("crash", "a stack overflow");
+    case EXCEPTION_STACK_OVERFLOW: sendend("overflow", "");
     case EXCEPTION_INT_DIVIDE_BY_ZERO: sendend("crash", "a division by zero");
     case EXCEPTION_ILLEGAL_INSTRUCTION: sendend("crash", "an illegal instruction");
     default: {
@@ -392,7 +393,7 @@ LONG WINAPI oncrash(EXCEPTION_POINTERS *crash)
 LONG WINAPI onoverflow(EXCEPTION_POINTERS *crash)
 {
     if (crash->ExceptionRecord->ExceptionCode == EXCEPTION_STACK_OVERFLOW) {
-        sendend("crash", "a stack overflow");
+        sendend("overflow", "");
     }
     return EXCEPTION_CONTINUE_SEARCH;
 }
@@ -551,8 +552,18 @@ const char *signalname(int signal)
     }
 }
 
-extern "C" void oncrash(int signal)
+// Where the child's stack starts, and how far it may grow down from there.
+std::uintptr_t stacktop = 0;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+std::uintptr_t stacksize = 0; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+
+extern "C" void oncrash(int signal, siginfo_t *info, void * /*context*/)
 {
+    // A fault just past the stack's end is the stack overflowing: most
+    // often a recursion that never stops.
+    const auto address = reinterpret_cast<std::uintptr_t>(info->si_addr); // NOLINT(*-reinterpret-cast)
+    if (signal == SIGSEGV && address < stacktop && stacktop - address < stacksize + 65536) {
+        sendend("overflow", "");
+    }
     sendend("crash", signalname(signal));
 }
 
@@ -573,8 +584,13 @@ extern "C" void oncrash(int signal)
     stack.ss_size = handlerstack.size();
     sigaltstack(&stack, nullptr);
     struct sigaction action {};
-    action.sa_handler = oncrash;
-    action.sa_flags = SA_ONSTACK;
+    int top = 0;
+    stacktop = reinterpret_cast<std::uintptr_t>(&top); // NOLINT(*-reinterpret-cast)
+    rlimit stacklimit{};
+    getrlimit(RLIMIT_STACK, &stacklimit);
+    stacksize = stacklimit.rlim_cur == RLIM_INFINITY ? 0 : stacklimit.rlim_cur;
+    action.sa_sigaction = oncrash;
+    action.sa_flags = SA_ONSTACK | SA_SIGINFO;
     for (const int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL}) {
         sigaction(signal, &action, nullptr);
     }
