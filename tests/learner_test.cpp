@@ -133,7 +133,8 @@ TEST_P(Ownership, DecidesWhatIsLeftAllocated)
 
 INSTANTIATE_TEST_SUITE_P(Programs, Ownership,
                          testing::Values(Leftover{"UniquePtrFreesBoth", UNIQUEPTR_PROGRAM,
-                                                  "0 bytes in 0 blocks"}),
+                                                  "0 bytes in 0 blocks"},
+                                         Leftover{"ListFreesEveryNode", LIST_PROGRAM, "0 bytes in 0 blocks"}),
                          byname);
 
 // Why no debugger can be tested here, or "" if one can.  A debugger starts
@@ -908,6 +909,82 @@ TEST(Machine, PassesAReferenceAsAPointer)
                 << reference.all;
         }
     }
+}
+
+// ---------------------------------------------------------------------------
+// The linked list: build/list, its run and its drawing as the README shows them.
+// ---------------------------------------------------------------------------
+
+TEST(List, PrintsWhatTheReadmeShows)
+{
+    const auto run = section(readme(), "$ build/list", "$");
+    ASSERT_FALSE(run.empty()) << "no run of build/list in " << README_FILE;
+    const auto result = harness::run(command(LIST_PROGRAM));
+    EXPECT_EQ(describe(result.ending), "exit 0");
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out, joined(run));
+}
+
+// The number of the first line of `file` that holds `text`, or 0.
+std::size_t linenumber(const char *file, std::string_view text)
+{
+    std::ifstream source(file);
+    std::size_t number = 1;
+    for (std::string line; std::getline(source, line); ++number) {
+        if (line.find(text) != std::string::npos) {
+            return number;
+        }
+    }
+    return 0;
+}
+
+// Stopped where removefirst unlinks a node: first 2, from the middle of
+// 1, 2, 3, then 1, from the front of 1, 3.
+TEST(List, DrawingHoldsWhatGdbFindsInMemory)
+{
+    if (const std::string reason = cannotdebug(GDB_PROGRAM); !reason.empty()) {
+        GTEST_SKIP() << reason;
+    }
+    const std::size_t unlink = linenumber(LIST_SOURCE, "*link = found->next;");
+    ASSERT_NE(unlink, 0U) << "no *link = found->next; in " << LIST_SOURCE;
+    const std::string breakpoint = "break " + std::string(LIST_SOURCE) + ":" + std::to_string(unlink);
+    std::vector<std::string> args{"-batch", "-ex", breakpoint};
+    for (const char *step : {"run", "print &link", "print link", "print *link", "print (*link)->next", "next",
+                             "print *link", "up", "print &head", "print &head->next", "print head",
+                             "continue", "print link", "print *link", "info proc mappings"}) {
+        args.insert(args.end(), {"-ex", step});
+    }
+    args.emplace_back(LEARNER_LIST_PROGRAM);
+    const auto result = harness::run(gdb(args));
+    const auto lines = splitlines(result.out);
+    const std::string context = "gdb wrote:\n" + result.out + "\non standard error:\n" + result.err;
+    EXPECT_EQ(describe(result.ending), "exit 0") << context;
+
+    const std::string l = value(lines, "$1 = ");         // @L, removefirst's link
+    const std::string link = value(lines, "$2 = ");      // what link holds, removing 2
+    const std::string node2 = value(lines, "$3 = ");     // *link before the assignment
+    const std::string node3 = value(lines, "$4 = ");     // node 2's next
+    const std::string moved = value(lines, "$5 = ");     // *link after it
+    const std::string h = value(lines, "$6 = ");         // @H, main's head
+    const std::string node1next = value(lines, "$7 = "); // the address of node 1's next
+    const std::string node1 = value(lines, "$8 = ");     // main's head
+    const std::string headlink = value(lines, "$9 = ");  // what link holds, removing 1
+    const std::string first = value(lines, "$10 = ");    // *link then
+    const Range stack = mapping(lines, "[stack]");
+    const Range heap = mapping(lines, "[heap]");
+    ASSERT_NE(heap.end, 0U) << context;
+
+    EXPECT_PRED_FORMAT2(isin, h, stack) << "main's head\n" << context;
+    EXPECT_PRED_FORMAT2(isin, l, stack) << "removefirst's link\n" << context;
+    for (const auto &node : {node1, node2, node3}) {
+        EXPECT_PRED_FORMAT2(isin, node, heap) << "a node\n" << context;
+    }
+    EXPECT_PRED_FORMAT2(isin, link, heap) << "node 1's next\n" << context;
+    EXPECT_EQ(link, node1next) << "link does not hold the address of node 1's next\n" << context;
+    EXPECT_NE(node2, node3) << context;
+    EXPECT_EQ(moved, node3) << "node 1's next does not lead to node 3 after the assignment\n" << context;
+    EXPECT_EQ(headlink, h) << "removing the first node, link does not hold @H\n" << context;
+    EXPECT_EQ(first, node1) << "removing the first node, *link is not main's head\n" << context;
 }
 
 } // namespace

@@ -53,5 +53,7 @@ Verdict pointertopointercheck();
 Verdict replacecheck();
 Verdict bindingcheck();
 Verdict uniqueptrcheck();
+Verdict pushfrontcheck();
+Verdict removefirstcheck();
 
 } // namespace check

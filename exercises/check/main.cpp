@@ -56,6 +56,8 @@ constexpr std::array exercises = {
     Exercise{"exercises/3_replace.cpp", check::replacecheck},
     Exercise{"exercises/4_binding.cpp", check::bindingcheck},
     Exercise{"exercises/5_uniqueptr.cpp", check::uniqueptrcheck},
+    Exercise{"exercises/6_pushfront.cpp", check::pushfrontcheck},
+    Exercise{"exercises/7_removefirst.cpp", check::removefirstcheck},
 };
 
 // Long enough for any check of working code on a busy machine, short enough
