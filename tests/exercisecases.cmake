@@ -3,9 +3,9 @@
 # hint that holds the text given) and, where given, a line of the learner's
 # own output that it must show.  The version is "shipped", its "solution", or
 # an attempt of tests/exercises/.  Each row's version is compiled into a
-# checker of its own (the other exercises as shipped), without optimisation,
-# since it runs once; the case runs it for that exercise alone.  Besides the
-# rows, the checker as shipped, one with the first exercise solved, and one
+# checker of its own (the other exercises as shipped), without optimisation or
+# debug information, since it runs once and is never debugged; the case runs
+# it for that exercise alone.  Besides the rows, the checker as shipped, one with the first exercise solved, and one
 # with every solution are run whole.
 #
 # Included twice over: where EXERCISE_CHECKERS is set, it defines the
@@ -55,7 +55,7 @@ function(exercise_case case exercise version verdict hint)
   if(EXERCISE_CHECKERS AND NOT version STREQUAL "shipped")
     add_executable(${checker} ${root}/exercises/check/${exercise}.cpp)
     target_compile_definitions(${checker} PRIVATE "EXERCISE=\"${file}\"")
-    target_compile_options(${checker} PRIVATE $<$<CXX_COMPILER_ID:GNU,Clang>:-O0>)
+    target_compile_options(${checker} PRIVATE $<$<CXX_COMPILER_ID:GNU,Clang>:-O0 -g0>)
     target_link_libraries(${checker} PRIVATE reseat_settings exercises_attempt exercises_runner exercises_checks)
     # Wrong on purpose: no business of clang-tidy's, which reads the compile database.
     set_target_properties(${checker} PROPERTIES EXPORT_COMPILE_COMMANDS OFF)
