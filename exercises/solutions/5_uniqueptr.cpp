@@ -14,9 +14,9 @@
 // std::make_unique names the type once, where std::unique_ptr<int>(new
 // int(value)) names it twice, and leaves no new in the code, so there is
 // no new to pair with an owner or a delete when reading it.  (In C++17 the
-// two leak nothing either way.)  The caller writes auto p = makeint(7); and p frees the int when p goes away;
-// p = makeint(8); takes the second int, then frees the first, which is what
-// exercise 3 did by hand.
+// two leak nothing either way.)  The caller writes auto p = makeint(7);
+// and p frees the int when p goes away; p = makeint(8); takes the second
+// int, then frees the first, which is what exercise 3 did by hand.
 std::unique_ptr<int> makeint(int value)
 {
     return std::make_unique<int>(value);
