@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <string>
+#include <cstring>
 #include <type_traits>
 
 // The exercise, as the learner has it (the build names the file; the tests
@@ -54,12 +54,17 @@ constexpr std::array cases = {
 };
 
 // The saw line: the case, then what was seen.  It lasts as long as the
-// check's process, which sends it back once the check has returned.
+// check's process, which sends it back once the check has returned.  (Made
+// without std::string, whose header would double the time this check takes
+// to compile, once for each version of the exercise that the tests check.)
 const char *saw(const Case &c, const char *what)
 {
-    static std::string line;
-    line = std::string("after ") + c.call + ", " + what;
-    return line.c_str();
+    static std::array<char, 256> line{};
+    line.front() = '\0';
+    for (const char *part : {"after ", c.call, ", ", what}) {
+        std::strncat(line.data(), part, line.size() - 1 - std::strlen(line.data()));
+    }
+    return line.data();
 }
 
 // What the call left, read without reading any freed node.
