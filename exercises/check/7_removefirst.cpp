@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <cstring>
+#include <string_view>
 #include <type_traits>
 
 // The exercise, as the learner has it (the build names the file; the tests
@@ -55,15 +55,21 @@ constexpr std::array cases = {
 
 // The saw line: the case, then what was seen.  It lasts as long as the
 // check's process, which sends it back once the check has returned.  (Made
-// without std::string, whose header would double the time this check takes
-// to compile, once for each version of the exercise that the tests check.)
+// without std::string, whose header slows the compiling of this check, done
+// once for each version of the exercise that the tests check.)
 const char *saw(const Case &c, const char *what)
 {
     static std::array<char, 256> line{};
-    line.front() = '\0';
-    for (const char *part : {"after ", c.call, ", ", what}) {
-        std::strncat(line.data(), part, line.size() - 1 - std::strlen(line.data()));
+    std::size_t length = 0;
+    for (const std::string_view part : {std::string_view("after "), std::string_view(c.call),
+                                        std::string_view(", "), std::string_view(what)}) {
+        for (const char letter : part) {
+            if (length + 1 < line.size()) {
+                line.at(length++) = letter;
+            }
+        }
     }
+    line.at(length) = '\0';
     return line.data();
 }
 
