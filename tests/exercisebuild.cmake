@@ -1,16 +1,12 @@
 # Builds the exercises' checker as shipped and with every solution at the
-# build type BUILD_TYPE, warnings as errors, with the compiler, flags and
-# generator given, and checks that it says none is done, and all are.
+# build type BUILD_TYPE, warnings as errors, with the generator, make
+# program, compiler and flags given, and checks that it says none is done,
+# and all are.
 # Usage: cmake -DSOURCE_DIR=tests/checkers -DBUILD_DIR=... -DBUILD_TYPE=... -DGENERATOR=...
-#              -DCOMPILER=... -DFLAGS=... -P exercisebuild.cmake
+#              -DMAKE_PROGRAM=... -DCXX_COMPILER=... -DCXX_FLAGS=... -P exercisebuild.cmake
 cmake_minimum_required(VERSION 3.22)
-execute_process(
-  COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${BUILD_DIR} -G ${GENERATOR} -DCMAKE_BUILD_TYPE=${BUILD_TYPE}
-          -DCMAKE_CXX_COMPILER=${COMPILER} -DCMAKE_CXX_FLAGS=${FLAGS} -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
-  OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "configuring failed:\n${output}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/builds.cmake)
+configure_like_this_build(${SOURCE_DIR} ${BUILD_DIR} ${BUILD_TYPE} -DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
 execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --target exercises exercises_solved
   OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE status)
 if(NOT status EQUAL 0 OR output MATCHES "warning")

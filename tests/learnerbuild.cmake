@@ -4,7 +4,7 @@
 # the program alone.
 # Usage: cmake -DBUILD_DIR=... -DDEVELOPER_TARGETS_FILE=... -DPREFIX=... -P learnerbuild.cmake
 cmake_minimum_required(VERSION 3.22)
-include(${CMAKE_CURRENT_LIST_DIR}/buildtypeof.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/builds.cmake)
 expect_build_type(${BUILD_DIR} Debug "configured with no build type")
 
 file(READ ${DEVELOPER_TARGETS_FILE} targets)
