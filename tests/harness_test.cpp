@@ -1,6 +1,7 @@
 // Tests of the harness itself, where a fault would not show in the tests
 // that use it: what it leaves running when it kills a program.
 #include "harness.hpp"
+#include "suite.hpp"
 
 #include <chrono>
 #include <fstream>
@@ -66,6 +67,6 @@ TEST_P(Killing, EndsWhatTheProgramStarted)
 
 INSTANTIATE_TEST_SUITE_P(Ways, Killing,
                          testing::Values(Stop{"AtTheTimeLimit", true}, Stop{"WhenTheTestEnds", false}),
-                         [](const auto &test) { return std::string(test.param.name); });
+                         suite::byname);
 
 } // namespace
