@@ -132,14 +132,13 @@ TEST_P(Ownership, DecidesWhatIsLeftAllocated)
     EXPECT_PRED_FORMAT2(testing::IsSubstring, std::string("in use at exit: ") + GetParam().inuse, result.err);
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, Ownership,
-                         testing::Values(Leftover{"ByValueLeavesBoth", BYVALUE_PROGRAM, "8 bytes in 2 blocks"},
-                                         Leftover{"PointerToPointerLeavesBoth", POINTERTOPOINTER_PROGRAM,
-                                                  "8 bytes in 2 blocks"},
-                                         Leftover{"UniquePtrFreesBoth", UNIQUEPTR_PROGRAM,
-                                                  "0 bytes in 0 blocks"},
-                                         Leftover{"ListFreesEveryNode", LIST_PROGRAM, "0 bytes in 0 blocks"}),
-                         byname);
+INSTANTIATE_TEST_SUITE_P(
+    Programs, Ownership,
+    testing::Values(Leftover{"ByValueLeavesBoth", BYVALUE_PROGRAM, "8 bytes in 2 blocks"},
+                    Leftover{"PointerToPointerLeavesBoth", POINTERTOPOINTER_PROGRAM, "8 bytes in 2 blocks"},
+                    Leftover{"UniquePtrFreesBoth", UNIQUEPTR_PROGRAM, "0 bytes in 0 blocks"},
+                    Leftover{"ListFreesEveryNode", LIST_PROGRAM, "0 bytes in 0 blocks"}),
+    byname);
 
 // Why no debugger can be tested here, or "" if one can.  A debugger starts
 // the program traced (ptrace) and, as the README's fixed addresses need,
