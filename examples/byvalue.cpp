@@ -4,6 +4,10 @@
 // The parameter is a plain `int *`: a copy of main's pointer, made when the
 // call starts.  testfunc reseats its copy, and main's newptr never moves, as
 // the last line shows: it is the first address again.
+//
+// Like reseat, it never frees its two ints: valgrind finds both definitely
+// lost.  The second could not be freed here anyway: once testfunc returns,
+// no pointer to it is left.
 #include <iostream>
 
 int testfunc(int *newptr)

@@ -5,6 +5,9 @@
 // caller takes by hand with &newptr.  Storing through it (*newptr = ...)
 // changes main's pointer, as the reference in reseat does; this is how C,
 // which has no references, does it.
+//
+// Like reseat, it never frees its two ints: valgrind finds both definitely
+// lost.
 #include <iostream>
 
 int testfunc(int **newptr)

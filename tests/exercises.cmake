@@ -9,8 +9,9 @@
 # Without EXERCISE, the checker checks every exercise: LAST are done ("all",
 # or a number), which the last line and the exit status say; FILE, if given,
 # is the first one not done, the only one shown with what was seen and a hint;
-# and if README is given, the sample run after its "$ build/exercises" is what
-# the checker writes.
+# and if README is given, its sample run, the block after the marker
+# <!-- marker: exercises-run --> that starts with "$ build/exercises", is
+# what the checker writes.
 #
 # With COPY_TO, the checker is copied into that directory and run there.
 #
@@ -64,7 +65,8 @@ endif()
 # The README's sample run, when given, is what the checker writes.
 if(DEFINED README)
   file(READ ${README} readme)
-  string(REGEX MATCH "\n\\$ build/exercises\n([^`]*)\\$\n```" sample "${readme}")
+  string(REGEX MATCH "\n<!-- marker: exercises-run -->\n[\n]*```[a-z]*\n\\$ build/exercises\n([^`]*)\\$\n```"
+         sample "${readme}")
   if(NOT CMAKE_MATCH_1 STREQUAL out)
     fail("the README's sample run is not what the checker writes:\n${CMAKE_MATCH_1}")
   endif()

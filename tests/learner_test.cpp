@@ -109,8 +109,9 @@ INSTANTIATE_TEST_SUITE_P(Programs, Variants,
                                          Variant{"UniquePtr", UNIQUEPTR_PROGRAM, true, false}),
                          byname);
 
-// What each variant leaves allocated when it ends, by valgrind's account.
-// (reseat's own two ints are counted by its memcheck test.)
+// What each variant leaves allocated when it ends, by valgrind's account:
+// byvalue and pointertopointer, like reseat, never free their two ints.
+// (reseat's own are counted by its memcheck test.)
 struct Leftover {
     const char *name;
     const char *path;
@@ -131,11 +132,13 @@ TEST_P(Ownership, DecidesWhatIsLeftAllocated)
     EXPECT_PRED_FORMAT2(testing::IsSubstring, std::string("in use at exit: ") + GetParam().inuse, result.err);
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, Ownership,
-                         testing::Values(Leftover{"UniquePtrFreesBoth", UNIQUEPTR_PROGRAM,
-                                                  "0 bytes in 0 blocks"},
-                                         Leftover{"ListFreesEveryNode", LIST_PROGRAM, "0 bytes in 0 blocks"}),
-                         byname);
+INSTANTIATE_TEST_SUITE_P(
+    Programs, Ownership,
+    testing::Values(Leftover{"ByValueLeavesBoth", BYVALUE_PROGRAM, "8 bytes in 2 blocks"},
+                    Leftover{"PointerToPointerLeavesBoth", POINTERTOPOINTER_PROGRAM, "8 bytes in 2 blocks"},
+                    Leftover{"UniquePtrFreesBoth", UNIQUEPTR_PROGRAM, "0 bytes in 0 blocks"},
+                    Leftover{"ListFreesEveryNode", LIST_PROGRAM, "0 bytes in 0 blocks"}),
+    byname);
 
 // Why no debugger can be tested here, or "" if one can.  A debugger starts
 // the program traced (ptrace) and, as the README's fixed addresses need,
@@ -379,12 +382,27 @@ std::vector<std::vector<std::string>> blocks(const std::vector<std::string> &lin
     return found;
 }
 
-// The first code block between the line `first` and the next line that
-// starts with `end`; empty if there is none.
-std::vector<std::string> firstblock(std::string_view first, std::string_view end)
+// The README marks each text that a test reads with a comment that GitHub
+// does not show, `<!-- marker: NAME -->`, on the line before it: headings
+// and the order of the sections may change without the tests noticing.
+// The first code block after the marker `name`, before the next marker;
+// empty if there is none.
+std::vector<std::string> marked(std::string_view name)
 {
-    const auto found = blocks(section(readme(), first, end));
+    const std::string marker = "<!-- marker: " + std::string(name) + " -->";
+    const auto found = blocks(section(readme(), marker, "<!-- marker: "));
     return found.empty() ? std::vector<std::string>{} : found.front();
+}
+
+// The block after the marker `name` without its first line, which must be
+// `first`; empty if it is not.
+std::vector<std::string> markedafter(std::string_view name, std::string_view first)
+{
+    const auto block = marked(name);
+    if (block.empty() || block.front() != first) {
+        return {};
+    }
+    return {block.begin() + 1, block.end()};
 }
 
 // The length of the address at the start of `text`, as a debugger writes it:
@@ -521,8 +539,9 @@ struct Debugger {
     const char *name;
     const char *program; // the debugger, "" where it is not installed
     harness::Options (*options)(std::vector<std::string> args);
-    const char *heading; // the README's heading over its session
-    const char *command; // the line of the README's session that starts it
+    const char *leftout; // the README's marker over the lines its session leaves out
+    const char *session; // the README's marker over its session
+    const char *command; // the session's first line, which starts the debugger
     const char *prompt;
     std::vector<Shown> shows;
 };
@@ -537,14 +556,13 @@ void PrintTo(const Debugger &debugger, std::ostream *out)
 // debugger to the end of its block.
 std::vector<std::string> readmesession(const Debugger &debugger)
 {
-    return section(readme(), debugger.command, "```");
+    return markedafter(debugger.session, debugger.command);
 }
 
-// The lines of the debugger's that the README says its session leaves out:
-// the first block under its heading, before the session.
+// The lines of the debugger's that the README says its session leaves out.
 std::vector<std::string> leftout(const Debugger &debugger)
 {
-    return firstblock(debugger.heading, debugger.command);
+    return marked(debugger.leftout);
 }
 
 // How a session's lines are compared.
@@ -731,7 +749,8 @@ INSTANTIATE_TEST_SUITE_P(Sessions, Debuggers,
                          testing::Values(Debugger{"Gdb",
                                                   GDB_PROGRAM,
                                                   gdb,
-                                                  "## Watch it in a debugger",
+                                                  "gdb-leftout",
+                                                  "gdb-session",
                                                   "$ gdb -q build/reseat",
                                                   "(gdb) ",
                                                   {{"$1 = (int **) ", "X"},
@@ -741,7 +760,8 @@ INSTANTIATE_TEST_SUITE_P(Sessions, Debuggers,
                                          Debugger{"Lldb",
                                                   LLDB_PROGRAM,
                                                   lldb,
-                                                  "### The same in lldb",
+                                                  "lldb-leftout",
+                                                  "lldb-session",
                                                   "$ lldb build/reseat",
                                                   "(lldb) ",
                                                   {{"(int **) $0 = ", "X"},
@@ -756,12 +776,13 @@ INSTANTIATE_TEST_SUITE_P(Sessions, Debuggers,
 // newptr by the address gdb prints after "@", and A and B by theirs.
 TEST(Readme, DrawingNamesWhatTheDebuggerShows)
 {
-    const auto sessionlines = section(readme(), "$ gdb -q build/reseat", "```");
+    const auto sessionlines = markedafter("gdb-session", "$ gdb -q build/reseat");
     const std::string session = joined(sessionlines);
     const std::string newptr = after(sessionlines, "$1 = (int **) ");
     ASSERT_NE(newptr, "") << "no gdb session in " << README_FILE;
 
-    const std::string drawing = joined(section(readme(), "## What happens in memory", "## "));
+    const std::string drawing = joined(marked("memory-drawing"));
+    ASSERT_NE(drawing, "") << "no drawing of memory in " << README_FILE;
     EXPECT_PRED_FORMAT2(testing::IsSubstring, "@" + newptr, drawing);
     for (std::size_t at = drawing.find("0x"); at != std::string::npos; at = drawing.find("0x", at + 2)) {
         const std::string address = drawing.substr(at, anyaddresslength(drawing.substr(at)));
@@ -805,17 +826,14 @@ INSTANTIATE_TEST_SUITE_P(Mistakes, CompilerWords,
                                          Words{"Nullptr", MISTAKES_DIR "/nullptr.cpp"}),
                          byname);
 
-// What valgrind says of reseat, as the README quotes it: the block after
-// the command it gives.
+// What valgrind says of reseat, as the README quotes it.
 TEST(Readme, QuotesWhatValgrindSays)
 {
     if (std::string_view(VALGRIND_PROGRAM).empty()) {
         GTEST_SKIP() << harness::novalgrind;
     }
-    // The command, then what it says.
-    const auto found = blocks(section(readme(), "## Who owns the ints", "## "));
-    ASSERT_GE(found.size(), 2U) << "no valgrind lines after its command in " << README_FILE;
-    const auto &quoted = found[1];
+    const auto quoted = marked("valgrind-reseat");
+    ASSERT_FALSE(quoted.empty()) << "no valgrind lines in " << README_FILE;
     const auto result = harness::run(command(VALGRIND_PROGRAM, {LEARNER_PROGRAM}), "1\n");
     EXPECT_EQ(describe(result.ending), "exit 0") << result.err;
     // valgrind starts each line with ==process== and aligns the rest.
@@ -900,9 +918,9 @@ TEST(Machine, PassesAReferenceAsAPointer)
 
     // The lines the README quotes are g++'s.
     if (!std::string_view(GXX_PROGRAM).empty()) {
-        const auto quoted = blocks(section(readme(), "## What a reference is to the machine", "## "));
-        ASSERT_EQ(quoted.size(), 2U) << "not the commands and then the lines they show";
-        for (const auto &line : quoted[1]) {
+        const auto quoted = marked("objdump-lines");
+        ASSERT_FALSE(quoted.empty()) << "no objdump lines in " << README_FILE;
+        for (const auto &line : quoted) {
             EXPECT_TRUE(std::find(reference.lines.begin(), reference.lines.end(), line) !=
                         reference.lines.end())
                 << shown(line) << " is not among what objdump shows:\n"
@@ -917,8 +935,9 @@ TEST(Machine, PassesAReferenceAsAPointer)
 
 TEST(List, PrintsWhatTheReadmeShows)
 {
-    const auto run = section(readme(), "$ build/list", "$");
-    ASSERT_FALSE(run.empty()) << "no run of build/list in " << README_FILE;
+    auto run = markedafter("list-run", "$ build/list");
+    ASSERT_FALSE(run.empty() || run.back() != "$") << "no run of build/list in " << README_FILE;
+    run.pop_back();
     const auto result = harness::run(command(LIST_PROGRAM));
     EXPECT_EQ(describe(result.ending), "exit 0");
     EXPECT_EQ(result.err, "");
