@@ -35,34 +35,38 @@ template <typename N> check::Verdict judge(const Seen<N> &seen, bool empty, bool
             return check::notdone(saw,
                                   "pushfront moved a copy of head, and lost the new node with it: a plain "
                                   "Node * parameter is a copy of the caller's pointer.  Make it a "
-                                  "reference to it, Node *&");
+                                  "reference to it, Node *&",
+                                  "");
         }
-        return check::notdone(saw, "head is the caller's pointer itself: make it point to the new node");
+        return check::notdone(saw, "head is the caller's pointer itself: make it point to the new node", "");
     }
     if (!seen.made) {
         return check::notdone("after pushfront(head, 1), head does not point to a node made with new",
                               "a local Node is gone once pushfront returns, and head would point to where "
-                              "it was: make the node with new, which lasts until it is deleted");
+                              "it was: make the node with new, which lasts until it is deleted",
+                              "");
     }
     if (seen.now->value != 1) {
         return check::notdone("after pushfront(head, 1), head points to a new node that does not hold 1",
-                              "make the node with the value: new Node{value, head}");
+                              "make the node with the value: new Node{value, head}", "");
     }
     if (seen.now->next == seen.now) {
         return check::notdone("after pushfront(head, 1), the new node's next leads to the new node itself",
                               "head had already moved when the new node's next was set: make the node with "
-                              "the old head in it, new Node{value, head}, which reads head before it moves");
+                              "the old head in it, new Node{value, head}, which reads head before it moves",
+                              "");
     }
     if (seen.now->next != seen.old) {
         return check::notdone("after pushfront(head, 1), the new node's next is not the node head pointed to "
                               "before: the rest of the list is lost",
                               "the new node's next is the node head pointed to before, null on an empty "
-                              "list: new Node{value, head}");
+                              "list: new Node{value, head}",
+                              "");
     }
     if (!seen.kept || seen.added != 1) {
         return check::notdone("pushfront(head, 1) changed other blocks than the new node: it made more, or "
                               "changed or freed the nodes that were in the list",
-                              "make one node, the new first one, and leave the others as they are");
+                              "make one node, the new first one, and leave the others as they are", "");
     }
     return check::done();
 }
@@ -104,7 +108,8 @@ template <typename N> check::Verdict checkpushfront()
     if constexpr (!std::is_invocable_v<Pushfront, N *&, int>) {
         return check::notdone("pushfront(head, 1), with head a Node *, does not compile",
                               "pushfront takes the caller's head and the value: void pushfront(Node *&head, "
-                              "int value)");
+                              "int value)",
+                              "");
     } else {
         check::Verdict verdict = pushonto<N>(false);
         if (verdict.done) {

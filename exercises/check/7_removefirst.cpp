@@ -108,31 +108,36 @@ check::Verdict judgeorder(const Case &c, const Seen &seen, const Nodes &expected
             return check::notdone(saw(c, "the first node is still in the list"),
                                   "no node's next leads to the first node: the caller's head does.  Walk a "
                                   "Node **link from &head along &(*link)->next, and store into *link, which "
-                                  "is head itself at first");
+                                  "is head itself at first",
+                                  "");
         }
         if (c.removed + 1 == c.count) {
             return check::notdone(saw(c, "the last node is still in the list"),
                                   "the loop stops before it looks at the last node: go on until *link is "
-                                  "null, the pointer after the last node");
+                                  "null, the pointer after the last node",
+                                  "");
         }
         return check::notdone(saw(c, "the list is as it was"),
                               "look at every node, from the one head points to, and unlink the first that "
-                              "holds value");
+                              "holds value",
+                              "");
     }
     if (stillthere) {
         return check::notdone(
             saw(c, "the first node holding the value is still in the list, and another node is gone"),
-            "remove the first node that holds value, and stop looking once it is removed");
+            "remove the first node that holds value, and stop looking once it is removed", "");
     }
     if (found && seen.reached <= c.removed && reachedfirst(seen, expected, seen.reached)) {
         return check::notdone(
             saw(c, "the list ends before the removed node, and the nodes after it are lost"),
             "the pointer that led to the removed node must lead on to the node after it, found->next, and "
-            "not to null");
+            "not to null",
+            "");
     }
     return check::notdone(saw(c, c.count == 0 ? "the list is not empty" : "the list holds other nodes"),
                           "removefirst rewrites one pointer, the one that led to the node it removes: the "
-                          "other nodes stay, in their order");
+                          "other nodes stay, in their order",
+                          "");
 }
 
 // Unused where removefirst does not compile with the calls the check makes.
@@ -150,23 +155,27 @@ check::Verdict judgeorder(const Case &c, const Seen &seen, const Nodes &expected
     if (takescopy && found && c.removed == 0 && seen.headkept) {
         return check::notdone(saw(c, "head still points to the first node"),
                               "removefirst moved a copy of head: a plain Node * parameter is a copy of the "
-                              "caller's pointer.  Make it a reference to it, Node *&");
+                              "caller's pointer.  Make it a reference to it, Node *&",
+                              "");
     }
     if (seen.tofreed && found && seen.live.at(c.removed)) {
         return check::notdone(
             saw(c, "the list leads to a node that was freed, and the node to remove is still allocated"),
             "free the node that was unlinked, whose address was kept before the pointer that led to it was "
-            "rewritten: delete found, not *link");
+            "rewritten: delete found, not *link",
+            "");
     }
     if (seen.tofreed) {
         return check::notdone(saw(c, "the list still leads to the node that was freed"),
                               "unlink the node before freeing it: make the pointer that led to it lead to "
-                              "the node after it (*link = found->next), then delete it");
+                              "the node after it (*link = found->next), then delete it",
+                              "");
     }
     if (seen.moved) {
         return check::notdone(saw(c, "values have moved from node to node"),
                               "move no value: unlink the node itself, by rewriting the pointer that leads to "
-                              "it, and the nodes after it follow");
+                              "it, and the nodes after it follow",
+                              "");
     }
     if (!reachedfirst(seen, expected, kept)) {
         return judgeorder(c, seen, expected);
@@ -174,12 +183,14 @@ check::Verdict judgeorder(const Case &c, const Seen &seen, const Nodes &expected
     if (found && seen.live.at(c.removed)) {
         return check::notdone(saw(c, "the removed node is out of the list, but still allocated"),
                               "nothing points to it any more, so nothing can ever free it: delete it once it "
-                              "is unlinked");
+                              "is unlinked",
+                              "");
     }
     if (seen.after + (found ? 1 : 0) != seen.before) {
         return check::notdone(saw(c, "other blocks than the removed node were allocated or freed"),
                               "removefirst frees the node it unlinks, and makes nothing: a pointer such as "
-                              "found needs no new, only the address of a node that is there");
+                              "found needs no new, only the address of a node that is there",
+                              "");
     }
     return check::done();
 }
@@ -249,7 +260,8 @@ template <typename N> check::Verdict checkremovefirst()
     if constexpr (!takesreference<N> && !takesaddress<N>) {
         return check::notdone("removefirst(head, 2), with head a Node *, does not compile",
                               "removefirst takes the caller's head and the value: void removefirst(Node "
-                              "*&head, int value)");
+                              "*&head, int value)",
+                              "");
     } else {
         for (const Case &c : cases) {
             const check::Verdict verdict = removefrom<N>(c);

@@ -1,35 +1,58 @@
 #include "heap.hpp"
 
 #include <cstdlib>
+#include <cstring>
 #include <new>
+
+// glibc lets a program replace malloc and free, and calls the replacement
+// from within the C library too; its own are still there under other names.
+// AddressSanitizer replaces them itself, and is left to it.
+#if defined(__SANITIZE_ADDRESS__)
+#define RESEAT_HEAP_ASAN 1 // NOLINT(cppcoreguidelines-macro-usage): tested by #if
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define RESEAT_HEAP_ASAN 1 // NOLINT(cppcoreguidelines-macro-usage): tested by #if
+#endif
+#endif
+#if defined(__GLIBC__) && !defined(RESEAT_HEAP_ASAN)
+#define RESEAT_HEAP_MALLOC 1 // NOLINT(cppcoreguidelines-macro-usage): tested by #if
+extern "C" {
+void *__libc_malloc(std::size_t size);                    // NOLINT(bugprone-reserved-identifier)
+void *__libc_calloc(std::size_t count, std::size_t size); // NOLINT(bugprone-reserved-identifier)
+void *__libc_realloc(void *block, std::size_t size);      // NOLINT(bugprone-reserved-identifier)
+void __libc_free(void *block);                            // NOLINT(bugprone-reserved-identifier)
+}
+#endif
 
 namespace {
 
-enum class Form : unsigned char { single, array };
+enum class Form : unsigned char { single, array, malloc };
 
-// A block made by new or new[], and whether it has been freed since.  A
-// freed block is remembered, and kept from malloc so that no new block is
-// made at its address: deleting it again is then told from deleting what new
-// never made, or the block made there since.
+// A block made by new, new[] or malloc, and whether it has been freed
+// since.  A freed block made by new is remembered, filled with the pattern
+// and kept from malloc, so that no new block is made at its address:
+// deleting it again is then told from deleting what new never made, or the
+// block made there since, and reading or writing it shows.
 struct Block {
     const void *address;
     heap::Serial serial;
     std::size_t size;
     Form form;
     bool live;
+    bool kept; // freed, filled with the pattern, and kept from malloc
 };
 
 // Up to this much freed memory is kept from malloc; the checks free far less.
 constexpr std::size_t keptlimit = std::size_t{16} << 20;
 
-// Every block there has been, in a table of its own from malloc, so that
-// keeping it makes no allocation through new.  The checks make few blocks;
-// the newest are looked at first.
+// Every block there has been, in a table of its own from the C library's own
+// malloc, so that keeping it makes no allocation through new or malloc.  The
+// checks make few blocks; the newest are looked at first.
 struct Blocks {
     Block *table = nullptr;
     std::size_t count = 0;
     std::size_t capacity = 0;
-    std::size_t live = 0;
+    std::size_t live = 0; // of those made by new or new[]
     std::size_t kept = 0; // bytes of freed blocks kept from malloc
     heap::Serial made = 0;
 };
@@ -47,14 +70,43 @@ Block *find(const void *address)
     return nullptr;
 }
 
-// A replacement can only get its memory from malloc.
+// The C library's own allocation, whether or not malloc is replaced.
 // NOLINTBEGIN(cppcoreguidelines-no-malloc)
-void *allocate(std::size_t size, Form form)
+void *rawmalloc(std::size_t size)
 {
-    void *const address = std::malloc(size == 0 ? 1 : size);
-    if (address == nullptr) {
-        throw std::bad_alloc();
-    }
+#ifdef RESEAT_HEAP_MALLOC
+    return __libc_malloc(size);
+#else
+    return std::malloc(size);
+#endif
+}
+
+void *rawrealloc(void *block, std::size_t size)
+{
+#ifdef RESEAT_HEAP_MALLOC
+    return __libc_realloc(block, size);
+#else
+    return std::realloc(block, size);
+#endif
+}
+
+void rawfree(void *block)
+{
+#ifdef RESEAT_HEAP_MALLOC
+    __libc_free(block);
+#else
+    std::free(block);
+#endif
+}
+
+bool isnew(Form form)
+{
+    return form != Form::malloc;
+}
+
+// Takes note of a block just made at `address`; false if the table cannot grow.
+bool record(void *address, std::size_t size, Form form)
+{
     // A freed block's entry is taken over by a new block at its address.
     // (Not through find(), lest g++ take the new block's contents for read.)
     Block *block = nullptr;
@@ -63,22 +115,66 @@ void *allocate(std::size_t size, Form form)
             block = &blocks.table[i];             // NOLINT(cppcoreguidelines-pro-bounds-pointer-arithmetic)
         }
     }
+    // The C library made a block where one that new made is still
+    // allocated: that one was given back to it behind delete's back, by free.
+    if (block != nullptr && block->live && isnew(block->form)) {
+        heap::fault(heap::Fault::freeofnew);
+    }
     if (block == nullptr) {
         if (blocks.count == blocks.capacity) {
             const std::size_t capacity = blocks.capacity == 0 ? 256 : 2 * blocks.capacity;
-            void *const table = std::realloc(blocks.table, capacity * sizeof(Block));
+            void *const table = rawrealloc(blocks.table, capacity * sizeof(Block));
             if (table == nullptr) {
-                std::free(address);
-                throw std::bad_alloc();
+                return false;
             }
             blocks.table = static_cast<Block *>(table);
             blocks.capacity = capacity;
         }
         block = &blocks.table[blocks.count++]; // NOLINT(cppcoreguidelines-pro-bounds-pointer-arithmetic)
     }
-    *block = {address, ++blocks.made, size, form, true};
-    ++blocks.live;
+    *block = {address, ++blocks.made, size, form, true, false};
+    if (isnew(form)) {
+        ++blocks.live;
+    }
+    return true;
+}
+
+// Fills a block with a pattern, byte by byte in the pattern's own order,
+// whatever the block's size and alignment.
+void fill(void *address, std::size_t size, std::uint64_t pattern)
+{
+    auto *const bytes = static_cast<unsigned char *>(address);
+    for (std::size_t i = 0; i < size; ++i) {
+        bytes[i] = static_cast<unsigned char>(pattern >> (8 * (i % 8))); // NOLINT(*-pointer-arithmetic)
+    }
+}
+
+void *allocate(std::size_t size, Form form)
+{
+    void *const address = rawmalloc(size == 0 ? 1 : size);
+    if (address == nullptr) {
+        throw std::bad_alloc();
+    }
+    if (!record(address, size, form)) {
+        rawfree(address);
+        throw std::bad_alloc();
+    }
+    // What is read before anything is stored (a node's next left unset) is
+    // then an address no block has, and not whatever malloc left there.
+    fill(address, size, heap::unset);
     return address;
+}
+
+bool filled(const void *address, std::size_t size)
+{
+    const auto *const bytes = static_cast<const unsigned char *>(address);
+    for (std::size_t i = 0; i < size; ++i) {
+        if (bytes[i] !=
+            static_cast<unsigned char>(heap::pattern >> (8 * (i % 8)))) { // NOLINT(*-pointer-arithmetic)
+            return false;
+        }
+    }
+    return true;
 }
 
 void release(void *address, Form form)
@@ -90,6 +186,9 @@ void release(void *address, Form form)
     if (block == nullptr) {
         heap::fault(heap::Fault::foreigndelete);
     }
+    if (block->form == Form::malloc) {
+        heap::fault(block->live ? heap::Fault::deleteofmalloc : heap::Fault::foreigndelete);
+    }
     if (!block->live) {
         heap::fault(heap::Fault::doubledelete);
     }
@@ -100,8 +199,10 @@ void release(void *address, Form form)
     --blocks.live;
     if (blocks.kept + block->size <= keptlimit) {
         blocks.kept += block->size;
+        block->kept = true;
+        fill(address, block->size, heap::pattern);
     } else {
-        std::free(address);
+        rawfree(address);
     }
 }
 // NOLINTEND(cppcoreguidelines-no-malloc)
@@ -116,7 +217,7 @@ std::size_t heap::live()
 heap::Serial heap::serial(const void *address)
 {
     const Block *const block = find(address);
-    return block != nullptr && block->live ? block->serial : 0;
+    return block != nullptr && block->live && isnew(block->form) ? block->serial : 0;
 }
 
 bool heap::islive(Serial serial)
@@ -133,7 +234,41 @@ bool heap::islive(Serial serial)
 bool heap::freed(const void *address)
 {
     const Block *const block = find(address);
-    return block != nullptr && !block->live;
+    return block != nullptr && isnew(block->form) && !block->live;
+}
+
+bool heap::frompattern(std::uintptr_t address)
+{
+    // A member of a node reached through the pattern, or the page around.
+    constexpr std::uintptr_t reach = 4096;
+    const auto start = static_cast<std::uintptr_t>(pattern);
+    if (address - start < reach) {
+        return true;
+    }
+#ifdef RESEAT_HEAP_ASAN
+    // AddressSanitizer's shadow of an address, on x86-64 Linux.
+    constexpr std::uintptr_t shadowoffset = 0x7fff8000;
+    const std::uintptr_t shadow = (start >> 3) + shadowoffset;
+    return address - shadow < reach / 8;
+#else
+    return false;
+#endif
+}
+
+bool heap::frompattern(const void *address)
+{
+    return frompattern(reinterpret_cast<std::uintptr_t>(address)); // NOLINT(*-reinterpret-cast)
+}
+
+bool heap::writtenafterfree()
+{
+    for (std::size_t i = 0; i < blocks.count; ++i) {
+        const Block &block = blocks.table[i]; // NOLINT(cppcoreguidelines-pro-bounds-pointer-arithmetic)
+        if (block.kept && !block.live && !filled(block.address, block.size)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // The replacements.  The nothrow forms call these, so every new and delete
@@ -167,3 +302,65 @@ void operator delete[](void *block, std::size_t /*size*/) noexcept
 {
     release(block, Form::array);
 }
+
+#ifdef RESEAT_HEAP_MALLOC
+// The C library's allocation, for the program and the library alike: what
+// malloc makes is noted, so that delete knows it, and free refuses what new
+// made.  Blocks it knows nothing of (made before the check, or by the
+// library's other allocation functions) go back to the library as they are.
+// NOLINTBEGIN(cppcoreguidelines-no-malloc,readability-inconsistent-declaration-parameter-name)
+extern "C" void *malloc(std::size_t size)
+{
+    void *const address = __libc_malloc(size);
+    if (address != nullptr && !record(address, size, Form::malloc)) {
+        __libc_free(address);
+        return nullptr;
+    }
+    return address;
+}
+
+extern "C" void *calloc(std::size_t count, std::size_t size)
+{
+    void *const address = __libc_calloc(count, size);
+    if (address != nullptr && !record(address, count * size, Form::malloc)) {
+        __libc_free(address);
+        return nullptr;
+    }
+    return address;
+}
+
+extern "C" void free(void *address)
+{
+    if (address == nullptr) {
+        return;
+    }
+    Block *const block = find(address);
+    if (block != nullptr && isnew(block->form)) {
+        heap::fault(heap::Fault::freeofnew);
+    }
+    if (block != nullptr) {
+        block->live = false;
+    }
+    __libc_free(address);
+}
+
+extern "C" void *realloc(void *address, std::size_t size)
+{
+    Block *const block = address != nullptr ? find(address) : nullptr;
+    if (block != nullptr && isnew(block->form)) {
+        heap::fault(heap::Fault::freeofnew);
+    }
+    void *const moved = __libc_realloc(address, size);
+    if (moved == nullptr) {
+        return nullptr;
+    }
+    if (block != nullptr) {
+        block->live = false;
+    }
+    // Should the table not grow, the block is the caller's all the same,
+    // only unknown to delete, which then refuses it as foreign.
+    static_cast<void>(record(moved, size, Form::malloc));
+    return moved;
+}
+// NOLINTEND(cppcoreguidelines-no-malloc,readability-inconsistent-declaration-parameter-name)
+#endif

@@ -26,7 +26,10 @@ struct Node {
 // after the last node, so the last node is looked at, an absent value ends
 // it, and an empty list never enters it.  Storing into *link unlinks the
 // node, whichever pointer led to it; only then is it freed, as its next must
-// be read first, and the return keeps the loop from reading it again.
+// be read first.  The return ends the walk at the first match: without it the
+// loop would go on, stepping past the node after the removed one without
+// looking at it, remove later matches too and, when the removed node was the
+// last, go through the null that *link then holds.
 void removefirst(Node *&head, int value)
 {
     for (Node **link = &head; *link != nullptr; link = &(*link)->next) {
