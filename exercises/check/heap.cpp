@@ -4,6 +4,12 @@
 #include <cstring>
 #include <new>
 
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#include <malloc.h>
+#include <windows.h>
+#endif
+
 // glibc lets a program replace malloc and free, and calls the replacement
 // from within the C library too; its own are still there under other names.
 // AddressSanitizer replaces them itself, and is left to it.
@@ -184,6 +190,13 @@ void release(void *address, Form form)
     }
     Block *const block = find(address);
     if (block == nullptr) {
+#ifdef _WIN32
+        // malloc is not replaced here, but its heap tells its own blocks.
+        const auto crtheap = reinterpret_cast<HANDLE>(_get_heap_handle()); // NOLINT(*-reinterpret-cast)
+        if (HeapValidate(crtheap, 0, address) != FALSE) {
+            heap::fault(heap::Fault::deleteofmalloc);
+        }
+#endif
         heap::fault(heap::Fault::foreigndelete);
     }
     if (block->form == Form::malloc) {
