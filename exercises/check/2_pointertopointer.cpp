@@ -1,12 +1,17 @@
 // The check of exercise 2: pointat(&p, &y) makes p point to y, whether p was
 // null or not, and pointat(nullptr, &y) returns without touching anything.
 #include "check.hpp"
+#include "standard.hpp"
 
 #include <type_traits>
 
 // The exercise, as the learner has it (the build names the file; the tests
-// name other versions of it).
+// name other versions of it), in a namespace of its own: a helper that the
+// learner names alike in two exercises is then two functions.
+namespace exercise2 {
 #include EXERCISE // NOLINT(bugprone-suspicious-include)
+} // namespace exercise2
+using exercise2::pointat;
 
 namespace {
 

@@ -3,13 +3,18 @@
 // is left allocated.
 #include "check.hpp"
 #include "heap.hpp"
+#include "standard.hpp"
 
 #include <cstddef>
 #include <type_traits>
 
 // The exercise, as the learner has it (the build names the file; the tests
-// name other versions of it).
+// name other versions of it), in a namespace of its own: a helper that the
+// learner names alike in two exercises is then two functions.
+namespace exercise3 {
 #include EXERCISE // NOLINT(bugprone-suspicious-include)
+} // namespace exercise3
+using exercise3::replace;
 
 namespace {
 

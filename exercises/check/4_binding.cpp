@@ -2,6 +2,7 @@
 // p an int * and q a const int *, all compile and return what the pointer
 // points to, or 0.
 #include "check.hpp"
+#include "standard.hpp"
 
 #include <algorithm>
 #include <array>
@@ -10,8 +11,12 @@
 #include <type_traits>
 
 // The exercise, as the learner has it (the build names the file; the tests
-// name other versions of it).
+// name other versions of it), in a namespace of its own: a helper that the
+// learner names alike in two exercises is then two functions.
+namespace exercise4 {
 #include EXERCISE // NOLINT(bugprone-suspicious-include)
+} // namespace exercise4
+using exercise4::peek;
 
 namespace {
 

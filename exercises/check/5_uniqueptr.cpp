@@ -2,14 +2,19 @@
 // a new int holding 7, and leaves nothing else allocated.
 #include "check.hpp"
 #include "heap.hpp"
+#include "standard.hpp"
 
 #include <cstddef>
 #include <memory>
 #include <type_traits>
 
 // The exercise, as the learner has it (the build names the file; the tests
-// name other versions of it).
+// name other versions of it), in a namespace of its own: a helper that the
+// learner names alike in two exercises is then two functions.
+namespace exercise5 {
 #include EXERCISE // NOLINT(bugprone-suspicious-include)
+} // namespace exercise5
+using exercise5::makeint;
 
 namespace {
 

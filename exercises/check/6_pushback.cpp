@@ -4,14 +4,20 @@
 #include "check.hpp"
 #include "heap.hpp"
 #include "list.hpp"
+#include "standard.hpp"
 
 #include <array>
 #include <cstddef>
 #include <type_traits>
 
 // The exercise, as the learner has it (the build names the file; the tests
-// name other versions of it).
+// name other versions of it), in a namespace of its own: a helper that the
+// learner names alike in two exercises is then two functions.
+namespace exercise6 {
 #include EXERCISE // NOLINT(bugprone-suspicious-include)
+} // namespace exercise6
+using exercise6::Node;
+using exercise6::pushback;
 
 namespace {
 
