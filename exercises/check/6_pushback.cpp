@@ -60,16 +60,11 @@ struct Seen {
     }
     switch (walk.end) {
     case list::End::pattern:
-        return check::notdone(list::saw(c.call, "the list leads into a deleted node: its next was read "
-                                                "after deleting it"),
-                              "once deleted, a node holds nothing any more, its next included; and pushback "
-                              "deletes nothing (README: \"Where real code moves a caller's pointer: a linked "
-                              "list\", on who owns the nodes)",
-                              "pushback frees no node: take out the delete");
     case list::End::freed:
         return check::notdone(list::saw(c.call, "the list leads to a node that has been freed"),
                               "pushback frees no node: each node stays the list's, and the list leads to "
-                              "each (README: \"Where real code moves a caller's pointer: a linked list\")",
+                              "each (README: \"Where real code moves a caller's pointer: a linked list\", on "
+                              "who owns the nodes)",
                               "take out the delete");
     case list::End::again:
         return check::notdone(list::saw(c.call, "the list runs in a circle: walking it comes back to a node "

@@ -134,7 +134,11 @@ check::Verdict judgeorder(const Case &c, const Seen &seen, const std::array<std:
                               "moves a caller's pointer: a linked list\")",
                               moveonkept);
     }
-    if (left > 0 && removed == 1) {
+    std::size_t first = 0;
+    while (first < c.count && !removes(c, first)) {
+        ++first;
+    }
+    if (left > 0 && removed == 1 && !seen.live.at(first)) {
         return check::notdone(list::saw(c.call, "the first node holding the value is gone, and the others "
                                                 "holding it are still in the list"),
                               "removeall removes every node that holds value: after removing one, the walk "
@@ -169,9 +173,11 @@ check::Verdict judgeorder(const Case &c, const Seen &seen, const std::array<std:
     std::size_t keptcount = 0;
     std::size_t removecount = 0;
     bool unlinkedlive = false; // a node to remove is still allocated
+    bool keptfreed = false;    // a node that stays has been freed
     for (std::size_t i = 0; i < c.count; ++i) {
         if (!removes(c, i)) {
             kept.at(keptcount++) = i;
+            keptfreed = keptfreed || !seen.live.at(i);
         } else {
             ++removecount;
             unlinkedlive = unlinkedlive || seen.live.at(i);
@@ -194,9 +200,9 @@ check::Verdict judgeorder(const Case &c, const Seen &seen, const std::array<std:
                               "caller's pointer: a linked list\", on who owns the nodes)",
                               "unlink first, *link = found->next, and only then delete found");
     case list::End::freed:
-        if (unlinkedlive) {
-            return check::notdone(list::saw(c.call, "the list leads to a node that was freed, and a node to "
-                                                    "remove is still allocated"),
+        if (keptfreed) {
+            return check::notdone(list::saw(c.call, "the list leads to a node that was freed, which does not "
+                                                    "hold the value"),
                                   "the node freed is not the one unlinked: keep the address of the node to "
                                   "remove before rewriting the pointer that led to it, and free that one "
                                   "(README: \"Where real code moves a caller's pointer: a linked list\")",
