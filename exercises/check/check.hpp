@@ -53,15 +53,15 @@ struct Call {
 // Says that the check is about to make `call`.
 void calling(const Call &call);
 
-// The checks, one per exercise, in lesson order.
-Verdict swapcheck();
-Verdict pointertopointercheck();
-Verdict replacecheck();
-Verdict bindingcheck();
-Verdict uniqueptrcheck();
-Verdict pushfrontcheck();
-Verdict removefirstcheck();
-Verdict pushbackcheck();
-Verdict removeallcheck();
+// An exercise: its file, as the learner names it, and its check.
+struct Exercise {
+    const char *file;
+    Verdict (*check)();
+};
 
 } // namespace check
+
+// The checks, one per exercise, each named after its exercise (swapcheck
+// for 1_swap.cpp), and check::exercises, the table of them in lesson order:
+// the build writes these from its list of exercises.
+#include "exercises.hpp"
