@@ -5,19 +5,34 @@
 # The exercises, in lesson order: each has its file in exercises/, and its
 # check in exercises/check/ and its solution in exercises/solutions/ under
 # the same name.  The check of 1_swap is check::swapcheck, and so on.
-set(RESEAT_EXERCISES 1_swap 2_pointertopointer 3_replace 4_binding 5_uniqueptr 6_pushfront 7_removefirst)
+set(RESEAT_EXERCISES 1_swap 2_pointertopointer 3_replace 4_binding 5_uniqueptr 6_pushback 7_removeall)
 
 get_filename_component(RESEAT_EXERCISES_DIR ${CMAKE_CURRENT_LIST_DIR}/../exercises ABSOLUTE)
 
 # Compiles the check of `exercise` against `file`, a version of that
 # exercise, into the object library `target`.  Each check is a source of its
-# own that includes the file named EXERCISE, so that it can ask of the
-# learner's functions what they accept, and call them only where they
-# accept the call, rather than fail to compile.
+# own that includes the file named EXERCISE (in exercise.hpp), so that it
+# can ask of the learner's functions what they accept, and call them only
+# where they accept the call, rather than fail to compile.
+#
+# The check includes the exercise inside a namespace of its own, after the
+# standard headers that an exercise may include (check/standard.hpp).  Those
+# are compiled once, ahead of the checks: by the check named in
+# RESEAT_EXERCISE_HEADERS_FROM, if set, whose options this one's must match,
+# else by this one, for those after it.
 function(reseat_exercise_check target exercise file)
   add_library(${target} OBJECT ${RESEAT_EXERCISES_DIR}/check/${exercise}.cpp)
-  target_compile_definitions(${target} PRIVATE "EXERCISE=\"${file}\"")
+  # The file is named in a header of the check's own, not on the command
+  # line, where the compiler would take it to change the standard headers.
+  file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${target}/exercise.hpp
+       CONTENT "#define EXERCISE \"${file}\"\n")
+  target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${target})
   target_link_libraries(${target} PRIVATE exercises_headers)
+  if(RESEAT_EXERCISE_HEADERS_FROM)
+    target_precompile_headers(${target} REUSE_FROM ${RESEAT_EXERCISE_HEADERS_FROM})
+  else()
+    target_precompile_headers(${target} PRIVATE ${RESEAT_EXERCISES_DIR}/check/standard.hpp)
+  endif()
 endfunction()
 
 # Makes the executable `target`, a checker: the runner, and the check of
@@ -38,6 +53,9 @@ function(reseat_checker target)
       list(GET files ${at} file)
       reseat_exercise_check(${target}_${exercise} ${exercise} ${file})
       target_link_libraries(${target} PRIVATE ${target}_${exercise})
+      if(NOT RESEAT_EXERCISE_HEADERS_FROM)
+        set(RESEAT_EXERCISE_HEADERS_FROM ${target}_${exercise})
+      endif()
     endif()
   endforeach()
 endfunction()

@@ -34,6 +34,17 @@ macro(reseat_read_case index)
   endif()
 endmacro()
 
+# The pieces of `exercise`'s answer, from RESEAT_EXERCISE_ANSWERS, into `variable`.
+function(reseat_answers exercise variable)
+  list(FIND RESEAT_EXERCISE_ANSWERS ${exercise} at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "tests/attempts/cases.cmake: no answers listed for ${exercise}")
+  endif()
+  math(EXPR at "${at} + 1")
+  list(GET RESEAT_EXERCISE_ANSWERS ${at} answers)
+  set(${variable} "${answers}" PARENT_SCOPE)
+endfunction()
+
 list(LENGTH RESEAT_EXERCISE_CASES length)
 math(EXPR reseat_case_last "${length} - 5")
 math(EXPR remainder "${length} % 5")
@@ -56,6 +67,10 @@ function(reseat_case_checkers)
   # once and is never debugged, and out of the compile database: it is wrong
   # on purpose, no business of clang-tidy's, which reads each check through
   # the source as shipped.
+  # Compiled with other options than the build's, the cases' checks share
+  # standard headers compiled by the first of them.
+  set(shared ${RESEAT_EXERCISE_HEADERS_FROM})
+  set(RESEAT_EXERCISE_HEADERS_FROM "")
   foreach(index RANGE 0 ${reseat_case_last} 5)
     reseat_read_case(${index})
     if(case_file STREQUAL "")
@@ -65,7 +80,11 @@ function(reseat_case_checkers)
     target_compile_options(${case_checker}_${case_exercise} PRIVATE $<$<CXX_COMPILER_ID:GNU,Clang>:-O0 -g0>)
     target_link_libraries(${case_checker}_${case_exercise} PRIVATE exercises_attempt)
     set_target_properties(${case_checker}_${case_exercise} PROPERTIES EXPORT_COMPILE_COMMANDS OFF)
+    if(NOT RESEAT_EXERCISE_HEADERS_FROM)
+      set(RESEAT_EXERCISE_HEADERS_FROM ${case_checker}_${case_exercise})
+    endif()
   endforeach()
+  set(RESEAT_EXERCISE_HEADERS_FROM ${shared})
 
   # Every solution in one checker, compiled as the build type says, to be
   # clean at each.

@@ -56,6 +56,7 @@ void callwithhints()
     call.crash = "own crash";
     call.doubledelete = "own doubledelete";
     call.foreigndelete = "own foreigndelete";
+    call.more = "own more";
     check::calling(call);
 }
 
@@ -65,6 +66,7 @@ struct Case {
     bool done;
     std::string saw;
     std::string hint;
+    std::string more; // the more direct hint, where the case names it
 };
 
 // Named in a failed expectation.
@@ -82,6 +84,9 @@ TEST_P(Judge, SaysWhatTheChildShows)
     EXPECT_EQ(outcome.done, c.done);
     EXPECT_EQ(outcome.saw, c.saw);
     EXPECT_EQ(outcome.hint, c.hint);
+    if (!c.more.empty()) {
+        EXPECT_EQ(outcome.more, c.more);
+    }
 }
 
 const char *const crashhint = "a crash most often comes from going through a pointer that is null, freed or "
@@ -93,21 +98,23 @@ INSTANTIATE_TEST_SUITE_P(
     Records, Judge,
     testing::Values(
         Case{"Done",
-             {[] { callswap(), protocol::sendverdict(true, "", ""); }, true, false, "exit status 0"},
+             {[] { callswap(), protocol::sendverdict(true, "", "", ""); }, true, false, "exit status 0"},
              true,
              "",
              ""},
         Case{"NotDone",
-             {[] { callswap(), protocol::sendverdict(false, "p did not move", "take a reference"); }},
+             {[] { callswap(), protocol::sendverdict(false, "p did not move", "take a reference", "int *&"); }},
              false,
              "p did not move",
-             "take a reference"},
+             "take a reference",
+             "int *&"},
         // A verdict's own words may hold tabs and line ends: they come as spaces.
         Case{"NotDoneOnLines",
-             {[] { protocol::sendverdict(false, "p\tdid not\nmove", "take\r\na reference"); }},
+             {[] { protocol::sendverdict(false, "p\tdid not\nmove", "take\r\na reference", "int\t*&"); }},
              false,
              "p did not move",
-             "take  a reference"},
+             "take  a reference",
+             "int *&"},
         Case{"CrashedInACall",
              {[] { callswap(), protocol::sendfailure(Failure::crash, "SIGSEGV, a segmentation fault"); }},
              false,
@@ -117,13 +124,16 @@ INSTANTIATE_TEST_SUITE_P(
              {[] { callwithhints(), protocol::sendfailure(Failure::crash, "SIGBUS, a bus error"); }},
              false,
              "removefirst(head, 2) crashed (SIGBUS, a bus error)",
-             "own crash"},
+             "own crash",
+             "own more"},
         // The last call made is the one that failed.
         Case{"CrashedInTheLastCall",
              {[] { callwithhints(), callswap(), protocol::sendfailure(Failure::crash, ""); }},
              false,
              "swappointers(p, q) crashed",
-             crashhint},
+             crashhint,
+             "print each pointer before going through it, with std::cout: the last line under out: is the last "
+             "that ran"},
         Case{"CrashedUnseen",
              {[] { callswap(); }, true, true, "SIGKILL"},
              false,
@@ -155,6 +165,14 @@ INSTANTIATE_TEST_SUITE_P(
              false,
              "removefirst(head, 2) deleted a block that had already been deleted",
              "own doubledelete"},
+        // A call's own more direct hint goes with its own hint only.
+        Case{"ReadFreedWithTheCallsHints",
+             {[] { callwithhints(), protocol::sendfailure(Failure::readfreed, ""); }},
+             false,
+             "removefirst(head, 2) read a node after deleting it, went through what it read, and crashed",
+             "once deleted, a block is gone, and what it held with it: read what is needed of it before the delete "
+             "(README: \"Who owns the ints\")",
+             "keep what you need of a node (its next) where it goes, then delete the node"},
         Case{"DeletedALocal",
              {[] { callswap(), protocol::sendfailure(Failure::foreigndelete, ""); }},
              false,
@@ -174,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
         // What follows the first verdict or failure is not read.
         Case{"FirstWordCounts",
              {[] {
-                 callswap(), protocol::sendfailure(Failure::exit, ""), protocol::sendverdict(true, "", "");
+                 callswap(), protocol::sendfailure(Failure::exit, ""), protocol::sendverdict(true, "", "", "");
              }},
              false,
              "swappointers(p, q) ended the program, calling exit, instead of returning",
@@ -202,6 +220,7 @@ TEST(Judge, HasWordsForEveryFailureSent)
         EXPECT_EQ(outcome.saw.rfind("swappointers(p, q) ", 0), 0U) << outcome.saw;
         EXPECT_GT(outcome.saw.size(), std::string("swappointers(p, q) ").size());
         EXPECT_FALSE(outcome.hint.empty());
+        EXPECT_FALSE(outcome.more.empty());
         for (const std::string &saw : saws) {
             EXPECT_NE(outcome.saw, saw) << "two failures judged alike";
         }

@@ -1,10 +1,14 @@
 # Runs an exercises' checker and checks what it says.
 #
 # With EXERCISE (a number), the checker checks that exercise alone, as
-# `build/exercises N` does: of FILE it must say VERDICT ("done" or "not
-# done"), in full: not done with what it saw and a hint that holds HINT; the
-# learner's output, if OUTPUT is given, as a line of its own; and last
-# "1 of 1 done" or "0 of 1 done", with the exit status to match.
+# `build/exercises N hint` does: of FILE it must say VERDICT ("done" or "not
+# done"), in full: not done with what it saw, a hint and a more direct hint,
+# one of which holds HINT; the learner's output, if OUTPUT is given, as a
+# line of its own; and last "1 of 1 done" or "0 of 1 done", with the exit
+# status to match.
+#
+# ANSWERS, a list of pieces of the answer's code separated by "|", are in no
+# line that the checker writes by default: in none but the more direct hint.
 #
 # Without EXERCISE, the checker checks every exercise: LAST are done ("all",
 # or a number), which the last line and the exit status say; FILE, if given,
@@ -15,7 +19,7 @@
 # With COPY_TO, the checker is copied into that directory and run there.
 #
 # Usage: cmake [-DLAUNCHER=wine] -DCHECKER=... [-DCOPY_TO=...] [-DEXERCISE=N] [-DFILE=exercises/...]
-#              [-DVERDICT=...] [-DHINT=...] [-DOUTPUT=...] [-DLAST=...] [-DREADME=...]
+#              [-DVERDICT=...] [-DHINT=...] [-DOUTPUT=...] [-DANSWERS=...] [-DLAST=...] [-DREADME=...]
 #              -P runchecker.cmake
 cmake_minimum_required(VERSION 3.22)
 if(DEFINED COPY_TO)
@@ -23,7 +27,11 @@ if(DEFINED COPY_TO)
   get_filename_component(name ${CHECKER} NAME)
   set(CHECKER ${COPY_TO}/${name})
 endif()
-execute_process(COMMAND ${LAUNCHER} ${CHECKER} ${EXERCISE}
+set(asked "")
+if(DEFINED EXERCISE)
+  set(asked ${EXERCISE} hint)
+endif()
+execute_process(COMMAND ${LAUNCHER} ${CHECKER} ${asked}
   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status TIMEOUT 60)
 # Windows ends lines with CR LF.
 string(REPLACE "\r\n" "\n" out "${out}")
@@ -70,6 +78,18 @@ if(DEFINED README)
   endif()
 endif()
 
+# No line written by default holds the answer's code.
+if(DEFINED ANSWERS AND NOT ANSWERS STREQUAL "")
+  string(REGEX REPLACE "(^|\n)  more: [^\n]*" "" bydefault "${out}")
+  string(REPLACE "|" ";" answers "${ANSWERS}")
+  foreach(answer IN LISTS answers)
+    string(FIND "${bydefault}" "${answer}" found)
+    if(NOT found EQUAL -1)
+      fail("the checker gives away the answer's '${answer}' in a line it writes by default")
+    endif()
+  endforeach()
+endif()
+
 # Each exercise checked has one verdict line.
 string(REGEX MATCHALL "exercises/[0-9]+_[a-z]+\\.cpp: (not done|done)\n" verdicts "${out}")
 list(LENGTH verdicts verdicts)
@@ -99,11 +119,19 @@ if(at EQUAL -1)
   fail("nothing said of ${FILE}")
 endif()
 string(SUBSTRING "${out}" ${at} -1 said)
-# The verdict, the learner's output, then what was seen and one hint, a line each.
-string(REGEX MATCH "^[^\n]*: (not done|done)\n((  out:  [^\n]*\n)*)(  saw:  [^\n]+\n  hint: ([^\n]+)\n)?" block "${said}")
+# The verdict, the learner's output, then what was seen, one hint and, when
+# asked for, the more direct one, a line each.
+string(REGEX MATCH "^[^\n]*: (not done|done)\n((  out:  [^\n]*\n)*)(  saw:  [^\n]+\n  hint: ([^\n]+)\n(  more: ([^\n]+)\n)?)?" block "${said}")
 set(verdict "${CMAKE_MATCH_1}")
 set(output "${CMAKE_MATCH_2}")
 set(hint "${CMAKE_MATCH_5}")
+set(more "${CMAKE_MATCH_7}")
+if(DEFINED EXERCISE AND VERDICT STREQUAL "not done" AND more STREQUAL "")
+  fail("${FILE} is not shown with a more direct hint, though asked for")
+endif()
+if(NOT DEFINED EXERCISE AND NOT more STREQUAL "")
+  fail("${FILE} is shown with a more direct hint, though not asked for")
+endif()
 if(NOT verdict STREQUAL VERDICT)
   fail("${FILE} is not reported ${VERDICT}")
 endif()
@@ -111,9 +139,9 @@ if(VERDICT STREQUAL "not done")
   if(hint STREQUAL "")
     fail("${FILE} is not shown with what was seen and a hint")
   endif()
-  string(FIND "${hint}" "${HINT}" found)
+  string(FIND "${hint}\n${more}" "${HINT}" found)
   if(found EQUAL -1)
-    fail("the hint for ${FILE} does not say '${HINT}'")
+    fail("neither hint for ${FILE} says '${HINT}'")
   endif()
 endif()
 if(NOT "${OUTPUT}" STREQUAL "")

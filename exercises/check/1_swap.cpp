@@ -1,13 +1,15 @@
 // The check of exercise 1: after swappointers(p, q), p and q have traded
 // addresses, and the ints they point to have kept their values.
 #include "check.hpp"
+#include "exercise.hpp"
 #include "standard.hpp"
 
 #include <type_traits>
 
-// The exercise, as the learner has it (the build names the file; the tests
-// name other versions of it), in a namespace of its own: a helper that the
-// learner names alike in two exercises is then two functions.
+// The exercise, as the learner has it (the build names the file in
+// exercise.hpp; the tests name other versions of it), in a namespace of its
+// own: a helper that the learner names alike in two exercises is then two
+// functions.
 namespace exercise1 {
 #include EXERCISE // NOLINT(bugprone-suspicious-include)
 } // namespace exercise1
@@ -89,4 +91,9 @@ template <typename Int> check::Verdict checkswap()
 check::Verdict check::swapcheck()
 {
     return checkswap<int>();
+}
+
+const char *check::swapsource()
+{
+    return EXERCISE;
 }

@@ -1,13 +1,15 @@
 // The check of exercise 2: pointat(&p, &y) makes p point to y, whether p was
 // null or not, and pointat(nullptr, &y) returns without touching anything.
 #include "check.hpp"
+#include "exercise.hpp"
 #include "standard.hpp"
 
 #include <type_traits>
 
-// The exercise, as the learner has it (the build names the file; the tests
-// name other versions of it), in a namespace of its own: a helper that the
-// learner names alike in two exercises is then two functions.
+// The exercise, as the learner has it (the build names the file in
+// exercise.hpp; the tests name other versions of it), in a namespace of its
+// own: a helper that the learner names alike in two exercises is then two
+// functions.
 namespace exercise2 {
 #include EXERCISE // NOLINT(bugprone-suspicious-include)
 } // namespace exercise2
@@ -84,4 +86,9 @@ template <typename Int> check::Verdict checkpointat()
 check::Verdict check::pointertopointercheck()
 {
     return checkpointat<int>();
+}
+
+const char *check::pointertopointersource()
+{
+    return EXERCISE;
 }

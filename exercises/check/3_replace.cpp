@@ -2,15 +2,17 @@
 // holding 2, the int it pointed to before has been freed, and nothing else
 // is left allocated.
 #include "check.hpp"
+#include "exercise.hpp"
 #include "heap.hpp"
 #include "standard.hpp"
 
 #include <cstddef>
 #include <type_traits>
 
-// The exercise, as the learner has it (the build names the file; the tests
-// name other versions of it), in a namespace of its own: a helper that the
-// learner names alike in two exercises is then two functions.
+// The exercise, as the learner has it (the build names the file in
+// exercise.hpp; the tests name other versions of it), in a namespace of its
+// own: a helper that the learner names alike in two exercises is then two
+// functions.
 namespace exercise3 {
 #include EXERCISE // NOLINT(bugprone-suspicious-include)
 } // namespace exercise3
@@ -124,4 +126,9 @@ template <typename Int> check::Verdict checkreplace()
 check::Verdict check::replacecheck()
 {
     return checkreplace<int>();
+}
+
+const char *check::replacesource()
+{
+    return EXERCISE;
 }

@@ -2,6 +2,7 @@
 // p an int * and q a const int *, all compile and return what the pointer
 // points to, or 0.
 #include "check.hpp"
+#include "exercise.hpp"
 #include "standard.hpp"
 
 #include <algorithm>
@@ -10,9 +11,10 @@
 #include <string_view>
 #include <type_traits>
 
-// The exercise, as the learner has it (the build names the file; the tests
-// name other versions of it), in a namespace of its own: a helper that the
-// learner names alike in two exercises is then two functions.
+// The exercise, as the learner has it (the build names the file in
+// exercise.hpp; the tests name other versions of it), in a namespace of its
+// own: a helper that the learner names alike in two exercises is then two
+// functions.
 namespace exercise4 {
 #include EXERCISE // NOLINT(bugprone-suspicious-include)
 } // namespace exercise4
@@ -148,4 +150,9 @@ template <typename Int> check::Verdict checkpeek()
 check::Verdict check::bindingcheck()
 {
     return checkpeek<int>();
+}
+
+const char *check::bindingsource()
+{
+    return EXERCISE;
 }

@@ -1,6 +1,7 @@
 // The check of exercise 5: makeint(7) returns a std::unique_ptr<int> that owns
 // a new int holding 7, and leaves nothing else allocated.
 #include "check.hpp"
+#include "exercise.hpp"
 #include "heap.hpp"
 #include "standard.hpp"
 
@@ -8,9 +9,10 @@
 #include <memory>
 #include <type_traits>
 
-// The exercise, as the learner has it (the build names the file; the tests
-// name other versions of it), in a namespace of its own: a helper that the
-// learner names alike in two exercises is then two functions.
+// The exercise, as the learner has it (the build names the file in
+// exercise.hpp; the tests name other versions of it), in a namespace of its
+// own: a helper that the learner names alike in two exercises is then two
+// functions.
 namespace exercise5 {
 #include EXERCISE // NOLINT(bugprone-suspicious-include)
 } // namespace exercise5
@@ -113,4 +115,9 @@ template <typename Int> check::Verdict checkmakeint()
 check::Verdict check::uniqueptrcheck()
 {
     return checkmakeint<int>();
+}
+
+const char *check::uniqueptrsource()
+{
+    return EXERCISE;
 }

@@ -3,6 +3,7 @@
 // side, all of them), and changes nothing when no node holds value or the
 // list is empty.
 #include "check.hpp"
+#include "exercise.hpp"
 #include "heap.hpp"
 #include "list.hpp"
 #include "standard.hpp"
@@ -11,9 +12,10 @@
 #include <cstddef>
 #include <type_traits>
 
-// The exercise, as the learner has it (the build names the file; the tests
-// name other versions of it), in a namespace of its own: a helper that the
-// learner names alike in two exercises is then two functions.
+// The exercise, as the learner has it (the build names the file in
+// exercise.hpp; the tests name other versions of it), in a namespace of its
+// own: a helper that the learner names alike in two exercises is then two
+// functions.
 namespace exercise7 {
 #include EXERCISE // NOLINT(bugprone-suspicious-include)
 } // namespace exercise7
@@ -325,4 +327,9 @@ template <typename N> check::Verdict checkremoveall()
 check::Verdict check::removeallcheck()
 {
     return checkremoveall<Node>();
+}
+
+const char *check::removeallsource()
+{
+    return EXERCISE;
 }

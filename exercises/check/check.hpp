@@ -53,10 +53,12 @@ struct Call {
 // Says that the check is about to make `call`.
 void calling(const Call &call);
 
-// An exercise: its file, as the learner names it, and its check.
+// An exercise: its file, as the learner names it, its check, and the file
+// that its check was compiled with, as the build named it.
 struct Exercise {
     const char *file;
     Verdict (*check)();
+    const char *(*source)();
 };
 
 } // namespace check

@@ -62,7 +62,12 @@ void child::runcheck(std::size_t index)
         fail(protocol::Failure::threw);
     }
     std::cout.flush();
-    protocol::sendverdict(verdict.done, verdict.saw, verdict.hint);
+    // A freed block written to since shows only now, the check over, and
+    // outweighs any verdict.
+    if (heap::writtenafterfree()) {
+        fail(protocol::Failure::wrotefreed);
+    }
+    protocol::sendverdict(verdict.done, verdict.saw, verdict.hint, verdict.more);
     std::_Exit(0);
 }
 
@@ -73,6 +78,8 @@ void heap::fault(Fault fault)
     case Fault::foreigndelete: child::fail(protocol::Failure::foreigndelete);
     case Fault::arrayofsingle: child::fail(protocol::Failure::arrayofsingle);
     case Fault::singleofarray: child::fail(protocol::Failure::singleofarray);
+    case Fault::freeofnew: child::fail(protocol::Failure::freeofnew);
+    case Fault::deleteofmalloc: child::fail(protocol::Failure::deleteofmalloc);
     }
     child::fail(protocol::Failure::foreigndelete);
 }

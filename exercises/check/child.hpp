@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,6 +54,9 @@ void enter(const std::vector<std::string_view> &arguments);
 
 // Sends how the check failed, and ends the child.
 [[noreturn]] void fail(protocol::Failure failure, const char *detail = "");
+
+// The checker's own file, as the platform tells it.
+std::filesystem::path ownfile();
 
 // Says that the checker cannot go on (no pipe, no process), and ends it.
 [[noreturn]] void cannotcheck(const char *why);

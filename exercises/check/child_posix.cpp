@@ -1,6 +1,7 @@
 // Starting, waiting for and killing a check's child on POSIX systems, and
 // the child's crashes: the child is a fork of the checker.
 #include "child.hpp"
+#include "heap.hpp"
 
 #include <array>
 #include <cerrno>
@@ -12,6 +13,9 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#ifdef __APPLE__
+#include <mach-o/dyld.h>
+#endif
 
 namespace {
 
@@ -40,6 +44,10 @@ extern "C" void oncrash(int signal, siginfo_t *info, void * /*context*/)
     const auto address = reinterpret_cast<std::uintptr_t>(info->si_addr); // NOLINT(*-reinterpret-cast)
     if (signal == SIGSEGV && address < stacktop && stacktop - address < stacksize + 65536) {
         child::fail(protocol::Failure::overflow);
+    }
+    // An address read from a freed block, gone through.
+    if ((signal == SIGSEGV || signal == SIGBUS) && heap::frompattern(address)) {
+        child::fail(protocol::Failure::readfreed);
     }
     child::fail(protocol::Failure::crash, signalname(signal));
 }
@@ -103,6 +111,22 @@ void protocol::write(const char *text, std::size_t length)
         text += written; // NOLINT(cppcoreguidelines-pro-bounds-pointer-arithmetic)
         length -= static_cast<std::size_t>(written);
     }
+}
+
+std::filesystem::path child::ownfile()
+{
+#ifdef __APPLE__
+    std::uint32_t size = 0;
+    _NSGetExecutablePath(nullptr, &size);
+    std::string path(size, '\0');
+    if (_NSGetExecutablePath(path.data(), &size) != 0) {
+        return {};
+    }
+    return path.c_str();
+#else
+    std::error_code error;
+    return std::filesystem::read_symlink("/proc/self/exe", error);
+#endif
 }
 
 void child::enter(const std::vector<std::string_view> & /*arguments*/)

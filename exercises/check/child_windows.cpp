@@ -2,6 +2,7 @@
 // child's crashes: the child is the checker started again, with arguments
 // that name the check and the pipe to send to.
 #include "child.hpp"
+#include "heap.hpp"
 
 #include <array>
 #include <cstdint>
@@ -22,6 +23,12 @@ HANDLE channel = INVALID_HANDLE_VALUE; // NOLINT(cppcoreguidelines-avoid-non-con
 LONG WINAPI oncrash(EXCEPTION_POINTERS *crash)
 {
     const DWORD code = crash->ExceptionRecord->ExceptionCode;
+    // An address read from a freed block, gone through: the second word of
+    // an access violation's information is the address.
+    if (code == EXCEPTION_ACCESS_VIOLATION && crash->ExceptionRecord->NumberParameters >= 2 &&
+        heap::frompattern(static_cast<std::uintptr_t>(crash->ExceptionRecord->ExceptionInformation[1]))) {
+        child::fail(protocol::Failure::readfreed);
+    }
     switch (code) {
     case EXCEPTION_ACCESS_VIOLATION: child::fail(protocol::Failure::crash, "an access violation");
     case EXCEPTION_STACK_OVERFLOW: child::fail(protocol::Failure::overflow);
@@ -115,6 +122,11 @@ void protocol::write(const char *text, std::size_t length)
 {
     DWORD written = 0;
     WriteFile(channel, text, static_cast<DWORD>(length), &written, nullptr);
+}
+
+std::filesystem::path child::ownfile()
+{
+    return ownpath();
 }
 
 void child::enter(const std::vector<std::string_view> &arguments)

@@ -13,6 +13,7 @@ struct Outcome {
     bool done = false;
     std::string saw;
     std::string hint;
+    std::string more; // the more direct hint, shown when asked for
 };
 
 Outcome judge(const child::Run &run);

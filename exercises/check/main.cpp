@@ -2,8 +2,10 @@
 // order and says of each that it is done or not.  Of the first one not done
 // it also says what it saw and a hint for the mistake behind it; the ones
 // after it get their hints once the learner reaches them, or when asked for
-// by number (build/exercises 3).  Exits with 0 when every exercise checked is
-// done, else with 1.
+// by number (build/exercises 3), and a more direct hint when asked for that
+// too (build/exercises 3 hint).  An exercise whose file has changed since
+// the checker was built is not checked: its verdict would be the old
+// version's.  Exits with 0 when every exercise checked is done, else with 1.
 //
 // Each check runs in a child process, with a time limit (child.hpp), and
 // sends what it learns through a pipe of its own (protocol.hpp); the verdict
@@ -14,9 +16,11 @@
 #include "judge.hpp"
 
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -63,10 +67,36 @@ void showoutput(const std::string &output, bool cut)
     }
 }
 
-// Shows how exercise `index` went: in full, with what the learner's code
-// wrote, or as its verdict line alone.
-bool show(std::size_t index, bool full)
+// Whether exercise `index`'s file has changed since the checker was built:
+// whether it was written after the checker's own file, which the build
+// writes only once every check has compiled.  (A build that failed leaves
+// the checker as the last good build made it.)  Where either time cannot be
+// read, the file counts as unchanged.
+bool changed(std::size_t index)
 {
+    static const std::filesystem::path own = child::ownfile();
+    std::error_code error;
+    const auto built = std::filesystem::last_write_time(own, error);
+    if (error) {
+        return false;
+    }
+    const auto written = std::filesystem::last_write_time(exercises.at(index).source(), error);
+    return !error && written > built;
+}
+
+// Shows how exercise `index` went: in full, with what the learner's code
+// wrote, or as its verdict line alone; in full with the more direct hint
+// too when `more`.  An exercise changed since the build is said to be, and
+// not done.
+bool show(std::size_t index, bool full, bool more = false)
+{
+    if (changed(index)) {
+        std::cout << exercises.at(index).file
+                  << ": changed since the checker was built: build again (if the build fails, the "
+                     "compiler's error says why)\n";
+        std::cout.flush();
+        return false;
+    }
     const child::Run run = child::run(index);
     const judge::Outcome outcome = judge::judge(run);
     std::cout << exercises.at(index).file << (outcome.done ? ": done\n" : ": not done\n");
@@ -75,6 +105,9 @@ bool show(std::size_t index, bool full)
         if (!outcome.done) {
             std::cout << "  saw:  " << outcome.saw << "\n"
                       << "  hint: " << outcome.hint << "\n";
+            if (more) {
+                std::cout << "  more: " << outcome.more << "\n";
+            }
         }
     }
     std::cout.flush();
@@ -100,14 +133,16 @@ int main(int argc, char *argv[])
 {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     child::enter(arguments);
-    if (arguments.size() > 1 || (arguments.size() == 1 && chosen(arguments[0]) == exercises.size())) {
-        std::cerr << "usage: exercises [N]\n"
+    const bool more = arguments.size() == 2 && arguments[1] == "hint";
+    if (arguments.size() > 2 || (arguments.size() == 2 && !more) ||
+        (!arguments.empty() && chosen(arguments[0]) == exercises.size())) {
+        std::cerr << "usage: exercises [N [hint]]\n"
                   << "Checks every exercise, or with N (1 to " << exercises.size()
-                  << ") exercise N alone, with its hint.\n";
+                  << ") exercise N alone, with its hint, and with hint a more direct one too.\n";
         return 2;
     }
-    if (arguments.size() == 1) {
-        const bool done = show(chosen(arguments[0]), true);
+    if (!arguments.empty()) {
+        const bool done = show(chosen(arguments[0]), true, more);
         std::cout << (done ? 1 : 0) << " of 1 done" << std::endl;
         return done ? EXIT_SUCCESS : EXIT_FAILURE;
     }

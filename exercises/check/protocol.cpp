@@ -18,8 +18,9 @@ template <typename Field> constexpr std::size_t indexof(Field field)
 // their enums.
 constexpr std::array<const char *, count<Kind>> kindnames = {"call", "verdict", "failure"};
 constexpr std::array<const char *, count<protocol::Failure>> failurenames = {
-    "endless",       "crash", "overflow", "doubledelete", "foreigndelete", "arrayofsingle",
-    "singleofarray", "threw", "exit",     "abort",        "terminate",     "silent"};
+    "endless",       "crash",         "overflow",      "readfreed", "wrotefreed",     "doubledelete",
+    "foreigndelete", "arrayofsingle", "singleofarray", "freeofnew", "deleteofmalloc", "threw",
+    "exit",          "abort",         "terminate",     "silent"};
 
 void sendtext(std::string_view text)
 {
@@ -101,15 +102,17 @@ void check::calling(const Call &call)
         .set(CallField::crash, call.crash)
         .set(CallField::doubledelete, call.doubledelete)
         .set(CallField::foreigndelete, call.foreigndelete)
+        .set(CallField::more, call.more)
         .send();
 }
 
-void protocol::sendverdict(bool done, const char *saw, const char *hint)
+void protocol::sendverdict(bool done, const char *saw, const char *hint, const char *more)
 {
     Record<VerdictField>(Kind::verdict)
         .set(VerdictField::done, done ? "done" : "not done")
         .set(VerdictField::saw, saw)
         .set(VerdictField::hint, hint)
+        .set(VerdictField::more, more)
         .send();
 }
 

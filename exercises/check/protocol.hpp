@@ -19,11 +19,13 @@ enum class Kind : unsigned char { call, verdict, failure, count };
 
 // A call that the check is about to make of the learner's code: the call as
 // the learner would write it, then the hints the check gives, in place of
-// the checker's own, for the ways it can fail (empty where it gives none).
-enum class CallField : unsigned char { name, endless, crash, doubledelete, foreigndelete, count };
+// the checker's own, for the ways it can fail (empty where it gives none),
+// and its more direct hint for any of them.
+enum class CallField : unsigned char { name, endless, crash, doubledelete, foreigndelete, more, count };
 
-// The check's verdict: "done", or "not done" with what it saw and its hint.
-enum class VerdictField : unsigned char { done, saw, hint, count };
+// The check's verdict: "done", or "not done" with what it saw, its hint and
+// its more direct hint.
+enum class VerdictField : unsigned char { done, saw, hint, more, count };
 
 // How the check failed to reach a verdict, and a detail, such as the
 // exception's message or the signal.
@@ -32,18 +34,22 @@ enum class FailureField : unsigned char { failure, detail, count };
 // The ways a check can fail to reach its verdict.  The child sends each but
 // endless and silent, which only the checker can see.
 enum class Failure : unsigned char {
-    endless,       // did not end in time
-    crash,         // a signal, or an exception of the system's
-    overflow,      // the stack overflowed
-    doubledelete,  // deleted a block already deleted
-    foreigndelete, // deleted what new did not make
-    arrayofsingle, // delete[] of what new made
-    singleofarray, // delete of what new[] made
-    threw,         // an exception left the check
-    exit,          // exit was called
-    abort,         // abort was called, or an assert failed
-    terminate,     // std::terminate was called
-    silent,        // the process ended without saying how
+    endless,        // did not end in time
+    crash,          // a signal, or an exception of the system's
+    overflow,       // the stack overflowed
+    readfreed,      // went through an address read from a freed block
+    wrotefreed,     // wrote into a freed block (found when the check ends)
+    doubledelete,   // deleted a block already deleted
+    foreigndelete,  // deleted what new did not make
+    arrayofsingle,  // delete[] of what new made
+    singleofarray,  // delete of what new[] made
+    freeofnew,      // free of what new made
+    deleteofmalloc, // delete of what malloc made
+    threw,          // an exception left the check
+    exit,           // exit was called
+    abort,          // abort was called, or an assert failed
+    terminate,      // std::terminate was called
+    silent,         // the process ended without saying how
     count
 };
 
@@ -55,7 +61,7 @@ template <typename Field> constexpr std::size_t count = static_cast<std::size_t>
 // Where the records go: the platform's child code defines it.
 void write(const char *text, std::size_t length);
 
-void sendverdict(bool done, const char *saw, const char *hint);
+void sendverdict(bool done, const char *saw, const char *hint, const char *more);
 void sendfailure(Failure failure, const char *detail);
 // (A call is sent by check::calling, in check.hpp.)
 
