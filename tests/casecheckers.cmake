@@ -86,6 +86,14 @@ function(reseat_case_checkers)
   endforeach()
   set(RESEAT_EXERCISE_HEADERS_FROM ${shared})
 
+  # Exercises 1 and 3 done, each with a helper of its own, named alike.
+  reseat_checker(exercises_helpers 1_swap ${reseat_tests_dir}/attempts/1_swap/printswithahelper.cpp
+                 3_replace ${reseat_tests_dir}/attempts/3_replace/printswithahelper.cpp)
+  # Exercise 3 solved, in a copy that its test changes after the build.
+  configure_file(${RESEAT_EXERCISES_DIR}/solutions/3_replace.cpp ${CMAKE_CURRENT_BINARY_DIR}/changed/3_replace.cpp
+                 COPYONLY)
+  reseat_checker(exercises_changed 3_replace ${CMAKE_CURRENT_BINARY_DIR}/changed/3_replace.cpp)
+
   # Every solution in one checker, compiled as the build type says, to be
   # clean at each.
   set(solutions "")
