@@ -103,7 +103,9 @@ INSTANTIATE_TEST_SUITE_P(
              "",
              ""},
         Case{"NotDone",
-             {[] { callswap(), protocol::sendverdict(false, "p did not move", "take a reference", "int *&"); }},
+             {[] {
+                 callswap(), protocol::sendverdict(false, "p did not move", "take a reference", "int *&");
+             }},
              false,
              "p did not move",
              "take a reference",
@@ -132,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
              false,
              "swappointers(p, q) crashed",
              crashhint,
-             "print each pointer before going through it, with std::cout: the last line under out: is the last "
+             "print each pointer before going through it, with std::cout: the last line under out: is the "
+             "last "
              "that ran"},
         Case{"CrashedUnseen",
              {[] { callswap(); }, true, true, "SIGKILL"},
@@ -170,7 +173,8 @@ INSTANTIATE_TEST_SUITE_P(
              {[] { callwithhints(), protocol::sendfailure(Failure::readfreed, ""); }},
              false,
              "removefirst(head, 2) read a node after deleting it, went through what it read, and crashed",
-             "once deleted, a block is gone, and what it held with it: read what is needed of it before the delete "
+             "once deleted, a block is gone, and what it held with it: read what is needed of it before the "
+             "delete "
              "(README: \"Who owns the ints\")",
              "keep what you need of a node (its next) where it goes, then delete the node"},
         Case{"DeletedALocal",
@@ -192,7 +196,8 @@ INSTANTIATE_TEST_SUITE_P(
         // What follows the first verdict or failure is not read.
         Case{"FirstWordCounts",
              {[] {
-                 callswap(), protocol::sendfailure(Failure::exit, ""), protocol::sendverdict(true, "", "", "");
+                 callswap(), protocol::sendfailure(Failure::exit, ""),
+                     protocol::sendverdict(true, "", "", "");
              }},
              false,
              "swappointers(p, q) ended the program, calling exit, instead of returning",
