@@ -61,6 +61,8 @@ function(reseat_case_checkers)
   if(RESEAT_SANITIZE)
     target_compile_options(exercises_attempt INTERFACE -fno-sanitize=null)
   endif()
+  # One deletes what malloc made, as a learner's may: g++ sees it too.
+  target_compile_options(exercises_attempt INTERFACE $<$<CXX_COMPILER_ID:GNU>:-Wno-mismatched-new-delete>)
   # Each case's checker has its own version of one exercise, and shares the
   # runner and the other exercises' checks with build/exercises.  Its check
   # is compiled without optimisation or debug information, since it runs
