@@ -138,6 +138,27 @@ void child::enter(const std::vector<std::string_view> &arguments)
     }
 }
 
+namespace {
+
+// Zeroes the stack below the caller's frame, where the functions it calls
+// next will have theirs.  Wine's CreateProcessW, given a program whose full
+// path is longer than MAX_PATH, reads a buffer of its own on the stack that
+// it has not filled: zeroed, it holds an empty path, and Wine starts the
+// program by the short path given; left as it was, it may hold a piece of a
+// path that an earlier call left there, and Wine fails to start the program.
+#ifdef _MSC_VER
+__declspec(noinline)
+#else
+__attribute__((noinline))
+#endif
+void clearstack()
+{
+    std::array<char, std::size_t{64} * 1024> stack{};
+    SecureZeroMemory(stack.data(), stack.size());
+}
+
+} // namespace
+
 child::Run child::run(std::size_t index)
 {
     SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
@@ -160,6 +181,7 @@ child::Run child::run(std::size_t index)
     startup.hStdError = output[1];
     PROCESS_INFORMATION process{};
     std::cout.flush();
+    clearstack();
     if (!CreateProcessW(path.c_str(), commandline.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
                         &startup, &process)) {
         cannotcheck("cannot start a child process");
