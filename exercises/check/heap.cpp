@@ -20,6 +20,9 @@
 #define RESEAT_HEAP_ASAN 1 // NOLINT(cppcoreguidelines-macro-usage): tested by #if
 #endif
 #endif
+#ifdef RESEAT_HEAP_ASAN
+#include <sanitizer/allocator_interface.h>
+#endif
 #if defined(__GLIBC__) && !defined(RESEAT_HEAP_ASAN)
 #define RESEAT_HEAP_MALLOC 1 // NOLINT(cppcoreguidelines-macro-usage): tested by #if
 extern "C" {
@@ -190,6 +193,12 @@ void release(void *address, Form form)
     }
     Block *const block = find(address);
     if (block == nullptr) {
+#ifdef RESEAT_HEAP_ASAN
+        // AddressSanitizer's malloc knows its own blocks.
+        if (__sanitizer_get_ownership(address) != 0) {
+            heap::fault(heap::Fault::deleteofmalloc);
+        }
+#endif
 #ifdef _WIN32
         // malloc is not replaced here, but its heap tells its own blocks.
         const auto crtheap = reinterpret_cast<HANDLE>(_get_heap_handle()); // NOLINT(*-reinterpret-cast)
@@ -315,6 +324,24 @@ void operator delete[](void *block, std::size_t /*size*/) noexcept
 {
     release(block, Form::array);
 }
+
+#ifdef RESEAT_HEAP_ASAN
+namespace {
+
+// AddressSanitizer tells of every block that free is given: one that new
+// made and that is still allocated is being freed behind delete's back.
+void onfree(const volatile void *address)
+{
+    const Block *const block = find(const_cast<const void *>(address));
+    if (block != nullptr && block->live && isnew(block->form)) {
+        heap::fault(heap::Fault::freeofnew);
+    }
+}
+
+[[maybe_unused]] const int hooked = __sanitizer_install_malloc_and_free_hooks(nullptr, onfree);
+
+} // namespace
+#endif
 
 #ifdef RESEAT_HEAP_MALLOC
 // The C library's allocation, for the program and the library alike: what
