@@ -54,14 +54,10 @@ endif()
 
 # Defines the checkers.
 function(reseat_case_checkers)
-  # Some attempts follow a null pointer, to crash as a learner's would: the
-  # sanitizer build must not end them first.  (After reseat_settings, whose
-  # options come first.)
+  # What the attempts need besides what every check gets (which lets them
+  # follow a null pointer in the sanitizer build, as a learner's code may):
+  # one deletes what malloc made, as a learner's may, which g++ sees too.
   add_library(exercises_attempt INTERFACE)
-  if(RESEAT_SANITIZE)
-    target_compile_options(exercises_attempt INTERFACE -fno-sanitize=null)
-  endif()
-  # One deletes what malloc made, as a learner's may: g++ sees it too.
   target_compile_options(exercises_attempt INTERFACE $<$<CXX_COMPILER_ID:GNU>:-Wno-mismatched-new-delete>)
   # Each case's checker has its own version of one exercise, and shares the
   # runner and the other exercises' checks with build/exercises.  Its check

@@ -35,6 +35,23 @@ void __libc_free(void *block);                            // NOLINT(bugprone-res
 
 namespace {
 
+// What every 8 bytes of a freed block hold: read from a freed node, its next
+// is this.  An address that no block has and no memory of the program is
+// at, so that going through it crashes at once: in the upper half of the
+// address space, which is the system's; but under AddressSanitizer, whose
+// check of an access first reads the address's shadow, one in the lower
+// half, where the shadow is there to read.  Aligned as a node is, so that
+// the crash is the one thing that happens there.
+#ifdef RESEAT_HEAP_ASAN
+constexpr std::uint64_t pattern = 0x00007EADDEADDEA8ULL;
+#else
+constexpr std::uint64_t pattern = 0xFFFFDEADDEADDEA8ULL;
+#endif
+
+// What every 8 bytes of a block hold when new has made it, until the program
+// stores into it: a node's next left unset is this.
+constexpr std::uint64_t unset = 0xFFFFBEEFBEEFBEE8ULL;
+
 enum class Form : unsigned char { single, array, malloc };
 
 // A block made by new, new[] or malloc, and whether it has been freed
@@ -150,11 +167,11 @@ bool record(void *address, std::size_t size, Form form)
 
 // Fills a block with a pattern, byte by byte in the pattern's own order,
 // whatever the block's size and alignment.
-void fill(void *address, std::size_t size, std::uint64_t pattern)
+void fill(void *address, std::size_t size, std::uint64_t word)
 {
     auto *const bytes = static_cast<unsigned char *>(address);
     for (std::size_t i = 0; i < size; ++i) {
-        bytes[i] = static_cast<unsigned char>(pattern >> (8 * (i % 8))); // NOLINT(*-pointer-arithmetic)
+        bytes[i] = static_cast<unsigned char>(word >> (8 * (i % 8))); // NOLINT(*-pointer-arithmetic)
     }
 }
 
@@ -170,7 +187,7 @@ void *allocate(std::size_t size, Form form)
     }
     // What is read before anything is stored (a node's next left unset) is
     // then an address no block has, and not whatever malloc left there.
-    fill(address, size, heap::unset);
+    fill(address, size, unset);
     return address;
 }
 
@@ -179,7 +196,7 @@ bool filled(const void *address, std::size_t size)
     const auto *const bytes = static_cast<const unsigned char *>(address);
     for (std::size_t i = 0; i < size; ++i) {
         if (bytes[i] !=
-            static_cast<unsigned char>(heap::pattern >> (8 * (i % 8)))) { // NOLINT(*-pointer-arithmetic)
+            static_cast<unsigned char>(pattern >> (8 * (i % 8)))) { // NOLINT(*-pointer-arithmetic)
             return false;
         }
     }
@@ -222,7 +239,7 @@ void release(void *address, Form form)
     if (blocks.kept + block->size <= keptlimit) {
         blocks.kept += block->size;
         block->kept = true;
-        fill(address, block->size, heap::pattern);
+        fill(address, block->size, pattern);
     } else {
         rawfree(address);
     }
@@ -263,18 +280,7 @@ bool heap::frompattern(std::uintptr_t address)
 {
     // A member of a node reached through the pattern, or the page around.
     constexpr std::uintptr_t reach = 4096;
-    const auto start = static_cast<std::uintptr_t>(pattern);
-    if (address - start < reach) {
-        return true;
-    }
-#ifdef RESEAT_HEAP_ASAN
-    // AddressSanitizer's shadow of an address, on x86-64 Linux.
-    constexpr std::uintptr_t shadowoffset = 0x7fff8000;
-    const std::uintptr_t shadow = (start >> 3) + shadowoffset;
-    return address - shadow < reach / 8;
-#else
-    return false;
-#endif
+    return address - static_cast<std::uintptr_t>(pattern) < reach;
 }
 
 bool heap::frompattern(const void *address)
@@ -328,8 +334,11 @@ void operator delete[](void *block, std::size_t /*size*/) noexcept
 #ifdef RESEAT_HEAP_ASAN
 namespace {
 
-// AddressSanitizer tells of every block that free is given: one that new
-// made and that is still allocated is being freed behind delete's back.
+// AddressSanitizer tells of every block that malloc makes (which is of no
+// interest here) and every block that free is given: one that new made and
+// that is still allocated is being freed behind delete's back.
+void onmalloc(const volatile void * /*address*/, std::size_t /*size*/) {}
+
 void onfree(const volatile void *address)
 {
     const Block *const block = find(const_cast<const void *>(address));
@@ -338,7 +347,7 @@ void onfree(const volatile void *address)
     }
 }
 
-[[maybe_unused]] const int hooked = __sanitizer_install_malloc_and_free_hooks(nullptr, onfree);
+[[maybe_unused]] const int hooked = __sanitizer_install_malloc_and_free_hooks(onmalloc, onfree);
 
 } // namespace
 #endif

@@ -37,19 +37,9 @@ bool islive(Serial serial);
 // there since.
 bool freed(const void *address);
 
-// What every 8 bytes of a freed block hold: read from a freed node, its next
-// is this.  An address in the upper half of the address space, which no
-// program's memory has, so that going through it crashes at once.
-constexpr std::uint64_t pattern = 0xFFFFDEADDEADDEADULL;
-
-// What every 8 bytes of a block hold when new has made it, until the program
-// stores into it: a node's next left unset is this.
-constexpr std::uint64_t unset = 0xFFFFBEEFBEEFBEEFULL;
-
-// Whether `address` lies in or just after the pattern read as an address: a
-// pointer read from a freed block, or a member reached through one.  (Under
-// AddressSanitizer, whose check of an access reads the address's shadow
-// first, the shadow of that address too.)
+// Whether `address` lies in or just after the pattern of a freed block read
+// as an address: a pointer read from a freed block, or a member reached
+// through one.
 bool frompattern(std::uintptr_t address);
 bool frompattern(const void *address);
 
