@@ -37,7 +37,7 @@ template <typename Result, typename Type> struct Parameter<Result (*)(Type) noex
 
 // The saw line for the calls that do not compile, such as "peek(q) and
 // peek(&x) do not compile".  It lasts as long as the check's process.
-const char *failing(const std::array<bool, 4> &fails)
+[[maybe_unused]] const char *failing(const std::array<bool, 4> &fails)
 {
     constexpr std::array<std::string_view, 4> calls = {"peek(p)", "peek(q)", "peek(&x)", "peek(nullptr)"};
     static std::array<char, 128> line{};
@@ -73,7 +73,7 @@ template <typename Int> check::Verdict checkpeek()
     constexpr bool takesq = std::is_invocable_v<Peek, const Int *&>;
     constexpr bool takesx = std::is_invocable_v<Peek, Int *>;
     constexpr bool takesnull = std::is_invocable_v<Peek, std::nullptr_t>;
-    const std::array<bool, 4> fails = {!takesp, !takesq, !takesx, !takesnull};
+    [[maybe_unused]] const std::array<bool, 4> fails = {!takesp, !takesq, !takesx, !takesnull};
     if constexpr (!takesp) {
         if constexpr (takesq) {
             return check::notdone(

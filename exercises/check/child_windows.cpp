@@ -151,7 +151,7 @@ __declspec(noinline)
 #else
 __attribute__((noinline))
 #endif
-void clearstack()
+    void clearstack()
 {
     std::array<char, std::size_t{64} * 1024> stack{};
     SecureZeroMemory(stack.data(), stack.size());

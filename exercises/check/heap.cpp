@@ -165,13 +165,19 @@ bool record(void *address, std::size_t size, Form form)
     return true;
 }
 
-// Fills a block with a pattern, byte by byte in the pattern's own order,
-// whatever the block's size and alignment.
-void fill(void *address, std::size_t size, std::uint64_t word)
+// The byte of `word` at `offset` in a block filled with it, byte by byte in
+// the word's own order, whatever the block's size and alignment.
+template <std::uint64_t word> unsigned char byteat(std::size_t offset)
+{
+    return static_cast<unsigned char>(word >> (8 * (offset % 8)));
+}
+
+// Fills a block with `word`.
+template <std::uint64_t word> void fill(void *address, std::size_t size)
 {
     auto *const bytes = static_cast<unsigned char *>(address);
     for (std::size_t i = 0; i < size; ++i) {
-        bytes[i] = static_cast<unsigned char>(word >> (8 * (i % 8))); // NOLINT(*-pointer-arithmetic)
+        bytes[i] = byteat<word>(i); // NOLINT(*-pointer-arithmetic)
     }
 }
 
@@ -187,7 +193,7 @@ void *allocate(std::size_t size, Form form)
     }
     // What is read before anything is stored (a node's next left unset) is
     // then an address no block has, and not whatever malloc left there.
-    fill(address, size, unset);
+    fill<unset>(address, size);
     return address;
 }
 
@@ -195,8 +201,7 @@ bool filled(const void *address, std::size_t size)
 {
     const auto *const bytes = static_cast<const unsigned char *>(address);
     for (std::size_t i = 0; i < size; ++i) {
-        if (bytes[i] !=
-            static_cast<unsigned char>(pattern >> (8 * (i % 8)))) { // NOLINT(*-pointer-arithmetic)
+        if (bytes[i] != byteat<pattern>(i)) { // NOLINT(*-pointer-arithmetic)
             return false;
         }
     }
@@ -239,7 +244,7 @@ void release(void *address, Form form)
     if (blocks.kept + block->size <= keptlimit) {
         blocks.kept += block->size;
         block->kept = true;
-        fill(address, block->size, pattern);
+        fill<pattern>(address, block->size);
     } else {
         rawfree(address);
     }
