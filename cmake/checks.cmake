@@ -26,7 +26,8 @@ elseif(CHECK STREQUAL "spelling")
   file(GLOB prose LIST_DIRECTORIES false
     ${SOURCE_DIR}/*.md ${SOURCE_DIR}/CMakeLists.txt ${SOURCE_DIR}/CMakePresets.json ${SOURCE_DIR}/.ci/*
     ${SOURCE_DIR}/.clang-* ${SOURCE_DIR}/.codespellrc ${SOURCE_DIR}/.gitignore ${SOURCE_DIR}/cmake/*
-    ${SOURCE_DIR}/tests/CMakeLists.txt ${SOURCE_DIR}/tests/*.cmake ${SOURCE_DIR}/tests/*.in)
+    ${SOURCE_DIR}/tests/CMakeLists.txt ${SOURCE_DIR}/tests/*.cmake ${SOURCE_DIR}/tests/*.in
+    ${SOURCE_DIR}/tests/*/CMakeLists.txt ${SOURCE_DIR}/tests/*/*.cmake ${SOURCE_DIR}/exercises/check/*.in)
   run(${PROGRAM} ${prose} ${sources})
 elseif(CHECK STREQUAL "tidy")
   if(NOT EXISTS "${BUILD_DIR}/compile_commands.json")
@@ -40,9 +41,10 @@ elseif(CHECK STREQUAL "tidy")
   # so they have no compile command.  The exercises and their solutions are
   # compiled only inside their checks, and clang-tidy gives each the compile
   # command of a source beside it; the wrong attempts at them, under tests/,
-  # are wrong on purpose.
+  # are wrong on purpose.  The checker's Windows code is compiled only by the
+  # Windows build.
   list(FILTER sources INCLUDE REGEX "\\.cpp$")
-  list(FILTER sources EXCLUDE REGEX "/examples/mistakes/|/tests/exercises/")
+  list(FILTER sources EXCLUDE REGEX "/examples/mistakes/|/tests/attempts/|_windows\\.cpp$")
   string(REGEX REPLACE "[][.*+?^$(){}|\\\\]" "\\\\\\0" tree "${SOURCE_DIR}")
   run(${PROGRAM} -p ${BUILD_DIR} --quiet --warnings-as-errors=*
       "--header-filter=^${tree}/(src|examples|exercises|tests)/" ${sources})

@@ -1,12 +1,19 @@
 // The check of exercise 2: pointat(&p, &y) makes p point to y, whether p was
 // null or not, and pointat(nullptr, &y) returns without touching anything.
 #include "check.hpp"
+#include "exercise.hpp"
+#include "standard.hpp"
 
 #include <type_traits>
 
-// The exercise, as the learner has it (the build names the file; the tests
-// name other versions of it).
+// The exercise, as the learner has it (the build names the file in
+// exercise.hpp; the tests name other versions of it), in a namespace of its
+// own: a helper that the learner names alike in two exercises is then two
+// functions.
+namespace exercise2 {
 #include EXERCISE // NOLINT(bugprone-suspicious-include)
+} // namespace exercise2
+using exercise2::pointat;
 
 namespace {
 
@@ -21,14 +28,17 @@ template <typename Int> check::Verdict checkpointat()
         // A parameter that refuses a temporary pointer is a reference to the caller's.
         if constexpr (std::is_invocable_v<Pointat, Int *&, Int *> &&
                       !std::is_invocable_v<Pointat, Int *, Int *>) {
-            return check::notdone("pointat(&p, &y) does not compile: pointat takes the pointer itself, by "
-                                  "reference",
-                                  "take the pointer's address, int **where, and store through it: *where = "
-                                  "target");
+            return check::notdone(
+                "pointat(&p, &y) does not compile: pointat takes the pointer itself, by "
+                "reference",
+                "the call passes p's address, an int **: take that, as the exercise says, and "
+                "store through it (README: build/pointertopointer, under \"What if\")",
+                "void pointat(int **where, int *target), storing with *where = target");
         } else {
             return check::notdone("pointat(&p, &y), with p an int * and y an int, does not compile",
-                                  "pointat takes the address of the caller's pointer: void pointat(int "
-                                  "**where, int *target)");
+                                  "pointat takes the address of the caller's pointer, and the address to "
+                                  "store in it (README: build/pointertopointer, under \"What if\")",
+                                  "void pointat(int **where, int *target)");
         }
     } else {
         Int x = 1;
@@ -40,13 +50,16 @@ template <typename Int> check::Verdict checkpointat()
         pointat(&p, &y);
         if (p == &x && x == 2) {
             return check::notdone("after pointat(&p, &y), p still points to x, and x holds y's value",
-                                  "**where is the int p points to, and *where is p itself: store target, the "
-                                  "address, into *where");
+                                  "that stored into the int p points to: through where, p itself is one step "
+                                  "away, and its int two (README: build/pointertopointer, under \"What if\")",
+                                  "store the address into p: *where = target");
         }
         if (p != &y || x != 1 || y != 2) {
             return check::notdone("after pointat(&p, &y), p does not point to y",
-                                  "where holds p's address and *where is p: store into *where, not into "
-                                  "where, which is pointat's own copy of the address");
+                                  "where holds p's address: store through it, not into where, which is "
+                                  "pointat's own copy of the address (README: build/pointertopointer, under "
+                                  "\"What if\")",
+                                  "*where = target");
         }
         p = nullptr;
         call.name = "pointat(&p, &y), with p null,";
@@ -55,11 +68,13 @@ template <typename Int> check::Verdict checkpointat()
         if (p != &y) {
             return check::notdone("after pointat(&p, &y), with p null, p is still null",
                                   "a null p is still a pointer that pointat can move: only where must not be "
-                                  "null, so check where alone, not *where");
+                                  "null (README: \"Which signature?\")",
+                                  "check where alone against nullptr, not *where");
         }
         call.name = "pointat(nullptr, &y)";
-        call.crash = "a null int ** is the address of no pointer: there is nothing to store into, so check "
-                     "where before storing through it";
+        call.crash = "a null int ** is the address of no pointer: there is nothing to store into (README: "
+                     "\"Which signature?\")";
+        call.more = "store through where only if where is not nullptr";
         check::calling(call);
         pointat(static_cast<Int **>(nullptr), &y);
         return check::done();
@@ -71,4 +86,9 @@ template <typename Int> check::Verdict checkpointat()
 check::Verdict check::pointertopointercheck()
 {
     return checkpointat<int>();
+}
+
+const char *check::pointertopointersource()
+{
+    return EXERCISE;
 }

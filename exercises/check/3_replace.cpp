@@ -2,14 +2,21 @@
 // holding 2, the int it pointed to before has been freed, and nothing else
 // is left allocated.
 #include "check.hpp"
+#include "exercise.hpp"
 #include "heap.hpp"
+#include "standard.hpp"
 
 #include <cstddef>
 #include <type_traits>
 
-// The exercise, as the learner has it (the build names the file; the tests
-// name other versions of it).
+// The exercise, as the learner has it (the build names the file in
+// exercise.hpp; the tests name other versions of it), in a namespace of its
+// own: a helper that the learner names alike in two exercises is then two
+// functions.
+namespace exercise3 {
 #include EXERCISE // NOLINT(bugprone-suspicious-include)
+} // namespace exercise3
+using exercise3::replace;
 
 namespace {
 
@@ -35,41 +42,52 @@ struct Seen {
     if (takescopy) {
         return check::notdone("replace(p, 2) cannot move p: its parameter is a plain int *",
                               "replace got a copy of p: a plain int * parameter is a copy of the caller's "
-                              "pointer.  Make it a reference to it, int *&");
+                              "pointer (README: build/byvalue, under \"What if\")",
+                              "take the caller's pointer by reference, as the exercise had it: int *&ptr");
     }
     if (seen.null) {
         return check::notdone("after replace(p, 2), p is null",
-                              "the caller's p must point to a new int holding value: ptr = new int(value)");
+                              "the caller's p must point to a new int holding value, as the exercise made "
+                              "it before your change (README: \"Who owns the ints\")",
+                              "ptr = new int(value); and the old int freed");
     }
     if (seen.freed) {
         return check::notdone("after replace(p, 2), p points to an int that has been freed",
                               "replace freed the int p points to now: keep the new int, and free the one p "
-                              "pointed to before");
+                              "pointed to before (README: \"Who owns the ints\")",
+                              "free the old int while ptr still leads to it, before ptr moves, or keep its "
+                              "address in a variable of its own and free that");
     }
     if (seen.now == 0) {
         return check::notdone("after replace(p, 2), p points to an int that new did not make",
                               "the caller's next replace(p, ...) deletes the int p points to, and delete "
-                              "frees only what new made: make the new int with new");
+                              "frees only what new made (README: \"Who owns the ints\")",
+                              "make the new int with new: new int(value)");
     }
     if (seen.now == seen.old) {
         return check::notdone("after replace(p, 2), p still points to the int it pointed to before",
                               "make a new int holding value and point ptr to it, instead of keeping the old "
-                              "one");
+                              "one (README: \"Who owns the ints\")",
+                              "ptr = new int(value); once the old int is freed");
     }
     if (seen.value != 2) {
         return check::notdone("after replace(p, 2), p points to a new int, which does not hold 2",
+                              "the new int holds the value replace is given",
                               "make the new int with the value: new int(value)");
     }
     if (seen.oldkept) {
         return check::notdone(
             "after replace(p, 2), p points to a new int holding 2, but the int it pointed "
             "to before is still allocated",
-            "nothing points to the old int any more, so nothing can ever free it: delete it "
-            "while ptr still holds its address");
+            "nothing points to the old int any more, so nothing can ever free it: free it while its "
+            "address is still known (README: \"Who owns the ints\")",
+            "delete ptr before ptr moves, or keep its address in a variable of its own and delete that");
     }
     if (seen.after != seen.before) {
         return check::notdone("after replace(p, 2), more blocks are allocated than before it",
-                              "make one new int and free the old one, and leave nothing else allocated");
+                              "make one new int and free the old one, and leave nothing else allocated "
+                              "(README: \"Who owns the ints\")",
+                              "one new, of the new int, and one delete, of the old one");
     }
     return check::done();
 }
@@ -81,8 +99,9 @@ template <typename Int> check::Verdict checkreplace()
 {
     if constexpr (!std::is_invocable_v<Replace, Int *&, Int>) {
         return check::notdone("replace(p, 2), with p an int *, does not compile",
-                              "replace takes the caller's pointer and the new value: void replace(int *&ptr, "
-                              "int value)");
+                              "replace takes the caller's pointer and the new value, as the exercise had it "
+                              "(README: \"Which signature?\")",
+                              "void replace(int *&ptr, int value)");
     } else {
         Int *p = new Int(1);
         Seen seen;
@@ -107,4 +126,9 @@ template <typename Int> check::Verdict checkreplace()
 check::Verdict check::replacecheck()
 {
     return checkreplace<int>();
+}
+
+const char *check::replacesource()
+{
+    return EXERCISE;
 }

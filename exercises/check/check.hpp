@@ -11,24 +11,29 @@
 
 namespace check {
 
-// An exercise is done, or else the check says what it saw and gives one
-// hint, for the mistake that explains what it saw.  Both are string
-// literals: the checks need no string of their own making, and compile
-// quickly for want of <string>.
+// An exercise is done, or else the check says what it saw and gives a hint
+// for the mistake that explains what it saw, in two steps.  The first, shown
+// with the verdict, names the idea the attempt misses and the README's
+// section that teaches it, and leaves the code to the learner: it holds no
+// code of the answer's that the exercise's own task does not already state.
+// The second, shown only when asked for (build/exercises N hint), says more
+// directly what to change.  All are string literals: the checks need no
+// string of their own making, and compile quickly for want of <string>.
 struct Verdict {
     bool done = false;
     const char *saw = "";
     const char *hint = "";
+    const char *more = "";
 };
 
 inline Verdict done()
 {
-    return {true, "", ""};
+    return {true, "", "", ""};
 }
 
-inline Verdict notdone(const char *saw, const char *hint)
+inline Verdict notdone(const char *saw, const char *hint, const char *more)
 {
-    return {false, saw, hint};
+    return {false, saw, hint, more};
 }
 
 // A call of the learner's code, named as the learner would write it, such as
@@ -42,18 +47,23 @@ struct Call {
     const char *crash = nullptr;         // crashed
     const char *doubledelete = nullptr;  // deleted a block already deleted
     const char *foreigndelete = nullptr; // deleted what new did not make
+    const char *more = nullptr;          // a more direct hint for any of these, when asked for
 };
 
 // Says that the check is about to make `call`.
 void calling(const Call &call);
 
-// The checks, one per exercise, in lesson order.
-Verdict swapcheck();
-Verdict pointertopointercheck();
-Verdict replacecheck();
-Verdict bindingcheck();
-Verdict uniqueptrcheck();
-Verdict pushfrontcheck();
-Verdict removefirstcheck();
+// An exercise: its file, as the learner names it, its check, and the file
+// that its check was compiled with, as the build named it.
+struct Exercise {
+    const char *file;
+    Verdict (*check)();
+    const char *(*source)();
+};
 
 } // namespace check
+
+// The checks, one per exercise, each named after its exercise (swapcheck
+// for 1_swap.cpp), and check::exercises, the table of them in lesson order:
+// the build writes these from its list of exercises.
+#include "exercises.hpp"

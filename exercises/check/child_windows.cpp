@@ -1,0 +1,224 @@
+// Starting, waiting for and killing a check's child on Windows, and the
+// child's crashes: the child is the checker started again, with arguments
+// that name the check and the pipe to send to.
+#include "child.hpp"
+#include "heap.hpp"
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#ifdef _MSC_VER
+#include <crtdbg.h>
+#endif
+
+namespace {
+
+HANDLE channel = INVALID_HANDLE_VALUE; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+
+LONG WINAPI oncrash(EXCEPTION_POINTERS *crash)
+{
+    const DWORD code = crash->ExceptionRecord->ExceptionCode;
+    // An address read from a freed block, gone through: the second word of
+    // an access violation's information is the address.
+    if (code == EXCEPTION_ACCESS_VIOLATION && crash->ExceptionRecord->NumberParameters >= 2 &&
+        heap::frompattern(static_cast<std::uintptr_t>(crash->ExceptionRecord->ExceptionInformation[1]))) {
+        child::fail(protocol::Failure::readfreed);
+    }
+    switch (code) {
+    case EXCEPTION_ACCESS_VIOLATION: child::fail(protocol::Failure::crash, "an access violation");
+    case EXCEPTION_STACK_OVERFLOW: child::fail(protocol::Failure::overflow);
+    case EXCEPTION_INT_DIVIDE_BY_ZERO: child::fail(protocol::Failure::crash, "a division by zero");
+    case EXCEPTION_ILLEGAL_INSTRUCTION: child::fail(protocol::Failure::crash, "an illegal instruction");
+    default: {
+        std::array<char, 32> text{};
+        std::snprintf(text.data(), text.size(), "exception 0x%08lX", static_cast<unsigned long>(code));
+        child::fail(protocol::Failure::crash, text.data());
+    }
+    }
+}
+
+// A stack overflow ends some systems' processes (Wine's) before any
+// unhandled-exception filter runs: it is caught first.
+LONG WINAPI onoverflow(EXCEPTION_POINTERS *crash)
+{
+    if (crash->ExceptionRecord->ExceptionCode == EXCEPTION_STACK_OVERFLOW) {
+        child::fail(protocol::Failure::overflow);
+    }
+    return EXCEPTION_CONTINUE_SEARCH;
+}
+
+// The child: runs the check of exercise `index`, sending to the channel.
+// No dialog box may stop it, from the system or the C runtime.
+[[noreturn]] void runchild(std::size_t index)
+{
+    SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX | SEM_NOOPENFILEERRORBOX);
+    // Room for the handler to run after a stack overflow.
+    ULONG reserve = 64 * 1024;
+    SetThreadStackGuarantee(&reserve);
+    SetUnhandledExceptionFilter(oncrash);
+    AddVectoredExceptionHandler(1, onoverflow);
+#ifdef _MSC_VER
+    _set_abort_behavior(0, _WRITE_ABORT_MSG | _CALL_REPORTFAULT);
+    for (const int report : {_CRT_WARN, _CRT_ERROR, _CRT_ASSERT}) {
+        _CrtSetReportMode(report, _CRTDBG_MODE_FILE);
+        _CrtSetReportFile(report, _CRTDBG_FILE_STDERR);
+    }
+#endif
+    child::runcheck(index);
+}
+
+std::wstring ownpath()
+{
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length == 0) {
+            child::cannotcheck("cannot find the checker's own file");
+        }
+        if (length < path.size()) {
+            path.resize(length);
+            break;
+        }
+        path.resize(2 * path.size());
+    }
+    // A path too long to start a program by is started by its short form.
+    if (path.size() >= MAX_PATH) {
+        std::wstring shortpath(path.size() + 1, L'\0');
+        const DWORD length =
+            GetShortPathNameW(path.c_str(), shortpath.data(), static_cast<DWORD>(shortpath.size()));
+        if (length > 0 && length < shortpath.size()) {
+            shortpath.resize(length);
+            return shortpath;
+        }
+    }
+    return path;
+}
+
+// Reads what the pipe holds now, without waiting, keeping up to `limit`
+// bytes: how many it read.
+std::size_t drain(HANDLE pipe, std::string &into, std::size_t limit)
+{
+    DWORD available = 0;
+    std::array<char, 4096> buffer{};
+    DWORD got = 0;
+    if (!PeekNamedPipe(pipe, nullptr, 0, nullptr, &available, nullptr) || available == 0 ||
+        !ReadFile(pipe, buffer.data(), static_cast<DWORD>(buffer.size()), &got, nullptr)) {
+        return 0;
+    }
+    if (into.size() < limit) {
+        into.append(buffer.data(), got);
+    }
+    return got;
+}
+
+} // namespace
+
+void protocol::write(const char *text, std::size_t length)
+{
+    DWORD written = 0;
+    WriteFile(channel, text, static_cast<DWORD>(length), &written, nullptr);
+}
+
+std::filesystem::path child::ownfile()
+{
+    return ownpath();
+}
+
+void child::enter(const std::vector<std::string_view> &arguments)
+{
+    // Started by run(): check the exercise it names, and nothing else.
+    if (arguments.size() == 3 && arguments[0] == "--check") {
+        channel = reinterpret_cast<HANDLE>(std::stoull(std::string(arguments[2])));
+        runchild(std::stoul(std::string(arguments[1])));
+    }
+}
+
+namespace {
+
+// Zeroes the stack below the caller's frame, where the functions it calls
+// next will have theirs.  Wine's CreateProcessW, given a program whose full
+// path is longer than MAX_PATH, reads a buffer of its own on the stack that
+// it has not filled: zeroed, it holds an empty path, and Wine starts the
+// program by the short path given; left as it was, it may hold a piece of a
+// path that an earlier call left there, and Wine fails to start the program.
+#ifdef _MSC_VER
+__declspec(noinline)
+#else
+__attribute__((noinline))
+#endif
+    void clearstack()
+{
+    std::array<char, std::size_t{64} * 1024> stack{};
+    SecureZeroMemory(stack.data(), stack.size());
+}
+
+} // namespace
+
+child::Run child::run(std::size_t index)
+{
+    SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    HANDLE records[2];
+    HANDLE output[2];
+    if (!CreatePipe(&records[0], &records[1], &inherited, 0) ||
+        !CreatePipe(&output[0], &output[1], &inherited, 0)) {
+        cannotcheck("cannot make a pipe");
+    }
+    SetHandleInformation(records[0], HANDLE_FLAG_INHERIT, 0);
+    SetHandleInformation(output[0], HANDLE_FLAG_INHERIT, 0);
+    const std::wstring path = ownpath();
+    std::wstring commandline = L"\"" + path + L"\" --check " + std::to_wstring(index) + L" " +
+                               std::to_wstring(reinterpret_cast<std::uintptr_t>(records[1]));
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    startup.hStdOutput = output[1];
+    startup.hStdError = output[1];
+    PROCESS_INFORMATION process{};
+    std::cout.flush();
+    clearstack();
+    if (!CreateProcessW(path.c_str(), commandline.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                        &startup, &process)) {
+        cannotcheck("cannot start a child process");
+    }
+    CloseHandle(process.hThread);
+    CloseHandle(records[1]);
+    CloseHandle(output[1]);
+    Run result;
+    const auto deadline = std::chrono::steady_clock::now() + timelimit;
+    for (;;) {
+        const bool got =
+            drain(records[0], result.records, recordslimit) + drain(output[0], result.output, outputlimit) >
+            0;
+        if (WaitForSingleObject(process.hProcess, got ? 0 : 10) == WAIT_OBJECT_0) {
+            // Whatever the child sent is in the pipes by now.
+            while (drain(records[0], result.records, recordslimit) > 0) {
+            }
+            while (drain(output[0], result.output, outputlimit) > 0) {
+            }
+            break;
+        }
+        if (std::chrono::steady_clock::now() > deadline) {
+            TerminateProcess(process.hProcess, 1);
+            WaitForSingleObject(process.hProcess, INFINITE);
+            result.intime = false;
+            break;
+        }
+    }
+    DWORD code = 0;
+    GetExitCodeProcess(process.hProcess, &code);
+    result.crashed = code >= 0xC0000000;
+    std::array<char, 32> text{};
+    std::snprintf(text.data(), text.size(), result.crashed ? "exception 0x%08lX" : "exit code %lu",
+                  static_cast<unsigned long>(code));
+    result.how = text.data();
+    CloseHandle(process.hProcess);
+    CloseHandle(records[0]);
+    CloseHandle(output[0]);
+    return result;
+}

@@ -1,0 +1,21 @@
+// The verdict on one exercise, made of what came back from the child that
+// checked it: the check's own verdict, or else what the call that failed
+// to return did, with a hint.
+#pragma once
+
+#include "child.hpp"
+
+#include <string>
+
+namespace judge {
+
+struct Outcome {
+    bool done = false;
+    std::string saw;
+    std::string hint;
+    std::string more; // the more direct hint, shown when asked for
+};
+
+Outcome judge(const child::Run &run);
+
+} // namespace judge

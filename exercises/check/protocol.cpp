@@ -1,0 +1,156 @@
+#include "protocol.hpp"
+
+#include "check.hpp"
+
+#include <vector>
+
+namespace {
+
+using protocol::count;
+using protocol::Kind;
+
+template <typename Field> constexpr std::size_t indexof(Field field)
+{
+    return static_cast<std::size_t>(field);
+}
+
+// The names by which records name their kinds and failures, in the order of
+// their enums.
+constexpr std::array<const char *, count<Kind>> kindnames = {"call", "verdict", "failure"};
+constexpr std::array<const char *, count<protocol::Failure>> failurenames = {
+    "endless",       "crash",         "overflow",      "readfreed", "wrotefreed",     "doubledelete",
+    "foreigndelete", "arrayofsingle", "singleofarray", "freeofnew", "deleteofmalloc", "threw",
+    "exit",          "abort",         "terminate",     "silent"};
+
+void sendtext(std::string_view text)
+{
+    protocol::write(text.data(), text.size());
+}
+
+// A field of a record: tabs and line ends in it become spaces.
+void sendfield(const char *text)
+{
+    sendtext("\t");
+    std::string_view rest = text == nullptr ? "" : text;
+    for (std::size_t at = rest.find_first_of("\t\n\r"); at != std::string_view::npos;
+         at = rest.find_first_of("\t\n\r")) {
+        sendtext(rest.substr(0, at));
+        sendtext(" ");
+        rest.remove_prefix(at + 1);
+    }
+    sendtext(rest);
+}
+
+// A record to send, its fields set by name.
+template <typename Field> class Record {
+public:
+    explicit Record(Kind kind) : kind_(kind) {}
+    Record &set(Field field, const char *text)
+    {
+        fields_.at(indexof(field)) = text;
+        return *this;
+    }
+    void send() const
+    {
+        sendtext(kindnames.at(indexof(kind_)));
+        for (const char *field : fields_) {
+            sendfield(field);
+        }
+        sendtext("\n");
+    }
+
+private:
+    Kind kind_;
+    std::array<const char *, count<Field>> fields_{};
+};
+
+std::vector<std::string_view> split(std::string_view text, char separator)
+{
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    for (std::size_t at = text.find(separator); at != std::string_view::npos;
+         at = text.find(separator, start)) {
+        parts.push_back(text.substr(start, at - start));
+        start = at + 1;
+    }
+    parts.push_back(text.substr(start));
+    return parts;
+}
+
+// The record in `fields`, if it has as many as its kind has.
+template <typename Field>
+void receive(std::optional<protocol::Received<Field>> &into, const std::vector<std::string_view> &fields)
+{
+    if (fields.size() != count<Field> + 1) {
+        return;
+    }
+    protocol::Received<Field> record;
+    for (std::size_t i = 0; i < count<Field>; ++i) {
+        record.fields.at(i) = fields.at(i + 1);
+    }
+    into = std::move(record);
+}
+
+} // namespace
+
+void check::calling(const Call &call)
+{
+    using protocol::CallField;
+    Record<CallField>(Kind::call)
+        .set(CallField::name, call.name)
+        .set(CallField::endless, call.endless)
+        .set(CallField::crash, call.crash)
+        .set(CallField::doubledelete, call.doubledelete)
+        .set(CallField::foreigndelete, call.foreigndelete)
+        .set(CallField::more, call.more)
+        .send();
+}
+
+void protocol::sendverdict(bool done, const char *saw, const char *hint, const char *more)
+{
+    Record<VerdictField>(Kind::verdict)
+        .set(VerdictField::done, done ? "done" : "not done")
+        .set(VerdictField::saw, saw)
+        .set(VerdictField::hint, hint)
+        .set(VerdictField::more, more)
+        .send();
+}
+
+void protocol::sendfailure(Failure failure, const char *detail)
+{
+    Record<FailureField>(Kind::failure)
+        .set(FailureField::failure, failurenames.at(indexof(failure)))
+        .set(FailureField::detail, detail)
+        .send();
+}
+
+protocol::Sent protocol::read(std::string_view records)
+{
+    Sent sent;
+    std::vector<std::string_view> lines = split(records, '\n');
+    lines.pop_back(); // the rest after the last line end, if any, is no whole line
+    for (const std::string_view line : lines) {
+        const std::vector<std::string_view> fields = split(line, '\t');
+        if (fields[0] == kindnames.at(indexof(Kind::call))) {
+            receive(sent.call, fields);
+        } else if (fields[0] == kindnames.at(indexof(Kind::verdict))) {
+            receive(sent.verdict, fields);
+        } else if (fields[0] == kindnames.at(indexof(Kind::failure))) {
+            receive(sent.failure, fields);
+        }
+        if (sent.verdict || sent.failure) {
+            break;
+        }
+    }
+    return sent;
+}
+
+protocol::Failure protocol::failurenamed(std::string_view name)
+{
+    for (std::size_t i = 0; i < failurenames.size(); ++i) {
+        if (name == failurenames.at(i)) {
+            return static_cast<Failure>(i);
+        }
+    }
+    return Failure::silent;
+}

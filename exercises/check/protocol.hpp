@@ -1,0 +1,90 @@
+// What a check's child process tells the checker, through a pipe of its own
+// (the learner's own output comes back through another).  Each line is a
+// record: its kind, then its fields, tab-separated, in the order of the enum
+// that names them, which the sender and the reader both go by.  The child
+// sends, as they happen, each call the check makes of the learner's code,
+// then the check's verdict, or else how the check failed to reach one.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace protocol {
+
+// The kinds of record, each with its fields below.
+enum class Kind : unsigned char { call, verdict, failure, count };
+
+// A call that the check is about to make of the learner's code: the call as
+// the learner would write it, then the hints the check gives, in place of
+// the checker's own, for the ways it can fail (empty where it gives none),
+// and its more direct hint for any of them.
+enum class CallField : unsigned char { name, endless, crash, doubledelete, foreigndelete, more, count };
+
+// The check's verdict: "done", or "not done" with what it saw, its hint and
+// its more direct hint.
+enum class VerdictField : unsigned char { done, saw, hint, more, count };
+
+// How the check failed to reach a verdict, and a detail, such as the
+// exception's message or the signal.
+enum class FailureField : unsigned char { failure, detail, count };
+
+// The ways a check can fail to reach its verdict.  The child sends each but
+// endless and silent, which only the checker can see.
+enum class Failure : unsigned char {
+    endless,        // did not end in time
+    crash,          // a signal, or an exception of the system's
+    overflow,       // the stack overflowed
+    readfreed,      // went through an address read from a freed block
+    wrotefreed,     // wrote into a freed block (found when the check ends)
+    doubledelete,   // deleted a block already deleted
+    foreigndelete,  // deleted what new did not make
+    arrayofsingle,  // delete[] of what new made
+    singleofarray,  // delete of what new[] made
+    freeofnew,      // free of what new made
+    deleteofmalloc, // delete of what malloc made
+    threw,          // an exception left the check
+    exit,           // exit was called
+    abort,          // abort was called, or an assert failed
+    terminate,      // std::terminate was called
+    silent,         // the process ended without saying how
+    count
+};
+
+template <typename Field> constexpr std::size_t count = static_cast<std::size_t>(Field::count);
+
+// The child's side.  Sending makes no allocation, so that it works from a
+// signal handler and on a broken heap.
+
+// Where the records go: the platform's child code defines it.
+void write(const char *text, std::size_t length);
+
+void sendverdict(bool done, const char *saw, const char *hint, const char *more);
+void sendfailure(Failure failure, const char *detail);
+// (A call is sent by check::calling, in check.hpp.)
+
+// The checker's side.
+
+// A record received: its fields, by name.
+template <typename Field> struct Received {
+    std::array<std::string, count<Field>> fields;
+    const std::string &operator[](Field field) const { return fields.at(static_cast<std::size_t>(field)); }
+};
+
+// What a child sent: the last call the check made, if any, and its verdict
+// or how it failed instead, whichever came first.  Only whole lines count:
+// a child killed halfway through one sent nothing of it.
+struct Sent {
+    std::optional<Received<CallField>> call;
+    std::optional<Received<VerdictField>> verdict;
+    std::optional<Received<FailureField>> failure;
+};
+
+Sent read(std::string_view records);
+
+// The failure that a failure record names, or silent for a name unknown.
+Failure failurenamed(std::string_view name);
+
+} // namespace protocol

@@ -1,0 +1,5 @@
+// Exercise 5, attempted by returning the int itself.
+int makeint(int value)
+{
+    return value;
+}

@@ -1,0 +1,241 @@
+// The checker's verdicts, made of what a child sent and how it ended: the
+// records are sent as a check's child sends them, into a string, and judged
+// as the checker judges them.  What only a real child shows (a crash caught,
+// a time limit kept) is the Exercises.* tests'.
+#include "check.hpp"
+#include "judge.hpp"
+#include "protocol.hpp"
+#include "suite.hpp"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using protocol::Failure;
+
+std::string sent; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): where protocol::write sends
+
+// What a child might do: its records, sent through the protocol, then how
+// it ended, as the system tells.
+struct Child {
+    std::function<void()> sends;
+    bool intime = true;
+    bool crashed = false;
+    std::string how = "exit status 3";
+};
+
+child::Run runof(const Child &c)
+{
+    sent.clear();
+    c.sends();
+    child::Run run;
+    run.intime = c.intime;
+    run.crashed = c.crashed;
+    run.how = c.how;
+    run.records = sent;
+    return run;
+}
+
+void callswap()
+{
+    check::Call call;
+    call.name = "swappointers(p, q)";
+    check::calling(call);
+}
+
+// A call with hints of its own for every failure that can have one.
+void callwithhints()
+{
+    check::Call call;
+    call.name = "removefirst(head, 2)";
+    call.endless = "own endless";
+    call.crash = "own crash";
+    call.doubledelete = "own doubledelete";
+    call.foreigndelete = "own foreigndelete";
+    call.more = "own more";
+    check::calling(call);
+}
+
+struct Case {
+    const char *name;
+    Child child;
+    bool done;
+    std::string saw;
+    std::string hint;
+    std::string more; // the more direct hint, where the case names it
+};
+
+// Named in a failed expectation.
+void PrintTo(const Case &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class Judge : public testing::TestWithParam<Case> {};
+
+TEST_P(Judge, SaysWhatTheChildShows)
+{
+    const Case &c = GetParam();
+    const judge::Outcome outcome = judge::judge(runof(c.child));
+    EXPECT_EQ(outcome.done, c.done);
+    EXPECT_EQ(outcome.saw, c.saw);
+    EXPECT_EQ(outcome.hint, c.hint);
+    if (!c.more.empty()) {
+        EXPECT_EQ(outcome.more, c.more);
+    }
+}
+
+const char *const crashhint = "a crash most often comes from going through a pointer that is null, freed or "
+                              "never set, or from a recursion that never stops";
+const char *const silenthint =
+    "let the function return: a check cannot see what a function did if the program ends in it";
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, Judge,
+    testing::Values(
+        Case{"Done",
+             {[] { callswap(), protocol::sendverdict(true, "", "", ""); }, true, false, "exit status 0"},
+             true,
+             "",
+             ""},
+        Case{"NotDone",
+             {[] {
+                 callswap(), protocol::sendverdict(false, "p did not move", "take a reference", "int *&");
+             }},
+             false,
+             "p did not move",
+             "take a reference",
+             "int *&"},
+        // A verdict's own words may hold tabs and line ends: they come as spaces.
+        Case{"NotDoneOnLines",
+             {[] { protocol::sendverdict(false, "p\tdid not\nmove", "take\r\na reference", "int\t*&"); }},
+             false,
+             "p did not move",
+             "take  a reference",
+             "int *&"},
+        Case{"CrashedInACall",
+             {[] { callswap(), protocol::sendfailure(Failure::crash, "SIGSEGV, a segmentation fault"); }},
+             false,
+             "swappointers(p, q) crashed (SIGSEGV, a segmentation fault)",
+             crashhint},
+        Case{"CrashedWithTheCallsOwnHint",
+             {[] { callwithhints(), protocol::sendfailure(Failure::crash, "SIGBUS, a bus error"); }},
+             false,
+             "removefirst(head, 2) crashed (SIGBUS, a bus error)",
+             "own crash",
+             "own more"},
+        // The last call made is the one that failed.
+        Case{"CrashedInTheLastCall",
+             {[] { callwithhints(), callswap(), protocol::sendfailure(Failure::crash, ""); }},
+             false,
+             "swappointers(p, q) crashed",
+             crashhint,
+             "print each pointer before going through it, with std::cout: the last line under out: is the "
+             "last "
+             "that ran"},
+        Case{"CrashedUnseen",
+             {[] { callswap(); }, true, true, "SIGKILL"},
+             false,
+             "swappointers(p, q) crashed (SIGKILL)",
+             crashhint},
+        Case{"CrashedBeforeAnyCall",
+             {[] {}, true, true, "exception 0xC0000005"},
+             false,
+             "the check, before any call of yours, crashed (exception 0xC0000005)",
+             crashhint},
+        Case{"Endless",
+             {[] { callwithhints(); }, false, false, "SIGKILL"},
+             false,
+             "removefirst(head, 2) did not return within 3 seconds",
+             "own endless"},
+        Case{"EndlessWithoutHints",
+             {[] { callswap(); }, false, false, "SIGKILL"},
+             false,
+             "swappointers(p, q) did not return within 3 seconds",
+             "an endless loop, or a recursion that never stops?  See what ends each loop and each recursion, "
+             "and whether it can happen"},
+        Case{"Threw",
+             {[] { callswap(), protocol::sendfailure(Failure::threw, "vector::at"); }},
+             false,
+             "swappointers(p, q) threw an exception: vector::at",
+             "nothing in this exercise needs to throw: find what throws, and why"},
+        Case{"DeletedTwice",
+             {[] { callwithhints(), protocol::sendfailure(Failure::doubledelete, ""); }},
+             false,
+             "removefirst(head, 2) deleted a block that had already been deleted",
+             "own doubledelete"},
+        // A call's own more direct hint goes with its own hint only.
+        Case{"ReadFreedWithTheCallsHints",
+             {[] { callwithhints(), protocol::sendfailure(Failure::readfreed, ""); }},
+             false,
+             "removefirst(head, 2) read a node after deleting it, went through what it read, and crashed",
+             "once deleted, a block is gone, and what it held with it: read what is needed of it before the "
+             "delete "
+             "(README: \"Who owns the ints\")",
+             "keep what you need of a node (its next) where it goes, then delete the node"},
+        Case{"DeletedALocal",
+             {[] { callswap(), protocol::sendfailure(Failure::foreigndelete, ""); }},
+             false,
+             "swappointers(p, q) deleted something that new did not make",
+             "delete only what new made: a local variable, a parameter or a static ends by itself"},
+        Case{"EndedSilently",
+             {[] { callswap(); }, true, false, "exit status 0"},
+             false,
+             "swappointers(p, q) ended the program without returning (exit status 0)",
+             silenthint},
+        // Only whole lines count: a verdict cut off by the child's end is none.
+        Case{"VerdictCutOff",
+             {[] { callswap(), protocol::write("verdict\tdone\t\t", 13); }},
+             false,
+             "swappointers(p, q) ended the program without returning (exit status 3)",
+             silenthint},
+        // What follows the first verdict or failure is not read.
+        Case{"FirstWordCounts",
+             {[] {
+                 callswap(), protocol::sendfailure(Failure::exit, ""),
+                     protocol::sendverdict(true, "", "", "");
+             }},
+             false,
+             "swappointers(p, q) ended the program, calling exit, instead of returning",
+             "exit ends the whole program, and the check with it: let the function return"},
+        // A record with another count of fields than its kind has is no record.
+        Case{"MalformedVerdict",
+             {[] { callswap(), protocol::write("verdict\tdone\n", 13); }},
+             false,
+             "swappointers(p, q) ended the program without returning (exit status 3)",
+             silenthint}),
+    suite::byname);
+
+// Every failure that a child sends is judged as that failure, in words of
+// its own, and with the call's own hint only where it gives one for it.
+TEST(Judge, HasWordsForEveryFailureSent)
+{
+    std::vector<std::string> saws;
+    for (std::size_t i = 0; i < protocol::count<Failure>; ++i) {
+        const auto failure = static_cast<Failure>(i);
+        const judge::Outcome outcome = judge::judge(runof({[failure] {
+            callswap();
+            protocol::sendfailure(failure, "");
+        }}));
+        EXPECT_FALSE(outcome.done);
+        EXPECT_EQ(outcome.saw.rfind("swappointers(p, q) ", 0), 0U) << outcome.saw;
+        EXPECT_GT(outcome.saw.size(), std::string("swappointers(p, q) ").size());
+        EXPECT_FALSE(outcome.hint.empty());
+        EXPECT_FALSE(outcome.more.empty());
+        for (const std::string &saw : saws) {
+            EXPECT_NE(outcome.saw, saw) << "two failures judged alike";
+        }
+        saws.push_back(outcome.saw);
+    }
+}
+
+} // namespace
+
+void protocol::write(const char *text, std::size_t length)
+{
+    sent.append(text, length);
+}
