@@ -9,21 +9,25 @@ set(RESEAT_EXERCISES 1_swap 2_pointertopointer 3_replace 4_binding 5_uniqueptr 6
 
 get_filename_component(RESEAT_EXERCISES_DIR ${CMAKE_CURRENT_LIST_DIR}/../exercises ABSOLUTE)
 
-# Compiles the check of `exercise` against `file`, a version of that
-# exercise, into the object library `target`.  Each check is a source of its
-# own that includes the file named EXERCISE, so that it can ask of the
-# learner's functions what they accept, and call them only where they
-# accept the call, rather than fail to compile.
+# Compiles into `target` the check of `exercise` against `file`, a version
+# of that exercise.  Each check is a source of its own that includes the file
+# named EXERCISE, so that it can ask of the learner's functions what they
+# accept, and call them only where they accept the call, rather than fail to
+# compile.  The file comes from a property of the target's, so that one
+# check is compiled against as many files as there are targets.
 function(reseat_exercise_check target exercise file)
-  add_library(${target} OBJECT ${RESEAT_EXERCISES_DIR}/check/${exercise}.cpp)
-  target_compile_definitions(${target} PRIVATE "EXERCISE=\"${file}\"")
+  set(check ${RESEAT_EXERCISES_DIR}/check/${exercise}.cpp)
+  target_sources(${target} PRIVATE ${check})
   target_link_libraries(${target} PRIVATE exercises_headers)
+  set_property(TARGET ${target} PROPERTY RESEAT_EXERCISE_${exercise} ${file})
+  set_property(SOURCE ${check} TARGET_DIRECTORY ${target} PROPERTY
+    COMPILE_DEFINITIONS "EXERCISE=\"$<TARGET_PROPERTY:RESEAT_EXERCISE_${exercise}>\"")
 endfunction()
 
 # Makes the executable `target`, a checker: the runner, and the check of
 # each exercise, compiled against the file given for it or, for an exercise
-# given none, as shipped.  The check of an exercise given a file is the
-# object library <target>_<exercise>.
+# given none, as shipped (from the object library exercises_shipped_<exercise>,
+# made once for every checker that needs it).
 # Usage: reseat_checker(<target> [<exercise> <file>]...)
 function(reseat_checker target)
   add_executable(${target})
@@ -31,13 +35,19 @@ function(reseat_checker target)
   set(files ${ARGN})
   foreach(exercise IN LISTS RESEAT_EXERCISES)
     list(FIND files ${exercise} at)
-    if(at EQUAL -1)
-      target_link_libraries(${target} PRIVATE exercises_check_${exercise})
-    else()
+    if(NOT at EQUAL -1)
       math(EXPR at "${at} + 1")
       list(GET files ${at} file)
-      reseat_exercise_check(${target}_${exercise} ${exercise} ${file})
-      target_link_libraries(${target} PRIVATE ${target}_${exercise})
+      reseat_exercise_check(${target} ${exercise} ${file})
+    else()
+      if(NOT TARGET exercises_shipped_${exercise})
+        add_library(exercises_shipped_${exercise} OBJECT)
+        reseat_exercise_check(exercises_shipped_${exercise} ${exercise} ${RESEAT_EXERCISES_DIR}/${exercise}.cpp)
+        # build/exercises compiles the same, and gives the compile database
+        # its command.
+        set_target_properties(exercises_shipped_${exercise} PROPERTIES EXPORT_COMPILE_COMMANDS OFF)
+      endif()
+      target_link_libraries(${target} PRIVATE exercises_shipped_${exercise})
     endif()
   endforeach()
 endfunction()

@@ -2,7 +2,7 @@
 // the check that the C++ library gives, the heap's faults, and the verdict.
 #include "child.hpp"
 
-#include "check.hpp"
+#include "exercises.hpp"
 #include "heap.hpp"
 
 #include <csignal>

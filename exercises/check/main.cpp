@@ -9,8 +9,8 @@
 // sends what it learns through a pipe of its own (protocol.hpp); the verdict
 // is made of that (judge.hpp).  The learner's own output comes back through
 // another pipe, to be shown apart from the verdicts.
-#include "check.hpp"
 #include "child.hpp"
+#include "exercises.hpp"
 #include "judge.hpp"
 
 #include <cstdlib>
