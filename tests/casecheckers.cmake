@@ -44,7 +44,8 @@ if(NOT remainder EQUAL 0)
   message(FATAL_ERROR "tests/attempts/cases.cmake: the table has ${length} cells, not five a row")
 endif()
 
-# Defines the checkers.
+# Defines the checkers of the cases, of the first exercise solved and of
+# every solution.
 function(reseat_case_checkers)
   # Some attempts follow a null pointer, to crash as a learner's would: the
   # sanitizer build must not end them first.  (After reseat_settings, whose
@@ -76,8 +77,12 @@ function(reseat_case_checkers)
   target_compile_options(exercises_firstsolved PRIVATE $<$<CXX_COMPILER_ID:GNU,Clang>:-O0 -g0>)
   set_target_properties(exercises_firstsolved PROPERTIES EXPORT_COMPILE_COMMANDS OFF)
 
-  # Every solution in one checker, compiled as the build type says, to be
-  # clean at each.
+  reseat_solved_checker()
+endfunction()
+
+# Every solution in one checker, compiled as the build type says, to be
+# clean at each.
+function(reseat_solved_checker)
   set(solutions "")
   foreach(exercise IN LISTS RESEAT_EXERCISES)
     list(APPEND solutions ${exercise} ${RESEAT_EXERCISES_DIR}/solutions/${exercise}.cpp)
