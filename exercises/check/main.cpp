@@ -13,8 +13,8 @@
 #include "exercises.hpp"
 #include "judge.hpp"
 
+#include <cstdio>
 #include <cstdlib>
-#include <iostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +25,11 @@ using check::exercises;
 
 // Of the learner's output, this many lines are shown.
 constexpr std::size_t outputlines = 20;
+
+void print(std::string_view text)
+{
+    std::fwrite(text.data(), 1, text.size(), stdout);
+}
 
 std::vector<std::string> lines(std::string_view text)
 {
@@ -55,11 +60,13 @@ void showoutput(const std::string &output, bool cut)
         if (!line.empty() && line.back() == '\r') {
             line.pop_back();
         }
-        std::cout << "  out:  " << line << '\n';
+        print("  out:  ");
+        print(line);
+        print("\n");
         ++shown;
     }
     if (cut) {
-        std::cout << "  out:  (more, not shown)\n";
+        print("  out:  (more, not shown)\n");
     }
 }
 
@@ -69,15 +76,16 @@ bool show(std::size_t index, bool full)
 {
     const child::Run run = child::run(index);
     const judge::Outcome outcome = judge::judge(run);
-    std::cout << exercises.at(index).file << (outcome.done ? ": done\n" : ": not done\n");
+    print(exercises.at(index).file);
+    print(outcome.done ? ": done\n" : ": not done\n");
     if (full) {
         showoutput(run.output, run.output.size() >= child::outputlimit);
         if (!outcome.done) {
-            std::cout << "  saw:  " << outcome.saw << "\n"
-                      << "  hint: " << outcome.hint << "\n";
+            print("  saw:  " + outcome.saw + "\n");
+            print("  hint: " + outcome.hint + "\n");
         }
     }
-    std::cout.flush();
+    std::fflush(stdout);
     return outcome.done;
 }
 
@@ -101,14 +109,14 @@ int main(int argc, char *argv[])
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     child::enter(arguments);
     if (arguments.size() > 1 || (arguments.size() == 1 && chosen(arguments[0]) == exercises.size())) {
-        std::cerr << "usage: exercises [N]\n"
-                  << "Checks every exercise, or with N (1 to " << exercises.size()
-                  << ") exercise N alone, with its hint.\n";
+        const std::string usage = "usage: exercises [N]\nChecks every exercise, or with N (1 to " +
+                                  std::to_string(exercises.size()) + ") exercise N alone, with its hint.\n";
+        std::fputs(usage.c_str(), stderr);
         return 2;
     }
     if (arguments.size() == 1) {
         const bool done = show(chosen(arguments[0]), true);
-        std::cout << (done ? 1 : 0) << " of 1 done" << std::endl;
+        print(done ? "1 of 1 done\n" : "0 of 1 done\n");
         return done ? EXIT_SUCCESS : EXIT_FAILURE;
     }
     std::size_t done = 0;
@@ -124,10 +132,10 @@ int main(int argc, char *argv[])
         }
     }
     if (unseen != exercises.size()) {
-        std::cout << "(Each exercise after the first one not done gets its hint when you reach it; to "
-                     "see one now, give its number: build/exercises "
-                  << unseen + 1 << ")\n";
+        print("(Each exercise after the first one not done gets its hint when you reach it; to see one now, "
+              "give its number: build/exercises " +
+              std::to_string(unseen + 1) + ")\n");
     }
-    std::cout << done << " of " << exercises.size() << " done" << std::endl;
+    print(std::to_string(done) + " of " + std::to_string(exercises.size()) + " done\n");
     return done == exercises.size() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
