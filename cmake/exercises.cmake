@@ -26,8 +26,7 @@ endfunction()
 
 # Makes the executable `target`, a checker: the runner, and the check of
 # each exercise, compiled against the file given for it or, for an exercise
-# given none, as shipped (from the object library exercises_shipped_<exercise>,
-# made once for every checker that needs it).
+# given none, as shipped: build/exercises' own object of that check.
 # Usage: reseat_checker(<target> [<exercise> <file>]...)
 function(reseat_checker target)
   add_executable(${target})
@@ -40,14 +39,8 @@ function(reseat_checker target)
       list(GET files ${at} file)
       reseat_exercise_check(${target} ${exercise} ${file})
     else()
-      if(NOT TARGET exercises_shipped_${exercise})
-        add_library(exercises_shipped_${exercise} OBJECT)
-        reseat_exercise_check(exercises_shipped_${exercise} ${exercise} ${RESEAT_EXERCISES_DIR}/${exercise}.cpp)
-        # build/exercises compiles the same, and gives the compile database
-        # its command.
-        set_target_properties(exercises_shipped_${exercise} PROPERTIES EXPORT_COMPILE_COMMANDS OFF)
-      endif()
-      target_link_libraries(${target} PRIVATE exercises_shipped_${exercise})
+      target_sources(${target} PRIVATE
+        "$<FILTER:$<TARGET_OBJECTS:exercises>,INCLUDE,/check/${exercise}\\.cpp\\.o(bj)?$>")
     endif()
   endforeach()
 endfunction()
