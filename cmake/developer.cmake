@@ -23,6 +23,14 @@ if(RESEAT_SANITIZE)
   target_link_options(reseat_settings INTERFACE ${sanitize})
 endif()
 
+# Everything links with lld where the compiler can use it: in a fraction of
+# GNU ld's time, and the tests link a checker for each case.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld RESEAT_LLD)
+if(RESEAT_LLD)
+  target_link_options(reseat_settings INTERFACE -fuse-ld=lld)
+endif()
+
 # clang-tidy reads every file's compile command from the compile database.
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 

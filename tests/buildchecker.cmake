@@ -1,13 +1,14 @@
 # Builds the exercises' checker as shipped and with every solution at the
 # build type BUILD_TYPE, warnings as errors, with the generator, make
 # program, compiler and flags given, and checks that it says none is done,
-# and all are.
-# Usage: cmake -DSOURCE_DIR=tests/checkers -DBUILD_DIR=... -DBUILD_TYPE=... -DGENERATOR=...
+# and all are.  The build runs JOBS jobs at once.
+# Usage: cmake -DSOURCE_DIR=tests/checkers -DBUILD_DIR=... -DBUILD_TYPE=... -DJOBS=... -DGENERATOR=...
 #              -DMAKE_PROGRAM=... -DCXX_COMPILER=... -DCXX_FLAGS=... -P buildchecker.cmake
 cmake_minimum_required(VERSION 3.22)
 include(${CMAKE_CURRENT_LIST_DIR}/builds.cmake)
-configure_like_this_build(${SOURCE_DIR} ${BUILD_DIR} ${BUILD_TYPE} -DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
-execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --target exercises exercises_solved
+configure_like_this_build(${SOURCE_DIR} ${BUILD_DIR} ${BUILD_TYPE} -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+  -DRESEAT_CASE_CHECKERS=OFF)
+execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --parallel ${JOBS} --target exercises exercises_solved
   OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE status)
 if(NOT status EQUAL 0 OR output MATCHES "warning")
   message(FATAL_ERROR "the build at ${BUILD_TYPE} is not clean:\n${output}")

@@ -1,6 +1,7 @@
-# The checkers that the Exercises.* tests run: one per case of the table in
-# tests/attempts/cases.cmake, with that case's version of its exercise, and
-# exercises_solved, with every solution.  Included by tests/CMakeLists.txt,
+# The checkers that the Exercises.* tests run: one per attempt in the table
+# of tests/attempts/cases.cmake, with that attempt at its exercise;
+# exercises_solved, with every solution; and exercises_firstsolved, with the
+# first.  Included by tests/CMakeLists.txt,
 # which defines the checkers in a native build and runs them, and by
 # tests/checkers/, which defines them for the Windows build.
 get_filename_component(reseat_tests_dir ${CMAKE_CURRENT_LIST_DIR} ABSOLUTE)
@@ -8,8 +9,9 @@ include(${reseat_tests_dir}/attempts/cases.cmake)
 
 # Reads row `index` of the table into case_name, case_exercise,
 # case_verdict, case_hint and case_output, and the case's version of the
-# exercise into case_file ("" for the exercise as shipped) and its checker's
-# name into case_checker.
+# exercise into case_file and its checker's name into case_checker.  The
+# exercise as shipped is build/exercises' (case_file ""), and its solution
+# exercises_solved's (case_file "" too), checked alone as any case is.
 macro(reseat_read_case index)
   list(SUBLIST RESEAT_EXERCISE_CASES ${index} 5 case_row)
   list(GET case_row 0 case_name)
@@ -27,7 +29,8 @@ macro(reseat_read_case index)
     set(case_file "")
     set(case_checker exercises)
   elseif(case_version STREQUAL "Solved")
-    set(case_file ${RESEAT_EXERCISES_DIR}/solutions/${case_exercise}.cpp)
+    set(case_file "")
+    set(case_checker exercises_solved)
   else()
     string(TOLOWER ${case_version} case_version)
     set(case_file ${reseat_tests_dir}/attempts/${case_exercise}/${case_version}.cpp)
@@ -52,7 +55,8 @@ if(NOT remainder EQUAL 0)
   message(FATAL_ERROR "tests/attempts/cases.cmake: the table has ${length} cells, not five a row")
 endif()
 
-# Defines the checkers.
+# Defines the checkers of the cases, of the first exercise solved and of
+# every solution.
 function(reseat_case_checkers)
   # What the attempts need besides what every check gets (which lets them
   # follow a null pointer in the sanitizer build, as a learner's code may):
@@ -92,8 +96,17 @@ function(reseat_case_checkers)
                  COPYONLY)
   reseat_checker(exercises_changed 3_replace ${CMAKE_CURRENT_BINARY_DIR}/changed/3_replace.cpp)
 
-  # Every solution in one checker, compiled as the build type says, to be
-  # clean at each.
+  # The first exercise solved, the others as shipped.
+  list(GET RESEAT_EXERCISES 0 first)
+  reseat_checker(exercises_firstsolved ${first} ${RESEAT_EXERCISES_DIR}/solutions/${first}.cpp)
+  set_target_properties(exercises_firstsolved_${first} PROPERTIES EXPORT_COMPILE_COMMANDS OFF)
+
+  reseat_solved_checker()
+endfunction()
+
+# Every solution in one checker, compiled as the build type says, to be
+# clean at each.
+function(reseat_solved_checker)
   set(solutions "")
   foreach(exercise IN LISTS RESEAT_EXERCISES)
     list(APPEND solutions ${exercise} ${RESEAT_EXERCISES_DIR}/solutions/${exercise}.cpp)

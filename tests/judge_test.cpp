@@ -7,7 +7,6 @@
 #include "protocol.hpp"
 #include "suite.hpp"
 
-#include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -22,7 +21,7 @@ std::string sent; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables):
 // What a child might do: its records, sent through the protocol, then how
 // it ended, as the system tells.
 struct Child {
-    std::function<void()> sends;
+    void (*sends)();
     bool intime = true;
     bool crashed = false;
     std::string how = "exit status 3";
@@ -217,10 +216,12 @@ TEST(Judge, HasWordsForEveryFailureSent)
     std::vector<std::string> saws;
     for (std::size_t i = 0; i < protocol::count<Failure>; ++i) {
         const auto failure = static_cast<Failure>(i);
-        const judge::Outcome outcome = judge::judge(runof({[failure] {
-            callswap();
-            protocol::sendfailure(failure, "");
-        }}));
+        sent.clear();
+        callswap();
+        protocol::sendfailure(failure, "");
+        child::Run run;
+        run.records = sent;
+        const judge::Outcome outcome = judge::judge(run);
         EXPECT_FALSE(outcome.done);
         EXPECT_EQ(outcome.saw.rfind("swappointers(p, q) ", 0), 0U) << outcome.saw;
         EXPECT_GT(outcome.saw.size(), std::string("swappointers(p, q) ").size());

@@ -13,7 +13,6 @@
 #include <csignal>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -584,9 +583,29 @@ bool isleftout(const Rules &rules, std::string_view line)
 // points with ^ as a ^ alone.
 std::string withoutcolumns(const std::string &line)
 {
-    static const std::regex column(R"((\.cpp:[0-9]+:)[0-9]+)");
-    static const std::regex caret(R"(^ *\^$)");
-    return std::regex_replace(std::regex_replace(line, column, "$010"), caret, "^");
+    if (!line.empty() && line.back() == '^' && line.find_first_not_of(' ') == line.size() - 1) {
+        return "^";
+    }
+    const auto digitsfrom = [&line](std::size_t at) {
+        while (at < line.size() && line[at] >= '0' && line[at] <= '9') {
+            ++at;
+        }
+        return at;
+    };
+    std::string result;
+    std::size_t done = 0;
+    for (std::size_t at = line.find(".cpp:"); at != std::string::npos; at = line.find(".cpp:", done)) {
+        const std::size_t number = at + 5;
+        const std::size_t colon = digitsfrom(number);
+        const std::size_t end = colon < line.size() && line[colon] == ':' ? digitsfrom(colon + 1) : colon;
+        if (colon > number && end > colon + 1) {
+            result.append(line, done, colon + 1 - done).append("0");
+        } else {
+            result.append(line, done, end - done);
+        }
+        done = end;
+    }
+    return result.append(line, done);
 }
 
 bool matches(const Rules &rules, const std::string &pattern, const std::string &line)

@@ -54,7 +54,8 @@ struct Call {
 void calling(const Call &call);
 
 // An exercise: its file, as the learner names it, its check, and the file
-// that its check was compiled with, as the build named it.
+// that its check was compiled with, as the build named it.  The checker's
+// table of them is check::exercises, in exercises.hpp.
 struct Exercise {
     const char *file;
     Verdict (*check)();
@@ -64,6 +65,5 @@ struct Exercise {
 } // namespace check
 
 // The checks, one per exercise, each named after its exercise (swapcheck
-// for 1_swap.cpp), and check::exercises, the table of them in lesson order:
-// the build writes these from its list of exercises.
-#include "exercises.hpp"
+// for 1_swap.cpp): the build declares them from its list of exercises.
+#include "checks.hpp"

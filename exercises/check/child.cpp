@@ -2,14 +2,13 @@
 // the check that the C++ library gives, the heap's faults, and the verdict.
 #include "child.hpp"
 
-#include "check.hpp"
+#include "exercises.hpp"
 #include "heap.hpp"
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <iostream>
 
 namespace {
 
@@ -33,8 +32,10 @@ void onterminate()
 // The checker's side, where it cannot start a child.
 void child::cannotcheck(const char *why)
 {
-    std::cout.flush();
-    std::cerr << "exercises: cannot check: " << why << '\n';
+    std::fflush(stdout);
+    std::fputs("exercises: cannot check: ", stderr);
+    std::fputs(why, stderr);
+    std::fputs("\n", stderr);
     std::exit(2);
 }
 
@@ -47,9 +48,9 @@ void child::fail(protocol::Failure failure, const char *detail)
 void child::runcheck(std::size_t index)
 {
     // Whatever the learner's code writes reaches the parent at once, so that
-    // a crash loses none of it.
+    // a crash loses none of it: std::cout, in step with the C library's
+    // stdout, writes straight through it.
     std::setvbuf(stdout, nullptr, _IONBF, 0);
-    std::cout << std::unitbuf;
     std::signal(SIGABRT, onabort);
     std::atexit(onexit);
     std::set_terminate(onterminate);
@@ -61,7 +62,6 @@ void child::runcheck(std::size_t index)
     } catch (...) {
         fail(protocol::Failure::threw);
     }
-    std::cout.flush();
     // A freed block written to since shows only now, the check over, and
     // outweighs any verdict.
     if (heap::writtenafterfree()) {

@@ -8,7 +8,6 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
-#include <iostream>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -142,7 +141,6 @@ child::Run child::run(std::size_t index)
         cannotcheck("cannot make a pipe");
     }
     // The child must not write again what the parent has not written yet.
-    std::cout.flush();
     std::fflush(nullptr);
     const pid_t pid = fork();
     if (pid == -1) {

@@ -7,7 +7,6 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
-#include <iostream>
 #include <string>
 
 #define WIN32_LEAN_AND_MEAN
@@ -180,7 +179,7 @@ child::Run child::run(std::size_t index)
     startup.hStdOutput = output[1];
     startup.hStdError = output[1];
     PROCESS_INFORMATION process{};
-    std::cout.flush();
+    std::fflush(nullptr);
     clearstack();
     if (!CreateProcessW(path.c_str(), commandline.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
                         &startup, &process)) {

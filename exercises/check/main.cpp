@@ -11,13 +11,13 @@
 // sends what it learns through a pipe of its own (protocol.hpp); the verdict
 // is made of that (judge.hpp).  The learner's own output comes back through
 // another pipe, to be shown apart from the verdicts.
-#include "check.hpp"
 #include "child.hpp"
+#include "exercises.hpp"
 #include "judge.hpp"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <iostream>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -29,6 +29,11 @@ using check::exercises;
 
 // Of the learner's output, this many lines are shown.
 constexpr std::size_t outputlines = 20;
+
+void print(std::string_view text)
+{
+    std::fwrite(text.data(), 1, text.size(), stdout);
+}
 
 std::vector<std::string> lines(std::string_view text)
 {
@@ -59,11 +64,13 @@ void showoutput(const std::string &output, bool cut)
         if (!line.empty() && line.back() == '\r') {
             line.pop_back();
         }
-        std::cout << "  out:  " << line << '\n';
+        print("  out:  ");
+        print(line);
+        print("\n");
         ++shown;
     }
     if (cut) {
-        std::cout << "  out:  (more, not shown)\n";
+        print("  out:  (more, not shown)\n");
     }
 }
 
@@ -91,26 +98,27 @@ bool changed(std::size_t index)
 bool show(std::size_t index, bool full, bool more = false)
 {
     if (changed(index)) {
-        std::cout << exercises.at(index).file
-                  << ": changed since the checker was built: build again (if the build fails, the "
-                     "compiler's error says why)\n";
-        std::cout.flush();
+        print(exercises.at(index).file);
+        print(": changed since the checker was built: build again (if the build fails, the compiler's "
+              "error says why)\n");
+        std::fflush(stdout);
         return false;
     }
     const child::Run run = child::run(index);
     const judge::Outcome outcome = judge::judge(run);
-    std::cout << exercises.at(index).file << (outcome.done ? ": done\n" : ": not done\n");
+    print(exercises.at(index).file);
+    print(outcome.done ? ": done\n" : ": not done\n");
     if (full) {
         showoutput(run.output, run.output.size() >= child::outputlimit);
         if (!outcome.done) {
-            std::cout << "  saw:  " << outcome.saw << "\n"
-                      << "  hint: " << outcome.hint << "\n";
+            print("  saw:  " + outcome.saw + "\n");
+            print("  hint: " + outcome.hint + "\n");
             if (more) {
-                std::cout << "  more: " << outcome.more << "\n";
+                print("  more: " + outcome.more + "\n");
             }
         }
     }
-    std::cout.flush();
+    std::fflush(stdout);
     return outcome.done;
 }
 
@@ -136,14 +144,15 @@ int main(int argc, char *argv[])
     const bool more = arguments.size() == 2 && arguments[1] == "hint";
     if (arguments.size() > 2 || (arguments.size() == 2 && !more) ||
         (!arguments.empty() && chosen(arguments[0]) == exercises.size())) {
-        std::cerr << "usage: exercises [N [hint]]\n"
-                  << "Checks every exercise, or with N (1 to " << exercises.size()
-                  << ") exercise N alone, with its hint, and with hint a more direct one too.\n";
+        const std::string usage = "usage: exercises [N [hint]]\nChecks every exercise, or with N (1 to " +
+                                  std::to_string(exercises.size()) +
+                                  ") exercise N alone, with its hint, and with hint a more direct one too.\n";
+        std::fputs(usage.c_str(), stderr);
         return 2;
     }
     if (!arguments.empty()) {
         const bool done = show(chosen(arguments[0]), true, more);
-        std::cout << (done ? 1 : 0) << " of 1 done" << std::endl;
+        print(done ? "1 of 1 done\n" : "0 of 1 done\n");
         return done ? EXIT_SUCCESS : EXIT_FAILURE;
     }
     std::size_t done = 0;
@@ -159,10 +168,10 @@ int main(int argc, char *argv[])
         }
     }
     if (unseen != exercises.size()) {
-        std::cout << "(Each exercise after the first one not done gets its hint when you reach it; to "
-                     "see one now, give its number: build/exercises "
-                  << unseen + 1 << ")\n";
+        print("(Each exercise after the first one not done gets its hint when you reach it; to see one now, "
+              "give its number: build/exercises " +
+              std::to_string(unseen + 1) + ")\n");
     }
-    std::cout << done << " of " << exercises.size() << " done" << std::endl;
+    print(std::to_string(done) + " of " + std::to_string(exercises.size()) + " done\n");
     return done == exercises.size() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
