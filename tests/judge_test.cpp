@@ -65,7 +65,7 @@ struct Case {
     bool done;
     std::string saw;
     std::string hint;
-    std::string more; // the more direct hint, where the case names it
+    std::string more{}; // the more direct hint, where the case names it
 };
 
 // Named in a failed expectation.
@@ -134,8 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
              "swappointers(p, q) crashed",
              crashhint,
              "print each pointer before going through it, with std::cout: the last line under out: is the "
-             "last "
-             "that ran"},
+             "last that ran"},
         Case{"CrashedUnseen",
              {[] { callswap(); }, true, true, "SIGKILL"},
              false,
@@ -173,8 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
              false,
              "removefirst(head, 2) read a node after deleting it, went through what it read, and crashed",
              "once deleted, a block is gone, and what it held with it: read what is needed of it before the "
-             "delete "
-             "(README: \"Who owns the ints\")",
+             "delete (README: \"Who owns the ints\")",
              "keep what you need of a node (its next) where it goes, then delete the node"},
         Case{"DeletedALocal",
              {[] { callswap(), protocol::sendfailure(Failure::foreigndelete, ""); }},
