@@ -46,8 +46,14 @@ elseif(CHECK STREQUAL "tidy")
   list(FILTER sources INCLUDE REGEX "\\.cpp$")
   list(FILTER sources EXCLUDE REGEX "/examples/mistakes/|/tests/attempts/|_windows\\.cpp$")
   string(REGEX REPLACE "[][.*+?^$(){}|\\\\]" "\\\\\\0" tree "${SOURCE_DIR}")
-  run(${PROGRAM} -p ${BUILD_DIR} --quiet --warnings-as-errors=*
-      "--header-filter=^${tree}/(src|examples|exercises|tests)/" ${sources})
+  # One clang-tidy per file, as many at once as there are processors: each
+  # file takes seconds, and they are independent.
+  list(JOIN sources "\n" list)
+  file(WRITE ${BUILD_DIR}/tidy-sources.txt "${list}\n")
+  cmake_host_system_information(RESULT jobs QUERY NUMBER_OF_LOGICAL_CORES)
+  run(xargs -a ${BUILD_DIR}/tidy-sources.txt -d "\n" -P ${jobs} -n 1
+      ${PROGRAM} -p ${BUILD_DIR} --quiet --warnings-as-errors=*
+      "--header-filter=^${tree}/(src|examples|exercises|tests)/")
 else()
   message(FATAL_ERROR "no check named '${CHECK}'")
 endif()
