@@ -16,7 +16,9 @@
 //
 // Done when: after pushback(head, 4), the list holds what it held before, in
 // the same nodes and order, then a new node holding 4 that ends it, on an
-// empty list as on a longer one.
+// empty list as on a longer one.  (The checker sees what the list holds, not
+// how you walked it: an if for the empty list passes it too, but doing
+// without one is what this exercise is for.)
 
 struct Node {
     int value;

@@ -172,7 +172,8 @@ INSTANTIATE_TEST_SUITE_P(
              false,
              "removefirst(head, 2) read a node after deleting it, went through what it read, and crashed",
              "once deleted, a block is gone, and what it held with it: read what is needed of it before the "
-             "delete (README: \"Who owns the ints\")",
+             "delete (README: \"Where real code moves a caller's pointer: a linked list\", on who owns the "
+             "nodes)",
              "keep what you need of a node (its next) where it goes, then delete the node"},
         Case{"DeletedALocal",
              {[] { callswap(), protocol::sendfailure(Failure::foreigndelete, ""); }},

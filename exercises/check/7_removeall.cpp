@@ -187,7 +187,9 @@ check::Verdict judgeorder(const Case &c, const Seen &seen, const std::array<std:
     }
     if (takescopy && c.count > 0 && removes(c, 0) && seen.headkept) {
         return check::notdone(
-            list::saw(c.call, "head still points to the first node, which holds the value"),
+            list::saw(c.call, seen.live.at(0) ? "head still points to the first node, which holds the value"
+                                              : "head still points to the first node, which removeall "
+                                                "has freed: head now dangles"),
             "removeall got a copy of head: a plain Node * parameter is a copy of the "
             "caller's pointer, and storing into it leaves the caller's head where it was "
             "(README: \"Where real code moves a caller's pointer: a linked list\")",

@@ -38,7 +38,8 @@ constexpr std::array failuretexts = {
     FailureText{Failure::readfreed, " read a node after deleting it, went through what it read, and crashed",
                 std::nullopt,
                 "once deleted, a block is gone, and what it held with it: read what is needed of it before "
-                "the delete (README: \"Who owns the ints\")",
+                "the delete (README: \"Where real code moves a caller's pointer: a linked list\", on who "
+                "owns the nodes)",
                 "keep what you need of a node (its next) where it goes, then delete the node"},
     FailureText{Failure::wrotefreed, " wrote into a block after deleting it", std::nullopt,
                 "once deleted, a block is no longer the program's: a pointer to it still holds its address, "
