@@ -1,13 +1,13 @@
 // The check of exercise 1: after swappointers(p, q), p and q have traded
 // addresses, and the ints they point to have kept their values.
 #include "check.hpp"
-#include "exercise.hpp"
+#include "exercise_1_swap.hpp"
 #include "standard.hpp"
 
 #include <type_traits>
 
 // The exercise, as the learner has it (the build names the file in
-// exercise.hpp; the tests name other versions of it), in a namespace of its
+// the header above; the tests name other versions of it), in a namespace of its
 // own: a helper that the learner names alike in two exercises is then two
 // functions.
 namespace exercise1 {

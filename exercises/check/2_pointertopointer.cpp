@@ -1,13 +1,13 @@
 // The check of exercise 2: pointat(&p, &y) makes p point to y, whether p was
 // null or not, and pointat(nullptr, &y) returns without touching anything.
 #include "check.hpp"
-#include "exercise.hpp"
+#include "exercise_2_pointertopointer.hpp"
 #include "standard.hpp"
 
 #include <type_traits>
 
 // The exercise, as the learner has it (the build names the file in
-// exercise.hpp; the tests name other versions of it), in a namespace of its
+// the header above; the tests name other versions of it), in a namespace of its
 // own: a helper that the learner names alike in two exercises is then two
 // functions.
 namespace exercise2 {

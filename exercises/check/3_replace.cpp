@@ -2,7 +2,7 @@
 // holding 2, the int it pointed to before has been freed, and nothing else
 // is left allocated.
 #include "check.hpp"
-#include "exercise.hpp"
+#include "exercise_3_replace.hpp"
 #include "heap.hpp"
 #include "standard.hpp"
 
@@ -10,7 +10,7 @@
 #include <type_traits>
 
 // The exercise, as the learner has it (the build names the file in
-// exercise.hpp; the tests name other versions of it), in a namespace of its
+// the header above; the tests name other versions of it), in a namespace of its
 // own: a helper that the learner names alike in two exercises is then two
 // functions.
 namespace exercise3 {

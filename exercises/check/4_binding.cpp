@@ -2,7 +2,7 @@
 // p an int * and q a const int *, all compile and return what the pointer
 // points to, or 0.
 #include "check.hpp"
-#include "exercise.hpp"
+#include "exercise_4_binding.hpp"
 #include "standard.hpp"
 
 #include <algorithm>
@@ -12,7 +12,7 @@
 #include <type_traits>
 
 // The exercise, as the learner has it (the build names the file in
-// exercise.hpp; the tests name other versions of it), in a namespace of its
+// the header above; the tests name other versions of it), in a namespace of its
 // own: a helper that the learner names alike in two exercises is then two
 // functions.
 namespace exercise4 {

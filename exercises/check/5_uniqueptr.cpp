@@ -1,7 +1,7 @@
 // The check of exercise 5: makeint(7) returns a std::unique_ptr<int> that owns
 // a new int holding 7, and leaves nothing else allocated.
 #include "check.hpp"
-#include "exercise.hpp"
+#include "exercise_5_uniqueptr.hpp"
 #include "heap.hpp"
 #include "standard.hpp"
 
@@ -10,7 +10,7 @@
 #include <type_traits>
 
 // The exercise, as the learner has it (the build names the file in
-// exercise.hpp; the tests name other versions of it), in a namespace of its
+// the header above; the tests name other versions of it), in a namespace of its
 // own: a helper that the learner names alike in two exercises is then two
 // functions.
 namespace exercise5 {

@@ -2,7 +2,7 @@
 // held before, in the same nodes and order, then a new node holding 4 that
 // ends it, on the list 1, 2, 3, on the list 1 and on an empty list.
 #include "check.hpp"
-#include "exercise.hpp"
+#include "exercise_6_pushback.hpp"
 #include "heap.hpp"
 #include "list.hpp"
 #include "standard.hpp"
@@ -12,7 +12,7 @@
 #include <type_traits>
 
 // The exercise, as the learner has it (the build names the file in
-// exercise.hpp; the tests name other versions of it), in a namespace of its
+// the header above; the tests name other versions of it), in a namespace of its
 // own: a helper that the learner names alike in two exercises is then two
 // functions.
 namespace exercise6 {

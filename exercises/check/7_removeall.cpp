@@ -3,7 +3,7 @@
 // side, all of them), and changes nothing when no node holds value or the
 // list is empty.
 #include "check.hpp"
-#include "exercise.hpp"
+#include "exercise_7_removeall.hpp"
 #include "heap.hpp"
 #include "list.hpp"
 #include "standard.hpp"
@@ -13,7 +13,7 @@
 #include <type_traits>
 
 // The exercise, as the learner has it (the build names the file in
-// exercise.hpp; the tests name other versions of it), in a namespace of its
+// the header above; the tests name other versions of it), in a namespace of its
 // own: a helper that the learner names alike in two exercises is then two
 // functions.
 namespace exercise7 {
