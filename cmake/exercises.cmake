@@ -26,6 +26,21 @@ function(reseat_exercise_check target exercise file)
        CONTENT "#define EXERCISE \"${file}\"\n")
 endfunction()
 
+# What a check is compiled with, given to `target`: the checker's headers
+# and settings, and under the sanitizers the crash of the learner's code on a
+# null pointer, as it would crash without them, for the checker to say so.
+# (Linked after the settings, whose options come first.)
+function(reseat_exercise_options target)
+  target_link_libraries(${target} PRIVATE exercises_headers)
+  if(RESEAT_SANITIZE)
+    if(NOT TARGET exercises_crashes)
+      add_library(exercises_crashes INTERFACE)
+      target_compile_options(exercises_crashes INTERFACE -fno-sanitize=null)
+    endif()
+    target_link_libraries(${target} PRIVATE exercises_crashes)
+  endif()
+endfunction()
+
 # Makes the executable `target`, a checker: the runner, and the check of
 # each exercise, compiled against the file given for it or, for an exercise
 # given none, as shipped: build/exercises' own object of that check.  The
@@ -37,16 +52,7 @@ function(reseat_checker target)
   add_executable(${target})
   target_link_libraries(${target} PRIVATE exercises_runner)
   target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/checkers/${target})
-  # The learner's code may follow a null pointer, and must crash as it would
-  # without the sanitizers, for the checker to say so.  (Linked after the
-  # settings, whose options come first.)
-  if(RESEAT_SANITIZE)
-    if(NOT TARGET exercises_crashes)
-      add_library(exercises_crashes INTERFACE)
-      target_compile_options(exercises_crashes INTERFACE -fno-sanitize=null)
-    endif()
-    target_link_libraries(${target} PRIVATE exercises_crashes)
-  endif()
+  reseat_exercise_options(${target})
   set(files ${ARGN})
   foreach(exercise IN LISTS RESEAT_EXERCISES)
     list(FIND files ${exercise} at)
