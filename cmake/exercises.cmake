@@ -1,6 +1,7 @@
 # The exercises, and how a checker of them is built.  Included by the
-# project's CMakeLists.txt, which builds build/exercises, and by
-# tests/checkers/, which builds the tests' checkers beside the project.
+# project's CMakeLists.txt, which defines build/exercises with
+# reseat_add_exercises_checker(), at the end, and by tests/checkers/, which
+# builds the tests' checkers beside the project.
 
 # The exercises, in lesson order: each has its file in exercises/, and its
 # check in exercises/check/ and its solution in exercises/solutions/ under
@@ -72,3 +73,61 @@ function(reseat_checker target)
     target_precompile_headers(${target} PRIVATE ${RESEAT_EXERCISES_DIR}/check/standard.hpp)
   endif()
 endfunction()
+
+# Defines build/exercises, the targets it is made of, and what every other
+# checker shares with it: the checks' declarations and the checker's table,
+# written from RESEAT_EXERCISES; the runner; and the standard headers that
+# the checks include, compiled once.  A macro, so that the variables it sets
+# (RESEAT_EXERCISE_HEADERS_FROM) reach the tests' checkers.
+macro(reseat_add_exercises_checker)
+  # The checks' declarations and the checker's table, from the list.
+  set(declarations "")
+  set(table "")
+  foreach(exercise IN LISTS RESEAT_EXERCISES)
+    string(REGEX REPLACE "^[0-9]+_" "" name ${exercise})
+    string(APPEND declarations "Verdict ${name}check();\nconst char *${name}source();\n")
+    string(APPEND table "    Exercise{\"exercises/${exercise}.cpp\", ${name}check, ${name}source},\n")
+  endforeach()
+  list(LENGTH RESEAT_EXERCISES count)
+  configure_file(${RESEAT_EXERCISES_DIR}/check/checks.hpp.in include/checks.hpp @ONLY)
+  configure_file(${RESEAT_EXERCISES_DIR}/check/exercises.hpp.in include/exercises.hpp @ONLY)
+  add_library(exercises_headers INTERFACE)
+  target_include_directories(exercises_headers INTERFACE ${RESEAT_EXERCISES_DIR}/check ${PROJECT_BINARY_DIR}/include)
+  target_link_libraries(exercises_headers INTERFACE reseat_settings)
+  # Starting, waiting for and killing a child is written once per platform.
+  if(WIN32)
+    set(platform windows)
+  else()
+    set(platform posix)
+  endif()
+  add_library(exercises_runner OBJECT
+    ${RESEAT_EXERCISES_DIR}/check/main.cpp ${RESEAT_EXERCISES_DIR}/check/judge.cpp
+    ${RESEAT_EXERCISES_DIR}/check/protocol.cpp ${RESEAT_EXERCISES_DIR}/check/child.cpp
+    ${RESEAT_EXERCISES_DIR}/check/heap.cpp ${RESEAT_EXERCISES_DIR}/check/child_${platform}.cpp)
+  target_link_libraries(exercises_runner PUBLIC exercises_headers)
+  # Where no compile database lists each source (as the learner's build, which
+  # the tools of the developer mode do not read), the runner compiles as one
+  # unit, in a third of the time.
+  if(NOT CMAKE_EXPORT_COMPILE_COMMANDS)
+    set_target_properties(exercises_runner PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
+  endif()
+  # The standard headers that the checks include, compiled once for
+  # build/exercises and every other checker compiled with the same options, in
+  # a target of their own, so that they compile while the runner does.
+  file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/include/standard.cpp
+       CONTENT "// The checks' standard headers, compiled ahead of the checks.\n")
+  add_library(exercises_standard OBJECT ${PROJECT_BINARY_DIR}/include/standard.cpp)
+  reseat_exercise_options(exercises_standard)
+  target_precompile_headers(exercises_standard PRIVATE ${RESEAT_EXERCISES_DIR}/check/standard.hpp)
+  set(RESEAT_EXERCISE_HEADERS_FROM exercises_standard)
+  set(shipped "")
+  foreach(exercise IN LISTS RESEAT_EXERCISES)
+    list(APPEND shipped ${exercise} ${RESEAT_EXERCISES_DIR}/${exercise}.cpp)
+  endforeach()
+  reseat_checker(exercises ${shipped})
+  foreach(exercise IN LISTS RESEAT_EXERCISES)
+    # Listed, not compiled on their own, so that IDEs show the files to edit.
+    target_sources(exercises PRIVATE ${RESEAT_EXERCISES_DIR}/${exercise}.cpp)
+    set_source_files_properties(${RESEAT_EXERCISES_DIR}/${exercise}.cpp PROPERTIES HEADER_FILE_ONLY ON)
+  endforeach()
+endmacro()
