@@ -18,8 +18,9 @@
 # what the checker writes.
 #
 # With COPY_TO, the checker is copied into that directory and run there.
+# With NICE, a program such as nice, the checker runs under it.
 #
-# Usage: cmake [-DLAUNCHER=wine] -DCHECKER=... [-DCOPY_TO=...] [-DEXERCISE=N] [-DFILE=exercises/...]
+# Usage: cmake [-DNICE=nice] [-DLAUNCHER=wine] -DCHECKER=... [-DCOPY_TO=...] [-DEXERCISE=N] [-DFILE=exercises/...]
 #              [-DVERDICT=...] [-DHINT=...] [-DOUTPUT=...] [-DANSWERS=...] [-DLAST=...] [-DREADME=...]
 #              -P runchecker.cmake
 cmake_minimum_required(VERSION 3.22)
@@ -32,7 +33,11 @@ set(asked "")
 if(DEFINED EXERCISE)
   set(asked ${EXERCISE} hint)
 endif()
-execute_process(COMMAND ${LAUNCHER} ${CHECKER} ${asked}
+set(priority "")
+if(NICE)
+  set(priority ${NICE} -n 19)
+endif()
+execute_process(COMMAND ${priority} ${LAUNCHER} ${CHECKER} ${asked}
   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status TIMEOUT 60)
 # Windows ends lines with CR LF.
 string(REPLACE "\r\n" "\n" out "${out}")
