@@ -105,10 +105,11 @@ macro(reseat_add_exercises_checker)
     ${RESEAT_EXERCISES_DIR}/check/protocol.cpp ${RESEAT_EXERCISES_DIR}/check/child.cpp
     ${RESEAT_EXERCISES_DIR}/check/heap.cpp ${RESEAT_EXERCISES_DIR}/check/child_${platform}.cpp)
   target_link_libraries(exercises_runner PUBLIC exercises_headers)
-  # Where no compile database lists each source (as the learner's build, which
-  # the tools of the developer mode do not read), the runner compiles as one
-  # unit, in a third of the time.
-  if(NOT CMAKE_EXPORT_COMPILE_COMMANDS)
+  # Where no compile database lists each source, and no test links one of
+  # them alone (as in the learner's build, which the developer mode's tools
+  # and tests do not read), the runner compiles as one unit, in a third of
+  # the time.
+  if(NOT CMAKE_EXPORT_COMPILE_COMMANDS AND NOT RESEAT_DEVELOPER_MODE)
     set_target_properties(exercises_runner PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
   endif()
   # The standard headers that the checks include, compiled once for
