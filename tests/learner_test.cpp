@@ -651,15 +651,18 @@ bool typesession(harness::Process &session, const std::vector<std::string> &expe
     // Waits until the terminal shows the README's lines before `count` and
     // stands on a line that holds `current` (a prompt, or nothing yet).
     // False if it shows something else, or nothing more within the time limit.
+    // A line that differs is final once another follows it: the last one may
+    // still go on, as the debugger writes a long line's "    at ..." part
+    // after the rest.
     const auto await = [&](std::size_t count, const std::string &current) {
         const auto deadline = std::chrono::steady_clock::now() + harness::patience;
         for (;;) {
             const Screen now = screen(session.out());
             const Agreement agreement = compare(expected, now.lines, rules);
-            if (agreement.differs) {
+            if (agreement.differs && agreement.terminal + 1 < now.lines.size()) {
                 return false;
             }
-            if (agreement.readme == count && agreement.terminal == now.lines.size() &&
+            if (!agreement.differs && agreement.readme == count && agreement.terminal == now.lines.size() &&
                 now.current == current) {
                 return true;
             }
