@@ -1,7 +1,7 @@
 // The checker's verdicts, made of what a child sent and how it ended: the
 // records are sent as a check's child sends them, into a string, and judged
 // as the checker judges them.  What only a real child shows (a crash caught,
-// a time limit kept) is the Exercises.* tests'.
+// a time limit kept) is exercises_test's.
 #include "check.hpp"
 #include "judge.hpp"
 #include "protocol.hpp"
@@ -14,9 +14,24 @@
 
 namespace {
 
-using protocol::Failure;
+using failures::Failure;
 
-std::string sent; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): where protocol::write sends
+std::string sent; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): where the records go
+
+void write(const char *text, std::size_t length)
+{
+    sent.append(text, length);
+}
+
+void sendverdict(bool done, const char *saw, const char *hint, const char *more)
+{
+    protocol::sendverdict(write, {done, saw, hint, more});
+}
+
+void sendfailure(Failure failure, const char *detail)
+{
+    protocol::sendfailure(write, failure, detail);
+}
 
 // What a child might do: its records, sent through the protocol, then how
 // it ended, as the system tells.
@@ -27,11 +42,11 @@ struct Child {
     std::string how = "exit status 3";
 };
 
-child::Run runof(const Child &c)
+run::Run runof(const Child &c)
 {
     sent.clear();
     c.sends();
-    child::Run run;
+    run::Run run;
     run.intime = c.intime;
     run.crashed = c.crashed;
     run.how = c.how;
@@ -43,7 +58,7 @@ void callswap()
 {
     check::Call call;
     call.name = "swappointers(p, q)";
-    check::calling(call);
+    protocol::sendcall(write, call);
 }
 
 // A call with hints of its own for every failure that can have one.
@@ -56,7 +71,7 @@ void callwithhints()
     call.doubledelete = "own doubledelete";
     call.foreigndelete = "own foreigndelete";
     call.more = "own more";
-    check::calling(call);
+    protocol::sendcall(write, call);
 }
 
 struct Case {
@@ -97,39 +112,37 @@ INSTANTIATE_TEST_SUITE_P(
     Records, Judge,
     testing::Values(
         Case{"Done",
-             {[] { callswap(), protocol::sendverdict(true, "", "", ""); }, true, false, "exit status 0"},
+             {[] { callswap(), sendverdict(true, "", "", ""); }, true, false, "exit status 0"},
              true,
              "",
              ""},
         Case{"NotDone",
-             {[] {
-                 callswap(), protocol::sendverdict(false, "p did not move", "take a reference", "int *&");
-             }},
+             {[] { callswap(), sendverdict(false, "p did not move", "take a reference", "int *&"); }},
              false,
              "p did not move",
              "take a reference",
              "int *&"},
         // A verdict's own words may hold tabs and line ends: they come as spaces.
         Case{"NotDoneOnLines",
-             {[] { protocol::sendverdict(false, "p\tdid not\nmove", "take\r\na reference", "int\t*&"); }},
+             {[] { sendverdict(false, "p\tdid not\nmove", "take\r\na reference", "int\t*&"); }},
              false,
              "p did not move",
              "take  a reference",
              "int *&"},
         Case{"CrashedInACall",
-             {[] { callswap(), protocol::sendfailure(Failure::crash, "SIGSEGV, a segmentation fault"); }},
+             {[] { callswap(), sendfailure(Failure::crash, "SIGSEGV, a segmentation fault"); }},
              false,
              "swappointers(p, q) crashed (SIGSEGV, a segmentation fault)",
              crashhint},
         Case{"CrashedWithTheCallsOwnHint",
-             {[] { callwithhints(), protocol::sendfailure(Failure::crash, "SIGBUS, a bus error"); }},
+             {[] { callwithhints(), sendfailure(Failure::crash, "SIGBUS, a bus error"); }},
              false,
              "removefirst(head, 2) crashed (SIGBUS, a bus error)",
              "own crash",
              "own more"},
         // The last call made is the one that failed.
         Case{"CrashedInTheLastCall",
-             {[] { callwithhints(), callswap(), protocol::sendfailure(Failure::crash, ""); }},
+             {[] { callwithhints(), callswap(), sendfailure(Failure::crash, ""); }},
              false,
              "swappointers(p, q) crashed",
              crashhint,
@@ -157,18 +170,18 @@ INSTANTIATE_TEST_SUITE_P(
              "an endless loop, or a recursion that never stops?  See what ends each loop and each recursion, "
              "and whether it can happen"},
         Case{"Threw",
-             {[] { callswap(), protocol::sendfailure(Failure::threw, "vector::at"); }},
+             {[] { callswap(), sendfailure(Failure::threw, "vector::at"); }},
              false,
              "swappointers(p, q) threw an exception: vector::at",
              "nothing in this exercise needs to throw: find what throws, and why"},
         Case{"DeletedTwice",
-             {[] { callwithhints(), protocol::sendfailure(Failure::doubledelete, ""); }},
+             {[] { callwithhints(), sendfailure(Failure::doubledelete, ""); }},
              false,
              "removefirst(head, 2) deleted a block that had already been deleted",
              "own doubledelete"},
         // A call's own more direct hint goes with its own hint only.
         Case{"ReadFreedWithTheCallsHints",
-             {[] { callwithhints(), protocol::sendfailure(Failure::readfreed, ""); }},
+             {[] { callwithhints(), sendfailure(Failure::readfreed, ""); }},
              false,
              "removefirst(head, 2) read a node after deleting it, went through what it read, and crashed",
              "once deleted, a block is gone, and what it held with it: read what is needed of it before the "
@@ -176,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
              "nodes)",
              "keep what you need of a node (its next) where it goes, then delete the node"},
         Case{"DeletedALocal",
-             {[] { callswap(), protocol::sendfailure(Failure::foreigndelete, ""); }},
+             {[] { callswap(), sendfailure(Failure::foreigndelete, ""); }},
              false,
              "swappointers(p, q) deleted something that new did not make",
              "delete only what new made: a local variable, a parameter or a static ends by itself"},
@@ -187,22 +200,19 @@ INSTANTIATE_TEST_SUITE_P(
              silenthint},
         // Only whole lines count: a verdict cut off by the child's end is none.
         Case{"VerdictCutOff",
-             {[] { callswap(), protocol::write("verdict\tdone\t\t", 13); }},
+             {[] { callswap(), write("verdict\tdone\t\t", 13); }},
              false,
              "swappointers(p, q) ended the program without returning (exit status 3)",
              silenthint},
         // What follows the first verdict or failure is not read.
         Case{"FirstWordCounts",
-             {[] {
-                 callswap(), protocol::sendfailure(Failure::exit, ""),
-                     protocol::sendverdict(true, "", "", "");
-             }},
+             {[] { callswap(), sendfailure(Failure::exit, ""), sendverdict(true, "", "", ""); }},
              false,
              "swappointers(p, q) ended the program, calling exit, instead of returning",
              "exit ends the whole program, and the check with it: let the function return"},
         // A record with another count of fields than its kind has is no record.
         Case{"MalformedVerdict",
-             {[] { callswap(), protocol::write("verdict\tdone\n", 13); }},
+             {[] { callswap(), write("verdict\tdone\n", 13); }},
              false,
              "swappointers(p, q) ended the program without returning (exit status 3)",
              silenthint}),
@@ -213,12 +223,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Judge, HasWordsForEveryFailureSent)
 {
     std::vector<std::string> saws;
-    for (std::size_t i = 0; i < protocol::count<Failure>; ++i) {
-        const auto failure = static_cast<Failure>(i);
+    for (const failures::Description &description : failures::descriptions) {
+        const Failure failure = description.failure;
         sent.clear();
         callswap();
-        protocol::sendfailure(failure, "");
-        child::Run run;
+        sendfailure(failure, "");
+        run::Run run;
         run.records = sent;
         const judge::Outcome outcome = judge::judge(run);
         EXPECT_FALSE(outcome.done);
@@ -233,9 +243,40 @@ TEST(Judge, HasWordsForEveryFailureSent)
     }
 }
 
-} // namespace
-
-void protocol::write(const char *text, std::size_t length)
+// A record cut off anywhere, as by a child killed while it wrote, is no
+// record: a verdict of "done" cut short is never read as done.
+TEST(Judge, ReadsNoRecordCutOff)
 {
-    sent.append(text, length);
+    sent.clear();
+    callswap();
+    const std::string call = sent;
+    sent.clear();
+    sendverdict(true, "", "", "");
+    const std::string verdict = sent;
+    for (std::size_t length = 0; length < verdict.size(); ++length) {
+        run::Run run;
+        run.records = call + verdict.substr(0, length);
+        EXPECT_FALSE(judge::judge(run).done) << "cut after " << length << " characters";
+    }
+    run::Run whole;
+    whole.records = call + verdict;
+    EXPECT_TRUE(judge::judge(whole).done);
 }
+
+// The words for a call that did not return are made from the limit kept.
+TEST(Judge, SaysTheTimeLimitKept)
+{
+    for (const auto &[limit, words] : {std::pair{std::chrono::milliseconds(3000), "3 seconds"},
+                                       std::pair{std::chrono::milliseconds(1000), "1 second"},
+                                       std::pair{std::chrono::milliseconds(500), "500 milliseconds"}}) {
+        sent.clear();
+        callswap();
+        run::Run run;
+        run.records = sent;
+        run.intime = false;
+        run.limit = limit;
+        EXPECT_EQ(judge::judge(run).saw, std::string("swappointers(p, q) did not return within ") + words);
+    }
+}
+
+} // namespace

@@ -1,10 +1,12 @@
 # Runs the README's first command, the block after the marker
 # <!-- marker: run-command -->, as written, in a copy of the source tree in
 # WORK_DIR, with CXX_COMPILER as the compiler that a learner's environment
-# names (CXX), and types 42 when the program waits.  The command must build
+# names (CXX) and GENERATOR as the build tool CMake chooses by default
+# (CMAKE_GENERATOR): the one this build uses, which is there.  It types 42
+# when the program waits.  The command must build
 # the program alone, as the README says, and run it: the report, then the
 # exit status 0.
-# Usage: cmake -DSOURCE_DIR=... -DWORK_DIR=... -DCXX_COMPILER=... -P runcommand.cmake
+# Usage: cmake -DSOURCE_DIR=... -DWORK_DIR=... -DCXX_COMPILER=... -DGENERATOR=... -P runcommand.cmake
 cmake_minimum_required(VERSION 3.22)
 file(READ ${SOURCE_DIR}/README.md readme)
 string(REGEX MATCH "\n<!-- marker: run-command -->\n```sh\n([^\n]+)\n```" block "${readme}")
@@ -19,6 +21,7 @@ file(REMOVE_RECURSE ${WORK_DIR})
 file(COPY ${SOURCE_DIR}/ DESTINATION ${WORK_DIR} PATTERN .git EXCLUDE PATTERN build EXCLUDE)
 file(WRITE ${WORK_DIR}.input "42\n")
 set(ENV{CXX} ${CXX_COMPILER})
+set(ENV{CMAKE_GENERATOR} ${GENERATOR})
 execute_process(COMMAND sh -c "${command}" WORKING_DIRECTORY ${WORK_DIR} INPUT_FILE ${WORK_DIR}.input
   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status TIMEOUT 300)
 if(NOT status EQUAL 0)

@@ -1,94 +1,21 @@
-// The check of exercise 2: pointat(&p, &y) makes p point to y, whether p was
-// null or not, and pointat(nullptr, &y) returns without touching anything.
-#include "check.hpp"
+// build/exercises' check of exercise 2, compiled against the exercise as the
+// learner has it: the build names its file, and writes out its content, in
+// the header exercise_2_pointertopointer.hpp.  The exercise is included in a namespace of its
+// own, after the standard headers that an exercise may include, so that a
+// helper named alike in two exercises is two functions.
+#include "2_pointertopointer.hpp"
 #include "exercise_2_pointertopointer.hpp"
+#include "exercises.hpp"
 #include "standard.hpp"
 
-#include <type_traits>
-
-// The exercise, as the learner has it (the build names the file in
-// the header above; the tests name other versions of it), in a namespace of its
-// own: a helper that the learner names alike in two exercises is then two
-// functions.
 namespace exercise2 {
 #include EXERCISE // NOLINT(bugprone-suspicious-include)
 } // namespace exercise2
-using exercise2::pointat;
 
-namespace {
-
-using Pointat = decltype(&pointat);
-
-// Int is int.  The calls below depend on it, so the compiler checks them only
-// where the branch they are in is taken: only if the exercise's parameters
-// accept them.
-template <typename Int> check::Verdict checkpointat()
+exercise::Exercise check::pointertopointerexercise()
 {
-    if constexpr (!std::is_invocable_v<Pointat, Int **, Int *>) {
-        // A parameter that refuses a temporary pointer is a reference to the caller's.
-        if constexpr (std::is_invocable_v<Pointat, Int *&, Int *> &&
-                      !std::is_invocable_v<Pointat, Int *, Int *>) {
-            return check::notdone(
-                "pointat(&p, &y) does not compile: pointat takes the pointer itself, by "
-                "reference",
-                "the call passes p's address, an int **: take that, as the exercise says, and "
-                "store through it (README: build/pointertopointer, under \"What if\")",
-                "void pointat(int **where, int *target), storing with *where = target");
-        } else {
-            return check::notdone("pointat(&p, &y), with p an int * and y an int, does not compile",
-                                  "pointat takes the address of the caller's pointer, and the address to "
-                                  "store in it (README: build/pointertopointer, under \"What if\")",
-                                  "void pointat(int **where, int *target)");
-        }
-    } else {
-        Int x = 1;
-        Int y = 2;
-        Int *p = &x;
-        check::Call call;
-        call.name = "pointat(&p, &y)";
-        check::calling(call);
-        pointat(&p, &y);
-        if (p == &x && x == 2) {
-            return check::notdone("after pointat(&p, &y), p still points to x, and x holds y's value",
-                                  "that stored into the int p points to: through where, p itself is one step "
-                                  "away, and its int two (README: build/pointertopointer, under \"What if\")",
-                                  "store the address into p: *where = target");
-        }
-        if (p != &y || x != 1 || y != 2) {
-            return check::notdone("after pointat(&p, &y), p does not point to y",
-                                  "where holds p's address: store through it, not into where, which is "
-                                  "pointat's own copy of the address (README: build/pointertopointer, under "
-                                  "\"What if\")",
-                                  "*where = target");
-        }
-        p = nullptr;
-        call.name = "pointat(&p, &y), with p null,";
-        check::calling(call);
-        pointat(&p, &y);
-        if (p != &y) {
-            return check::notdone("after pointat(&p, &y), with p null, p is still null",
-                                  "a null p is still a pointer that pointat can move: only where must not be "
-                                  "null (README: \"Which signature?\")",
-                                  "check where alone against nullptr, not *where");
-        }
-        call.name = "pointat(nullptr, &y)";
-        call.crash = "a null int ** is the address of no pointer: there is nothing to store into (README: "
-                     "\"Which signature?\")";
-        call.more = "store through where only if where is not nullptr";
-        check::calling(call);
-        pointat(static_cast<Int **>(nullptr), &y);
-        return check::done();
-    }
-}
-
-} // namespace
-
-check::Verdict check::pointertopointercheck()
-{
-    return checkpointat<int>();
-}
-
-const char *check::pointertopointersource()
-{
-    return EXERCISE;
+    // The content it was compiled with, as the build wrote it.
+    constexpr std::uint64_t compiled = exercise::fingerprint(exercisecontent, sizeof exercisecontent - 1);
+    return {"exercises/2_pointertopointer.cpp", pointertopointercheck<&exercise2::pointat>, EXERCISE,
+            compiled};
 }

@@ -1,134 +1,20 @@
-// The check of exercise 3: after replace(p, 2), p points to a new int
-// holding 2, the int it pointed to before has been freed, and nothing else
-// is left allocated.
-#include "check.hpp"
+// build/exercises' check of exercise 3, compiled against the exercise as the
+// learner has it: the build names its file, and writes out its content, in
+// the header exercise_3_replace.hpp.  The exercise is included in a namespace of its
+// own, after the standard headers that an exercise may include, so that a
+// helper named alike in two exercises is two functions.
+#include "3_replace.hpp"
 #include "exercise_3_replace.hpp"
-#include "heap.hpp"
+#include "exercises.hpp"
 #include "standard.hpp"
 
-#include <cstddef>
-#include <type_traits>
-
-// The exercise, as the learner has it (the build names the file in
-// the header above; the tests name other versions of it), in a namespace of its
-// own: a helper that the learner names alike in two exercises is then two
-// functions.
 namespace exercise3 {
 #include EXERCISE // NOLINT(bugprone-suspicious-include)
 } // namespace exercise3
-using exercise3::replace;
 
-namespace {
-
-using Replace = decltype(&replace);
-
-// What replace(p, 2) did, seen from outside.
-struct Seen {
-    heap::Serial old = 0;   // the int p pointed to before
-    heap::Serial now = 0;   // the int p points to after, 0 if none made by new
-    bool null = false;      // whether p is null after
-    bool freed = false;     // whether p points to a block freed since
-    int value = 0;          // what p's int holds, if new made it
-    bool oldkept = false;   // whether the old int is still allocated
-    std::size_t before = 0; // blocks allocated before the call
-    std::size_t after = 0;  // and after it
-};
-
-// Unused where replace's parameters refuse the call.
-[[maybe_unused]] check::Verdict judge(const Seen &seen, bool takescopy)
+exercise::Exercise check::replaceexercise()
 {
-    // Whatever replace does with a copy of p, p stays: the parameter's type
-    // says so before anything else can.
-    if (takescopy) {
-        return check::notdone("replace(p, 2) cannot move p: its parameter is a plain int *",
-                              "replace got a copy of p: a plain int * parameter is a copy of the caller's "
-                              "pointer (README: build/byvalue, under \"What if\")",
-                              "take the caller's pointer by reference, as the exercise had it: int *&ptr");
-    }
-    if (seen.null) {
-        return check::notdone("after replace(p, 2), p is null",
-                              "the caller's p must point to a new int holding value, as the exercise made "
-                              "it before your change (README: \"Who owns the ints\")",
-                              "ptr = new int(value); and the old int freed");
-    }
-    if (seen.freed) {
-        return check::notdone("after replace(p, 2), p points to an int that has been freed",
-                              "replace freed the int p points to now: keep the new int, and free the one p "
-                              "pointed to before (README: \"Who owns the ints\")",
-                              "free the old int while ptr still leads to it, before ptr moves, or keep its "
-                              "address in a variable of its own and free that");
-    }
-    if (seen.now == 0) {
-        return check::notdone("after replace(p, 2), p points to an int that new did not make",
-                              "the caller's next replace(p, ...) deletes the int p points to, and delete "
-                              "frees only what new made (README: \"Who owns the ints\")",
-                              "make the new int with new: new int(value)");
-    }
-    if (seen.now == seen.old) {
-        return check::notdone("after replace(p, 2), p still points to the int it pointed to before",
-                              "make a new int holding value and point ptr to it, instead of keeping the old "
-                              "one (README: \"Who owns the ints\")",
-                              "ptr = new int(value); once the old int is freed");
-    }
-    if (seen.value != 2) {
-        return check::notdone("after replace(p, 2), p points to a new int, which does not hold 2",
-                              "the new int holds the value replace is given",
-                              "make the new int with the value: new int(value)");
-    }
-    if (seen.oldkept) {
-        return check::notdone(
-            "after replace(p, 2), p points to a new int holding 2, but the int it pointed "
-            "to before is still allocated",
-            "nothing points to the old int any more, so nothing can ever free it: free it while its "
-            "address is still known (README: \"Who owns the ints\")",
-            "delete ptr before ptr moves, or keep its address in a variable of its own and delete that");
-    }
-    if (seen.after != seen.before) {
-        return check::notdone("after replace(p, 2), more blocks are allocated than before it",
-                              "make one new int and free the old one, and leave nothing else allocated "
-                              "(README: \"Who owns the ints\")",
-                              "one new, of the new int, and one delete, of the old one");
-    }
-    return check::done();
-}
-
-// Int is int.  The call below depends on it, so the compiler checks it only
-// where the branch it is in is taken: only if the exercise's parameters
-// accept it.  Nothing is freed afterwards: the process ends with the check.
-template <typename Int> check::Verdict checkreplace()
-{
-    if constexpr (!std::is_invocable_v<Replace, Int *&, Int>) {
-        return check::notdone("replace(p, 2), with p an int *, does not compile",
-                              "replace takes the caller's pointer and the new value, as the exercise had it "
-                              "(README: \"Which signature?\")",
-                              "void replace(int *&ptr, int value)");
-    } else {
-        Int *p = new Int(1);
-        Seen seen;
-        seen.old = heap::serial(p);
-        seen.before = heap::live();
-        check::Call call;
-        call.name = "replace(p, 2)";
-        check::calling(call);
-        replace(p, 2);
-        seen.after = heap::live();
-        seen.null = p == nullptr;
-        seen.freed = heap::freed(p);
-        seen.now = heap::serial(p);
-        seen.value = seen.now != 0 ? *p : 0;
-        seen.oldkept = heap::islive(seen.old);
-        return judge(seen, std::is_invocable_v<Replace, Int *, Int>);
-    }
-}
-
-} // namespace
-
-check::Verdict check::replacecheck()
-{
-    return checkreplace<int>();
-}
-
-const char *check::replacesource()
-{
-    return EXERCISE;
+    // The content it was compiled with, as the build wrote it.
+    constexpr std::uint64_t compiled = exercise::fingerprint(exercisecontent, sizeof exercisecontent - 1);
+    return {"exercises/3_replace.cpp", replacecheck<&exercise3::replace>, EXERCISE, compiled};
 }

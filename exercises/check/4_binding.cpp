@@ -1,158 +1,20 @@
-// The check of exercise 4: peek(p), peek(q), peek(&x) and peek(nullptr), with
-// p an int * and q a const int *, all compile and return what the pointer
-// points to, or 0.
-#include "check.hpp"
+// build/exercises' check of exercise 4, compiled against the exercise as the
+// learner has it: the build names its file, and writes out its content, in
+// the header exercise_4_binding.hpp.  The exercise is included in a namespace of its
+// own, after the standard headers that an exercise may include, so that a
+// helper named alike in two exercises is two functions.
+#include "4_binding.hpp"
 #include "exercise_4_binding.hpp"
+#include "exercises.hpp"
 #include "standard.hpp"
 
-#include <algorithm>
-#include <array>
-#include <cstddef>
-#include <string_view>
-#include <type_traits>
-
-// The exercise, as the learner has it (the build names the file in
-// the header above; the tests name other versions of it), in a namespace of its
-// own: a helper that the learner names alike in two exercises is then two
-// functions.
 namespace exercise4 {
 #include EXERCISE // NOLINT(bugprone-suspicious-include)
 } // namespace exercise4
-using exercise4::peek;
 
-namespace {
-
-using Peek = decltype(&peek);
-
-// The type of a function's one parameter; void if it has not just one.
-template <typename Function> struct Parameter {
-    using type = void;
-};
-template <typename Result, typename Type> struct Parameter<Result (*)(Type)> {
-    using type = Type;
-};
-template <typename Result, typename Type> struct Parameter<Result (*)(Type) noexcept> {
-    using type = Type;
-};
-
-// The saw line for the calls that do not compile, such as "peek(q) and
-// peek(&x) do not compile".  It lasts as long as the check's process.
-[[maybe_unused]] const char *failing(const std::array<bool, 4> &fails)
+exercise::Exercise check::bindingexercise()
 {
-    constexpr std::array<std::string_view, 4> calls = {"peek(p)", "peek(q)", "peek(&x)", "peek(nullptr)"};
-    static std::array<char, 128> line{};
-    std::size_t length = 0;
-    const auto append = [&](std::string_view part) {
-        for (const char letter : part) {
-            if (length + 1 < line.size()) {
-                line.at(length++) = letter;
-            }
-        }
-    };
-    const auto count = static_cast<std::size_t>(std::count(fails.begin(), fails.end(), true));
-    std::size_t shown = 0;
-    for (std::size_t i = 0; i < calls.size(); ++i) {
-        if (fails.at(i)) {
-            append(shown == 0 ? "" : shown + 1 == count ? " and " : ", ");
-            append(calls.at(i));
-            ++shown;
-        }
-    }
-    append(count == 1 ? " does not compile" : " do not compile");
-    line.at(length) = '\0';
-    return line.data();
-}
-
-// Int is int.  The calls below depend on it, so the compiler checks them only
-// where the branch they are in is taken: only if the exercise's parameter
-// accepts them.
-template <typename Int> check::Verdict checkpeek()
-{
-    using Type = typename Parameter<Peek>::type;
-    constexpr bool takesp = std::is_invocable_v<Peek, Int *&>;
-    constexpr bool takesq = std::is_invocable_v<Peek, const Int *&>;
-    constexpr bool takesx = std::is_invocable_v<Peek, Int *>;
-    constexpr bool takesnull = std::is_invocable_v<Peek, std::nullptr_t>;
-    [[maybe_unused]] const std::array<bool, 4> fails = {!takesp, !takesq, !takesx, !takesnull};
-    if constexpr (!takesp) {
-        if constexpr (takesq) {
-            return check::notdone(
-                "peek(p), with p an int *, does not compile: a const int *& does not bind "
-                "to an int *",
-                "through a reference to a const int *, peek could store the address of a "
-                "const int into p, an int *, and p would let that int be changed (README: "
-                "\"What an int *& accepts\")",
-                "a function that only reads takes the pointer by value, const int *; or make "
-                "the reference const too, const int *const &");
-        } else {
-            return check::notdone(failing(fails),
-                                  "change only the parameter's type, so that peek(p) still compiles (README: "
-                                  "\"What an int *& accepts\")",
-                                  "int *& takes p, as the exercise had it: start from there, and find what "
-                                  "keeps it from taking the others");
-        }
-    } else if constexpr (!takesq || !takesx || !takesnull) {
-        if constexpr (std::is_lvalue_reference_v<Type> && !std::is_const_v<std::remove_reference_t<Type>>) {
-            return check::notdone(
-                failing(fails),
-                "a reference to a pointer that may be changed binds only to a modifiable "
-                "pointer variable of just its type, such as p: &x and nullptr make "
-                "temporary pointers, and q points to a const int (README: \"What an int *& "
-                "accepts\")",
-                "peek only reads the int: take the pointer by value, as a pointer to const, "
-                "const int *; or a reference to a const pointer to const, "
-                "const int *const &");
-        } else if constexpr (!takesq && std::is_reference_v<Type>) {
-            return check::notdone(
-                failing(fails),
-                "the reference refers to a pointer to an int that may be changed, and q's int "
-                "may not be (README: \"What an int *& accepts\")",
-                "make the int const too: const int *const &");
-        } else if constexpr (!takesq) {
-            return check::notdone(failing(fails),
-                                  "a pointer to an int that may be changed would let peek change q's int, "
-                                  "which may not be (README: \"What an int *& accepts\")",
-                                  "take a pointer to const: const int *");
-        } else {
-            return check::notdone(failing(fails),
-                                  "all four calls must compile: look at what each passes, and which of them "
-                                  "the parameter's type refuses (README: \"What an int *& accepts\")",
-                                  "a pointer to const int by value, const int *, takes all four");
-        }
-    } else {
-        Int x = 5;
-        Int *p = &x;
-        const Int *q = &x;
-        check::Call call;
-        call.name = "peek(p), peek(q) or peek(&x)";
-        check::calling(call);
-        if (peek(p) != 5 || peek(q) != 5 || peek(&x) != 5) {
-            return check::notdone("peek(p), peek(q) and peek(&x), with x holding 5, did not all return 5",
-                                  "peek returns the int its argument points to, as the exercise had it",
-                                  "return *ptr when ptr is not null");
-        }
-        call.name = "peek(nullptr)";
-        call.crash =
-            "a null pointer points to no int: peek returns 0 for it, without going through it (README: "
-            "\"Which signature?\")";
-        call.more = "look whether ptr is nullptr before *ptr, and return 0 if it is";
-        check::calling(call);
-        if (peek(static_cast<Int *>(nullptr)) != 0) {
-            return check::notdone("peek(nullptr) did not return 0", "peek returns 0 for a null pointer",
-                                  "ptr != nullptr ? *ptr : 0, as the exercise had it");
-        }
-        return check::done();
-    }
-}
-
-} // namespace
-
-check::Verdict check::bindingcheck()
-{
-    return checkpeek<int>();
-}
-
-const char *check::bindingsource()
-{
-    return EXERCISE;
+    // The content it was compiled with, as the build wrote it.
+    constexpr std::uint64_t compiled = exercise::fingerprint(exercisecontent, sizeof exercisecontent - 1);
+    return {"exercises/4_binding.cpp", bindingcheck<&exercise4::peek>, EXERCISE, compiled};
 }

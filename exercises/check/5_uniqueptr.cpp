@@ -1,123 +1,20 @@
-// The check of exercise 5: makeint(7) returns a std::unique_ptr<int> that owns
-// a new int holding 7, and leaves nothing else allocated.
-#include "check.hpp"
+// build/exercises' check of exercise 5, compiled against the exercise as the
+// learner has it: the build names its file, and writes out its content, in
+// the header exercise_5_uniqueptr.hpp.  The exercise is included in a namespace of its
+// own, after the standard headers that an exercise may include, so that a
+// helper named alike in two exercises is two functions.
+#include "5_uniqueptr.hpp"
 #include "exercise_5_uniqueptr.hpp"
-#include "heap.hpp"
+#include "exercises.hpp"
 #include "standard.hpp"
 
-#include <cstddef>
-#include <memory>
-#include <type_traits>
-
-// The exercise, as the learner has it (the build names the file in
-// the header above; the tests name other versions of it), in a namespace of its
-// own: a helper that the learner names alike in two exercises is then two
-// functions.
 namespace exercise5 {
 #include EXERCISE // NOLINT(bugprone-suspicious-include)
 } // namespace exercise5
-using exercise5::makeint;
 
-namespace {
-
-// Int is int.  The calls below depend on it, so the compiler checks them only
-// where the branch they are in is taken: only if the exercise's parameters
-// accept them.
-template <typename Int> check::Verdict checkmakeint()
+exercise::Exercise check::uniqueptrexercise()
 {
-    using Makeint = decltype(&makeint);
-    if constexpr (std::is_invocable_r_v<std::unique_ptr<Int>, Makeint, Int>) {
-        const std::size_t before = heap::live();
-        check::Call call;
-        call.name = "makeint(7)";
-        call.foreigndelete =
-            "a std::unique_ptr deletes the int it owns when it goes away, so it may own only "
-            "an int made with new (README: build/uniqueptr, under \"Who owns the ints\")";
-        call.more = "std::make_unique<int>(value) makes the int and its owner in one step";
-        check::calling(call);
-        std::unique_ptr<Int> made = makeint(Int{7});
-        const std::size_t after = heap::live();
-        if (!made) {
-            return check::notdone("makeint(7) returned an empty std::unique_ptr<int>",
-                                  "the std::unique_ptr<int> returned must own a new int (README: "
-                                  "build/uniqueptr, under \"Who owns the ints\")",
-                                  "make the int and hand it to the std::unique_ptr in one step: "
-                                  "std::make_unique<int>(value)");
-        }
-        if (heap::freed(made.get())) {
-            static_cast<void>(made.release());
-            return check::notdone("makeint(7) returned a std::unique_ptr<int> to an int already deleted",
-                                  "the std::unique_ptr deletes its int by itself when it goes away: delete "
-                                  "nothing by hand, and give the int to no other owner (README: \"Who owns "
-                                  "the ints\")",
-                                  "take out the delete, and any other std::unique_ptr given the same int");
-        }
-        if (heap::serial(made.get()) == 0) {
-            // Not deleted here, as deleting it would be the very fault.
-            static_cast<void>(made.release());
-            return check::notdone("makeint(7) returned a std::unique_ptr<int> to an int not made with new",
-                                  "a std::unique_ptr deletes its int, so it must own one made with new "
-                                  "(README: build/uniqueptr, under \"Who owns the ints\")",
-                                  "std::make_unique<int>(value) makes the int with new, and its owner");
-        }
-        const Int value = *made;
-        // Deleting the int tells whether it was made with new[] instead.
-        call = check::Call();
-        call.name = "the std::unique_ptr<int> from makeint(7), deleting its int,";
-        check::calling(call);
-        made.reset();
-        if (value != 7) {
-            return check::notdone("makeint(7) returned an int that does not hold 7",
-                                  "the new int holds the value makeint is given",
-                                  "make the int with the value: std::make_unique<int>(value)");
-        }
-        if (after > before + 1) {
-            return check::notdone("besides the int it returned, makeint(7) left more blocks allocated",
-                                  "make only the int that the std::unique_ptr owns: anything else leaks "
-                                  "(README: \"Who owns the ints\")",
-                                  "one std::make_unique<int>(value), and no new besides");
-        }
-        return check::done();
-    } else if constexpr (std::is_invocable_r_v<Int *, Makeint, Int>) {
-        return check::notdone(
-            "makeint(7) returns a raw int *",
-            "whoever gets a raw pointer must remember to delete its int, once: a "
-            "std::unique_ptr<int> deletes it by itself (README: \"Which signature?\")",
-            "std::unique_ptr<int> makeint(int value), returning std::make_unique<int>(value)");
-    } else if constexpr (std::is_invocable_v<Makeint, Int *&, Int> ||
-                         std::is_invocable_v<Makeint, std::unique_ptr<Int> &, Int>) {
-        return check::notdone("makeint takes the caller's pointer, to reseat it",
-                              "take only the value, and hand the new int back as the result: the caller "
-                              "stores it wherever it likes (README: \"Which signature?\")",
-                              "std::unique_ptr<int> makeint(int value)");
-    } else if constexpr (std::is_invocable_r_v<std::shared_ptr<Int>, Makeint, Int>) {
-        return check::notdone("makeint(7) returns a std::shared_ptr<int>, not a std::unique_ptr<int>",
-                              "a std::shared_ptr shares its int among owners, and counts them; the int here "
-                              "has one owner at a time, which is what std::unique_ptr says (README: \"Which "
-                              "signature?\")",
-                              "return a std::unique_ptr<int>, made by std::make_unique<int>(value); a "
-                              "caller can still turn it into a std::shared_ptr if it needs one");
-    } else if constexpr (std::is_invocable_v<Makeint, Int>) {
-        return check::notdone("makeint(7) compiles, but does not return a std::unique_ptr<int>",
-                              "makeint hands the new int back as its result, owned by a "
-                              "std::unique_ptr<int> (README: \"Which signature?\")",
-                              "std::unique_ptr<int> makeint(int value)");
-    } else {
-        return check::notdone("makeint(7) does not compile",
-                              "makeint takes the value alone, and hands the new int back as its result "
-                              "(README: \"Which signature?\")",
-                              "std::unique_ptr<int> makeint(int value)");
-    }
-}
-
-} // namespace
-
-check::Verdict check::uniqueptrcheck()
-{
-    return checkmakeint<int>();
-}
-
-const char *check::uniqueptrsource()
-{
-    return EXERCISE;
+    // The content it was compiled with, as the build wrote it.
+    constexpr std::uint64_t compiled = exercise::fingerprint(exercisecontent, sizeof exercisecontent - 1);
+    return {"exercises/5_uniqueptr.cpp", uniqueptrcheck<&exercise5::makeint>, EXERCISE, compiled};
 }

@@ -1,12 +1,15 @@
-// What the checker's main and the exercises' checks share.  Each check has a
-// source file of its own, named after its exercise, which includes the
-// exercise itself: the check sees the learner's declarations, so it can ask
+// What a check is: the interface between the checker and the checks, one
+// per exercise.  A check is a function template over the learner's code (its
+// functions, and its types where the exercise has some), so that it can ask
 // of a function's type what its parameters accept, and call it only where
-// they accept the call, rather than fail to compile.
+// they accept the call, rather than fail to compile.  build/exercises
+// instantiates each check on the exercise as the learner has it; the tests
+// instantiate it on many attempts at once, each in a namespace of its own.
 //
-// Each check runs in a process of its own, so that whatever the learner's
-// code does (loop, crash, throw, end the program, break the heap) the
-// checker lives on to say so.
+// A check runs in a process of its own, so that whatever the learner's code
+// does (loop, crash, throw, end the program, break the heap) the checker
+// lives on to say so.  It needs nothing from the checker but one function,
+// passed in, to say which call it is about to make.
 #pragma once
 
 namespace check {
@@ -17,8 +20,8 @@ namespace check {
 // section that teaches it, and leaves the code to the learner: it holds no
 // code of the answer's that the exercise's own task does not already state.
 // The second, shown only when asked for (build/exercises N hint), says more
-// directly what to change.  All are string literals: the checks need no
-// string of their own making, and compile quickly for want of <string>.
+// directly what to change.  All are string literals, or text that lasts as
+// long as the check's process.
 struct Verdict {
     bool done = false;
     const char *saw = "";
@@ -50,20 +53,10 @@ struct Call {
     const char *more = nullptr;          // a more direct hint for any of these, when asked for
 };
 
-// Says that the check is about to make `call`.
-void calling(const Call &call);
+// Told by a check of each call of the learner's code, just before it makes it.
+using Announce = void (*)(const Call &call);
 
-// An exercise: its file, as the learner names it, its check, and the file
-// that its check was compiled with, as the build named it.  The checker's
-// table of them is check::exercises, in exercises.hpp.
-struct Exercise {
-    const char *file;
-    Verdict (*check)();
-    const char *(*source)();
-};
+// A check, instantiated on a version of its exercise.
+using Check = Verdict (*)(Announce calling);
 
 } // namespace check
-
-// The checks, one per exercise, each named after its exercise (swapcheck
-// for 1_swap.cpp): the build declares them from its list of exercises.
-#include "checks.hpp"

@@ -3,8 +3,9 @@
 // to return did, with a hint.
 #pragma once
 
-#include "child.hpp"
+#include "run.hpp"
 
+#include <chrono>
 #include <string>
 
 namespace judge {
@@ -16,6 +17,9 @@ struct Outcome {
     std::string more; // the more direct hint, shown when asked for
 };
 
-Outcome judge(const child::Run &run);
+Outcome judge(const run::Run &run);
+
+// A time limit in words: "3 seconds", "1 second", "500 milliseconds".
+std::string inwords(std::chrono::milliseconds limit);
 
 } // namespace judge

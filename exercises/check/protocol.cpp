@@ -1,7 +1,5 @@
 #include "protocol.hpp"
 
-#include "check.hpp"
-
 #include <vector>
 
 namespace {
@@ -17,28 +15,24 @@ template <typename Field> constexpr std::size_t indexof(Field field)
 // The names by which records name their kinds and failures, in the order of
 // their enums.
 constexpr std::array<const char *, count<Kind>> kindnames = {"call", "verdict", "failure"};
-constexpr std::array<const char *, count<protocol::Failure>> failurenames = {
-    "endless",       "crash",         "overflow",      "readfreed", "wrotefreed",     "doubledelete",
-    "foreigndelete", "arrayofsingle", "singleofarray", "freeofnew", "deleteofmalloc", "threw",
-    "exit",          "abort",         "terminate",     "silent"};
 
-void sendtext(std::string_view text)
+void sendtext(protocol::Write write, std::string_view text)
 {
-    protocol::write(text.data(), text.size());
+    write(text.data(), text.size());
 }
 
 // A field of a record: tabs and line ends in it become spaces.
-void sendfield(const char *text)
+void sendfield(protocol::Write write, const char *text)
 {
-    sendtext("\t");
+    sendtext(write, "\t");
     std::string_view rest = text == nullptr ? "" : text;
     for (std::size_t at = rest.find_first_of("\t\n\r"); at != std::string_view::npos;
          at = rest.find_first_of("\t\n\r")) {
-        sendtext(rest.substr(0, at));
-        sendtext(" ");
+        sendtext(write, rest.substr(0, at));
+        sendtext(write, " ");
         rest.remove_prefix(at + 1);
     }
-    sendtext(rest);
+    sendtext(write, rest);
 }
 
 // A record to send, its fields set by name.
@@ -50,13 +44,13 @@ public:
         fields_.at(indexof(field)) = text;
         return *this;
     }
-    void send() const
+    void send(protocol::Write write) const
     {
-        sendtext(kindnames.at(indexof(kind_)));
+        sendtext(write, kindnames.at(indexof(kind_)));
         for (const char *field : fields_) {
-            sendfield(field);
+            sendfield(write, field);
         }
-        sendtext("\n");
+        sendtext(write, "\n");
     }
 
 private:
@@ -93,9 +87,8 @@ void receive(std::optional<protocol::Received<Field>> &into, const std::vector<s
 
 } // namespace
 
-void check::calling(const Call &call)
+void protocol::sendcall(Write write, const check::Call &call)
 {
-    using protocol::CallField;
     Record<CallField>(Kind::call)
         .set(CallField::name, call.name)
         .set(CallField::endless, call.endless)
@@ -103,25 +96,25 @@ void check::calling(const Call &call)
         .set(CallField::doubledelete, call.doubledelete)
         .set(CallField::foreigndelete, call.foreigndelete)
         .set(CallField::more, call.more)
-        .send();
+        .send(write);
 }
 
-void protocol::sendverdict(bool done, const char *saw, const char *hint, const char *more)
+void protocol::sendverdict(Write write, const check::Verdict &verdict)
 {
     Record<VerdictField>(Kind::verdict)
-        .set(VerdictField::done, done ? "done" : "not done")
-        .set(VerdictField::saw, saw)
-        .set(VerdictField::hint, hint)
-        .set(VerdictField::more, more)
-        .send();
+        .set(VerdictField::done, verdict.done ? "done" : "not done")
+        .set(VerdictField::saw, verdict.saw)
+        .set(VerdictField::hint, verdict.hint)
+        .set(VerdictField::more, verdict.more)
+        .send(write);
 }
 
-void protocol::sendfailure(Failure failure, const char *detail)
+void protocol::sendfailure(Write write, failures::Failure failure, const char *detail)
 {
     Record<FailureField>(Kind::failure)
-        .set(FailureField::failure, failurenames.at(indexof(failure)))
+        .set(FailureField::failure, failures::describe(failure).name)
         .set(FailureField::detail, detail)
-        .send();
+        .send(write);
 }
 
 protocol::Sent protocol::read(std::string_view records)
@@ -145,12 +138,12 @@ protocol::Sent protocol::read(std::string_view records)
     return sent;
 }
 
-protocol::Failure protocol::failurenamed(std::string_view name)
+failures::Failure protocol::failurenamed(std::string_view name)
 {
-    for (std::size_t i = 0; i < failurenames.size(); ++i) {
-        if (name == failurenames.at(i)) {
-            return static_cast<Failure>(i);
+    for (const failures::Description &description : failures::descriptions) {
+        if (name == description.name) {
+            return description.failure;
         }
     }
-    return Failure::silent;
+    return failures::Failure::silent;
 }

@@ -6,6 +6,9 @@
 // then the check's verdict, or else how the check failed to reach one.
 #pragma once
 
+#include "check.hpp"
+#include "failures.hpp"
+
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -31,39 +34,17 @@ enum class VerdictField : unsigned char { done, saw, hint, more, count };
 // exception's message or the signal.
 enum class FailureField : unsigned char { failure, detail, count };
 
-// The ways a check can fail to reach its verdict.  The child sends each but
-// endless and silent, which only the checker can see.
-enum class Failure : unsigned char {
-    endless,        // did not end in time
-    crash,          // a signal, or an exception of the system's
-    overflow,       // the stack overflowed
-    readfreed,      // went through an address read from a freed block
-    wrotefreed,     // wrote into a freed block (found when the check ends)
-    doubledelete,   // deleted a block already deleted
-    foreigndelete,  // deleted what new did not make
-    arrayofsingle,  // delete[] of what new made
-    singleofarray,  // delete of what new[] made
-    freeofnew,      // free of what new made
-    deleteofmalloc, // delete of what malloc made
-    threw,          // an exception left the check
-    exit,           // exit was called
-    abort,          // abort was called, or an assert failed
-    terminate,      // std::terminate was called
-    silent,         // the process ended without saying how
-    count
-};
-
 template <typename Field> constexpr std::size_t count = static_cast<std::size_t>(Field::count);
 
 // The child's side.  Sending makes no allocation, so that it works from a
 // signal handler and on a broken heap.
 
-// Where the records go: the platform's child code defines it.
-void write(const char *text, std::size_t length);
+// Where the records go: a function that writes all of `text`, or what it can.
+using Write = void (*)(const char *text, std::size_t length);
 
-void sendverdict(bool done, const char *saw, const char *hint, const char *more);
-void sendfailure(Failure failure, const char *detail);
-// (A call is sent by check::calling, in check.hpp.)
+void sendcall(Write write, const check::Call &call);
+void sendverdict(Write write, const check::Verdict &verdict);
+void sendfailure(Write write, failures::Failure failure, const char *detail);
 
 // The checker's side.
 
@@ -85,6 +66,6 @@ struct Sent {
 Sent read(std::string_view records);
 
 // The failure that a failure record names, or silent for a name unknown.
-Failure failurenamed(std::string_view name);
+failures::Failure failurenamed(std::string_view name);
 
 } // namespace protocol

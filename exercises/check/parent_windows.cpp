@@ -1,8 +1,9 @@
-// Starting, waiting for and killing a check's child on Windows, and the
-// child's crashes: the child is the checker started again, with arguments
-// that name the check and the pipe to send to.
+// Starting, waiting for and killing a check's child on Windows: the child is
+// the checker started again, with arguments that name the check and the pipe
+// to send to.
+#include "parent.hpp"
+
 #include "child.hpp"
-#include "heap.hpp"
 
 #include <array>
 #include <cstdint>
@@ -11,64 +12,17 @@
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
-#ifdef _MSC_VER
-#include <crtdbg.h>
-#endif
 
 namespace {
 
-HANDLE channel = INVALID_HANDLE_VALUE; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+HANDLE channel =
+    INVALID_HANDLE_VALUE; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): the child's pipe
 
-LONG WINAPI oncrash(EXCEPTION_POINTERS *crash)
+// Writes to the parent.
+void send(const char *text, std::size_t length)
 {
-    const DWORD code = crash->ExceptionRecord->ExceptionCode;
-    // An address read from a freed block, gone through: the second word of
-    // an access violation's information is the address.
-    if (code == EXCEPTION_ACCESS_VIOLATION && crash->ExceptionRecord->NumberParameters >= 2 &&
-        heap::frompattern(static_cast<std::uintptr_t>(crash->ExceptionRecord->ExceptionInformation[1]))) {
-        child::fail(protocol::Failure::readfreed);
-    }
-    switch (code) {
-    case EXCEPTION_ACCESS_VIOLATION: child::fail(protocol::Failure::crash, "an access violation");
-    case EXCEPTION_STACK_OVERFLOW: child::fail(protocol::Failure::overflow);
-    case EXCEPTION_INT_DIVIDE_BY_ZERO: child::fail(protocol::Failure::crash, "a division by zero");
-    case EXCEPTION_ILLEGAL_INSTRUCTION: child::fail(protocol::Failure::crash, "an illegal instruction");
-    default: {
-        std::array<char, 32> text{};
-        std::snprintf(text.data(), text.size(), "exception 0x%08lX", static_cast<unsigned long>(code));
-        child::fail(protocol::Failure::crash, text.data());
-    }
-    }
-}
-
-// A stack overflow ends some systems' processes (Wine's) before any
-// unhandled-exception filter runs: it is caught first.
-LONG WINAPI onoverflow(EXCEPTION_POINTERS *crash)
-{
-    if (crash->ExceptionRecord->ExceptionCode == EXCEPTION_STACK_OVERFLOW) {
-        child::fail(protocol::Failure::overflow);
-    }
-    return EXCEPTION_CONTINUE_SEARCH;
-}
-
-// The child: runs the check of exercise `index`, sending to the channel.
-// No dialog box may stop it, from the system or the C runtime.
-[[noreturn]] void runchild(std::size_t index)
-{
-    SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX | SEM_NOOPENFILEERRORBOX);
-    // Room for the handler to run after a stack overflow.
-    ULONG reserve = 64 * 1024;
-    SetThreadStackGuarantee(&reserve);
-    SetUnhandledExceptionFilter(oncrash);
-    AddVectoredExceptionHandler(1, onoverflow);
-#ifdef _MSC_VER
-    _set_abort_behavior(0, _WRITE_ABORT_MSG | _CALL_REPORTFAULT);
-    for (const int report : {_CRT_WARN, _CRT_ERROR, _CRT_ASSERT}) {
-        _CrtSetReportMode(report, _CRTDBG_MODE_FILE);
-        _CrtSetReportFile(report, _CRTDBG_FILE_STDERR);
-    }
-#endif
-    child::runcheck(index);
+    DWORD written = 0;
+    WriteFile(channel, text, static_cast<DWORD>(length), &written, nullptr);
 }
 
 std::wstring ownpath()
@@ -77,7 +31,7 @@ std::wstring ownpath()
     for (;;) {
         const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
         if (length == 0) {
-            child::cannotcheck("cannot find the checker's own file");
+            parent::cannotcheck("cannot find the checker's own file");
         }
         if (length < path.size()) {
             path.resize(length);
@@ -117,23 +71,18 @@ std::size_t drain(HANDLE pipe, std::string &into, std::size_t limit)
 
 } // namespace
 
-void protocol::write(const char *text, std::size_t length)
-{
-    DWORD written = 0;
-    WriteFile(channel, text, static_cast<DWORD>(length), &written, nullptr);
-}
-
-std::filesystem::path child::ownfile()
+std::filesystem::path parent::ownfile()
 {
     return ownpath();
 }
 
-void child::enter(const std::vector<std::string_view> &arguments)
+void parent::enter(const std::vector<std::string_view> &arguments, const Checks &checks)
 {
-    // Started by run(): check the exercise it names, and nothing else.
+    // Started by run(): run the check it names, and nothing else.
     if (arguments.size() == 3 && arguments[0] == "--check") {
-        channel = reinterpret_cast<HANDLE>(std::stoull(std::string(arguments[2])));
-        runchild(std::stoul(std::string(arguments[1])));
+        channel =
+            reinterpret_cast<HANDLE>(std::stoull(std::string(arguments[2]))); // NOLINT(*-reinterpret-cast)
+        child::run(checks.at(std::stoul(std::string(arguments[1]))), send);
     }
 }
 
@@ -158,7 +107,7 @@ __attribute__((noinline))
 
 } // namespace
 
-child::Run child::run(std::size_t index)
+run::Run parent::run(const Checks &checks, std::size_t index, std::chrono::milliseconds limit)
 {
     SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
     HANDLE records[2];
@@ -169,6 +118,8 @@ child::Run child::run(std::size_t index)
     }
     SetHandleInformation(records[0], HANDLE_FLAG_INHERIT, 0);
     SetHandleInformation(output[0], HANDLE_FLAG_INHERIT, 0);
+    // The child finds its check by its place in the same list.
+    static_cast<void>(checks.at(index));
     const std::wstring path = ownpath();
     std::wstring commandline = L"\"" + path + L"\" --check " + std::to_wstring(index) + L" " +
                                std::to_wstring(reinterpret_cast<std::uintptr_t>(records[1]));
@@ -188,17 +139,18 @@ child::Run child::run(std::size_t index)
     CloseHandle(process.hThread);
     CloseHandle(records[1]);
     CloseHandle(output[1]);
-    Run result;
-    const auto deadline = std::chrono::steady_clock::now() + timelimit;
+    run::Run result;
+    result.limit = limit;
+    const auto deadline = std::chrono::steady_clock::now() + limit;
     for (;;) {
-        const bool got =
-            drain(records[0], result.records, recordslimit) + drain(output[0], result.output, outputlimit) >
-            0;
+        const bool got = drain(records[0], result.records, run::recordslimit) +
+                             drain(output[0], result.output, run::outputlimit) >
+                         0;
         if (WaitForSingleObject(process.hProcess, got ? 0 : 10) == WAIT_OBJECT_0) {
             // Whatever the child sent is in the pipes by now.
-            while (drain(records[0], result.records, recordslimit) > 0) {
+            while (drain(records[0], result.records, run::recordslimit) > 0) {
             }
-            while (drain(output[0], result.output, outputlimit) > 0) {
+            while (drain(output[0], result.output, run::outputlimit) > 0) {
             }
             break;
         }

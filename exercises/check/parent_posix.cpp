@@ -1,15 +1,13 @@
-// Starting, waiting for and killing a check's child on POSIX systems, and
-// the child's crashes: the child is a fork of the checker.
+// Starting, waiting for and killing a check's child on POSIX systems: the
+// child is a fork of the checker.
+#include "parent.hpp"
+
 #include "child.hpp"
-#include "heap.hpp"
 
 #include <array>
 #include <cerrno>
 #include <csignal>
-#include <cstdint>
-#include <cstdio>
 #include <poll.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #ifdef __APPLE__
@@ -18,7 +16,20 @@
 
 namespace {
 
-int channel = -1; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+int childpipe = -1; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): the child's end of its pipe
+
+// Writes to the parent, all of it, or as much as the pipe takes.
+void send(const char *text, std::size_t length)
+{
+    while (length > 0) {
+        const ssize_t written = ::write(childpipe, text, length);
+        if (written <= 0) {
+            return;
+        }
+        text += written; // NOLINT(cppcoreguidelines-pro-bounds-pointer-arithmetic)
+        length -= static_cast<std::size_t>(written);
+    }
+}
 
 const char *signalname(int signal)
 {
@@ -28,57 +39,9 @@ const char *signalname(int signal)
     case SIGFPE: return "SIGFPE, an arithmetic error such as a division by zero";
     case SIGILL: return "SIGILL, an illegal instruction";
     case SIGKILL: return "SIGKILL";
+    case SIGALRM: return "SIGALRM";
     default: return "a signal";
     }
-}
-
-// Where the child's stack starts, and how far it may grow down from there.
-std::uintptr_t stacktop = 0;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
-std::uintptr_t stacksize = 0; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
-
-extern "C" void oncrash(int signal, siginfo_t *info, void * /*context*/)
-{
-    // A fault just past the stack's end is the stack overflowing: most
-    // often a recursion that never stops.
-    const auto address = reinterpret_cast<std::uintptr_t>(info->si_addr); // NOLINT(*-reinterpret-cast)
-    if (signal == SIGSEGV && address < stacktop && stacktop - address < stacksize + 65536) {
-        child::fail(protocol::Failure::overflow);
-    }
-    // An address read from a freed block, gone through.
-    if ((signal == SIGSEGV || signal == SIGBUS) && heap::frompattern(address)) {
-        child::fail(protocol::Failure::readfreed);
-    }
-    child::fail(protocol::Failure::crash, signalname(signal));
-}
-
-// The child: runs the check of exercise `index`, sending to the channel.
-[[noreturn]] void runchild(std::size_t index)
-{
-    // A crash is one of the outcomes checked for: leave no core file.
-    const rlimit nocore{0, 0};
-    setrlimit(RLIMIT_CORE, &nocore);
-    // Should the parent be killed before it kills an endless child, the
-    // child ends by itself soon after.
-    alarm(static_cast<unsigned>(child::timelimit.count()) + 2);
-    // The crash handler runs on a stack of its own, as a stack overflow
-    // leaves none.
-    static std::array<char, std::size_t{64} * 1024> handlerstack;
-    stack_t stack{};
-    stack.ss_sp = handlerstack.data();
-    stack.ss_size = handlerstack.size();
-    sigaltstack(&stack, nullptr);
-    struct sigaction action {};
-    int top = 0;
-    stacktop = reinterpret_cast<std::uintptr_t>(&top); // NOLINT(*-reinterpret-cast)
-    rlimit stacklimit{};
-    getrlimit(RLIMIT_STACK, &stacklimit);
-    stacksize = stacklimit.rlim_cur == RLIM_INFINITY ? 0 : stacklimit.rlim_cur;
-    action.sa_sigaction = oncrash;
-    action.sa_flags = SA_ONSTACK | SA_SIGINFO;
-    for (const int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL}) {
-        sigaction(signal, &action, nullptr);
-    }
-    child::runcheck(index);
 }
 
 // Reads what the pipe holds, keeping up to `limit` bytes; false at its end.
@@ -100,19 +63,7 @@ bool drain(int fd, std::string &into, std::size_t limit)
 
 } // namespace
 
-void protocol::write(const char *text, std::size_t length)
-{
-    while (length > 0) {
-        const ssize_t written = ::write(channel, text, length);
-        if (written <= 0) {
-            return;
-        }
-        text += written; // NOLINT(cppcoreguidelines-pro-bounds-pointer-arithmetic)
-        length -= static_cast<std::size_t>(written);
-    }
-}
-
-std::filesystem::path child::ownfile()
+std::filesystem::path parent::ownfile()
 {
 #ifdef __APPLE__
     std::uint32_t size = 0;
@@ -128,12 +79,12 @@ std::filesystem::path child::ownfile()
 #endif
 }
 
-void child::enter(const std::vector<std::string_view> & /*arguments*/)
+void parent::enter(const std::vector<std::string_view> & /*arguments*/, const Checks & /*checks*/)
 {
     // The child is a fork, which never comes this way.
 }
 
-child::Run child::run(std::size_t index)
+run::Run parent::run(const Checks &checks, std::size_t index, std::chrono::milliseconds limit)
 {
     std::array<int, 2> records{};
     std::array<int, 2> output{};
@@ -152,28 +103,33 @@ child::Run child::run(std::size_t index)
         dup2(output[1], STDOUT_FILENO);
         dup2(output[1], STDERR_FILENO);
         close(output[1]);
-        channel = records[1];
-        runchild(index);
+        childpipe = records[1];
+        // Should the parent be killed before it kills an endless child, the
+        // child ends by itself soon after the limit.  (Its end by SIGALRM is
+        // judged an end past the limit, as it is.)
+        const auto seconds = std::chrono::ceil<std::chrono::seconds>(limit).count();
+        alarm(static_cast<unsigned>(seconds) + 2);
+        child::run(checks.at(index), send);
     }
     close(records[1]);
     close(output[1]);
-    Run result;
+    run::Run result;
+    result.limit = limit;
     std::array<pollfd, 2> pipes{pollfd{records[0], POLLIN, 0}, pollfd{output[0], POLLIN, 0}};
     std::array<std::string *, 2> into{&result.records, &result.output};
-    const std::array<std::size_t, 2> limits{recordslimit, outputlimit};
-    const auto deadline = std::chrono::steady_clock::now() + timelimit;
+    const std::array<std::size_t, 2> limits{run::recordslimit, run::outputlimit};
+    const auto deadline = std::chrono::steady_clock::now() + limit;
     int status = 0;
     for (;;) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now());
-        const bool open = pipes[0].fd >= 0 || pipes[1].fd >= 0;
         if (left.count() <= 0) {
             kill(pid, SIGKILL);
             waitpid(pid, &status, 0);
             result.intime = false;
             break;
         }
-        if (!open) {
+        if (pipes[0].fd < 0 && pipes[1].fd < 0) {
             // The pipes close as the child ends, unless it closed them itself.
             if (waitpid(pid, &status, WNOHANG) == pid) {
                 break;
@@ -195,6 +151,11 @@ child::Run child::run(std::size_t index)
         if (pipe.fd >= 0) {
             close(pipe.fd);
         }
+    }
+    // An end that came after the limit, such as the child's own alarm when
+    // the parent woke late, is the limit's, whatever ended it.
+    if (std::chrono::steady_clock::now() > deadline || (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM)) {
+        result.intime = false;
     }
     result.crashed = WIFSIGNALED(status) && result.intime;
     result.how = WIFSIGNALED(status) ? signalname(WTERMSIG(status))

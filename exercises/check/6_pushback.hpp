@@ -1,0 +1,219 @@
+// The check of exercise 6: after pushback(head, 4), the list holds what it
+// held before, in the same nodes and order, then a new node holding 4 that
+// ends it, on the list 1, 2, 3, on the list 1 and on an empty list.
+#pragma once
+
+#include "check.hpp"
+#include "heap.hpp"
+#include "list.hpp"
+
+#include <array>
+#include <cstddef>
+#include <type_traits>
+
+namespace check::pushback {
+
+// A list the check makes, to put 4 at its end.
+struct Case {
+    const char *call;
+    std::array<int, list::most> values;
+    std::size_t count;
+};
+
+inline constexpr std::array cases = {
+    Case{"pushback(head, 4) on the list 1, 2, 3", {1, 2, 3}, 3},
+    Case{"pushback(head, 4) on the list 1", {1}, 1},
+    Case{"pushback(head, 4) on an empty list", {}, 0},
+};
+
+// What the call left, seen from outside.
+struct Seen {
+    list::Walk walk;
+    bool headkept = false;  // head still points to the node it pointed to before
+    std::size_t before = 0; // blocks allocated before the call
+    std::size_t after = 0;  // and after it
+};
+
+// The verdict on a list that does not end in the new node after the nodes
+// that were there, or on a call that made more than it.  Unused where
+// pushback does not compile with the calls the check makes.
+inline Verdict judge(const Case &c, const Seen &seen, bool takescopy)
+{
+    const list::Walk &walk = seen.walk;
+    if (takescopy && c.count == 0 && seen.headkept) {
+        return check::notdone(
+            list::saw(c.call, "head is still null"),
+            "pushback got a copy of head: a plain Node * parameter is a copy of the "
+            "caller's pointer, and storing into it leaves the caller's head null (README: "
+            "\"Where real code moves a caller's pointer: a linked list\")",
+            "take the caller's head itself, by reference, as the exercise had it: Node *&head");
+    }
+    switch (walk.end) {
+    case list::End::pattern:
+    case list::End::freed:
+        return check::notdone(list::saw(c.call, "the list leads to a node that has been freed"),
+                              "pushback frees no node: each node stays the list's, and the list leads to "
+                              "each (README: \"Where real code moves a caller's pointer: a linked list\", on "
+                              "who owns the nodes)",
+                              "take out the delete");
+    case list::End::again:
+        return check::notdone(list::saw(c.call, "the list runs in a circle: walking it comes back to a node "
+                                                "already passed"),
+                              "the new node is the last one, and the last node's next is null: nothing "
+                              "after it leads back (README: \"Where real code moves a caller's pointer: a "
+                              "linked list\")",
+                              "make the new node with a null next, and store its address only into the "
+                              "null where the walk stopped");
+    case list::End::other:
+        if (walk.madenode != nullptr) {
+            return check::notdone(list::saw(c.call, "the new node's next leads to no node of the list"),
+                                  "the new node ends the list, and what ends a list is a null next (README: "
+                                  "\"Where real code moves a caller's pointer: a linked list\")",
+                                  "give the new node a null next when making it: new Node{value, nullptr}");
+        }
+        return check::notdone(list::saw(c.call, "the list leads to a node that new did not make"),
+                              "a local Node is gone once pushback returns, and the list would lead to where "
+                              "it was: a node that outlives the call is made with new (README: \"Who owns "
+                              "the ints\")",
+                              "make the node with new, new Node{value, nullptr}, and link in its address");
+    case list::End::null: break;
+    }
+    if (c.count > 0 && walk.reached > 0 && walk.order.at(0) != 0) {
+        return check::notdone(list::saw(c.call, walk.order.at(0) == list::made
+                                                    ? "head points to the new node, and the nodes before it "
+                                                      "are lost"
+                                                    : "head no longer points to the first node, and the "
+                                                      "nodes before it are lost"),
+                              "head is the caller's own pointer, not one to walk with: moving it along the "
+                              "list moves the caller's head, and the nodes it passes are lost (README: "
+                              "\"Where real code moves a caller's pointer: a linked list\")",
+                              "leave head where it is and walk a pointer of pushback's own: Node **link = "
+                              "&head, moved on along &(*link)->next");
+    }
+    if (c.count == 0 && walk.reached == 0) {
+        return check::notdone(list::saw(c.call, "head is still null"),
+                              "on an empty list, head itself is the null that ends the list, where the new "
+                              "node goes; a walk from &head stops there at once, with no case of its own "
+                              "(README: \"Where real code moves a caller's pointer: a linked list\")",
+                              "store the new node's address into *link where the walk stopped: on an empty "
+                              "list, link is still &head, and *link is head");
+    }
+    bool same = walk.reached == c.count + 1 && walk.order.at(c.count) == list::made;
+    for (std::size_t i = 0; same && i < c.count; ++i) {
+        same = walk.order.at(i) == i;
+    }
+    if (walk.madenode == nullptr && walk.reached == c.count) {
+        return check::notdone(list::saw(c.call, "the list is as it was: no new node ends it"),
+                              "the new node must be linked in: the null that ended the list is to lead to "
+                              "it, and a pointer that only leads to that null cannot change it (README: "
+                              "\"Where real code moves a caller's pointer: a linked list\")",
+                              "walk a Node **link to the null that ends the list and store into *link, the "
+                              "null itself, not into a copy of it");
+    }
+    if (!same) {
+        return check::notdone(list::saw(c.call, "the list does not hold the nodes it held before, in their "
+                                                "order, then the new node"),
+                              "pushback changes one pointer, the null that ends the list, and leaves every "
+                              "other as it was (README: \"Where real code moves a caller's pointer: a "
+                              "linked list\")",
+                              "walk to the null at the end, &head first, then each node's &next, and store "
+                              "the new node there, and nowhere else");
+    }
+    if (walk.moved) {
+        return check::notdone(list::saw(c.call, "values have moved from node to node"),
+                              "move no value: the nodes stay as they are, and a new one goes after the last "
+                              "(README: \"Where real code moves a caller's pointer: a linked list\")",
+                              "make a new node holding value, and link it in at the null that ends the list");
+    }
+    if (walk.madevalue != 4) {
+        return check::notdone(list::saw(c.call, "the new node at the end does not hold 4"),
+                              "the new node holds the value pushback is given",
+                              "make the node with the value: new Node{value, nullptr}");
+    }
+    if (seen.after != seen.before + 1) {
+        return check::notdone(list::saw(c.call, "other blocks than the new node were allocated or freed"),
+                              "pushback makes one node, and frees none: a pointer that walks the list needs "
+                              "no new, only the address of a pointer that is there (README: \"Where real "
+                              "code moves a caller's pointer: a linked list\")",
+                              "make only the new node with new; link needs no block of its own");
+    }
+    return check::done();
+}
+
+// N is Node.  The calls below depend on it, so the compiler checks them only
+// where the branch they are in is taken: only if the exercise's parameters
+// accept them.  A Node ** parameter, C's way, is called with &head.
+template <auto pushback, typename N>
+constexpr bool takesreference = std::is_invocable_v<decltype(pushback), N *&, int>;
+template <auto pushback, typename N>
+constexpr bool takesaddress = std::is_invocable_v<decltype(pushback), N **, int>;
+
+// Makes the case's list, puts 4 at its end and looks at what is left.
+// Nothing is freed afterwards: the process ends with the check.
+template <auto pushback, typename N> Verdict pushonto(const Case &c, Announce calling)
+{
+    list::Made<N> made = list::make<N>(c.values, c.count);
+    N *head = made.head;
+    // Blocks are numbered in order: any made by the call comes after this one.
+    const int *const mark = new int(0);
+    const heap::Serial since = heap::serial(mark);
+    delete mark;
+    Seen seen;
+    seen.before = heap::live();
+    check::Call call;
+    call.name = c.call;
+    call.endless = "each time round, the walk must move on to the next pointer, and stop at the null that "
+                   "ends the list (README: \"Where real code moves a caller's pointer: a linked list\")";
+    call.crash = c.count == 0
+                     ? "on an empty list there is no last node to go through: head itself is the null "
+                       "that ends the list, and a Node ** walked from &head stops at it at once "
+                       "(README: \"Where real code moves a caller's pointer: a linked list\")"
+                     : "a crash in a walk most often comes from going through the null that ends "
+                       "the list: stop at that null, and go through no null pointer (README: \"Where "
+                       "real code moves a caller's pointer: a linked list\")";
+    call.more = c.count == 0 ? "walk Node **link from &head while *link is not null, and store the new node "
+                               "into *link: on an empty list that is head itself"
+                             : "the walk goes on while *link, the pointer looked at, is not null, and reads "
+                               "(*link)->next only then";
+    calling(call);
+    if constexpr (takesreference<pushback, N>) {
+        pushback(head, 4);
+    } else {
+        pushback(&head, 4);
+    }
+    seen.after = heap::live();
+    seen.headkept = head == made.head;
+    seen.walk = list::walk(static_cast<const N *>(head), made, since);
+    return judge(c, seen, std::is_invocable_v<decltype(pushback), N *, int>);
+}
+
+template <typename N, auto pushback> Verdict run(Announce calling)
+{
+    if constexpr (!takesreference<pushback, N> && !takesaddress<pushback, N>) {
+        return check::notdone("pushback(head, 4), with head a Node *, does not compile",
+                              "pushback takes the caller's head, which it may have to move, and the value, "
+                              "as the exercise had it (README: \"Where real code moves a caller's pointer: "
+                              "a linked list\")",
+                              "void pushback(Node *&head, int value), or C's way void pushback(Node **head, "
+                              "int value)");
+    } else {
+        for (const Case &c : cases) {
+            const check::Verdict verdict = pushonto<pushback, N>(c, calling);
+            if (!verdict.done) {
+                return verdict;
+            }
+        }
+        return check::done();
+    }
+}
+
+} // namespace check::pushback
+
+namespace check {
+
+template <typename Node, auto pushback> Verdict pushbackcheck(Announce calling)
+{
+    return pushback::run<Node, pushback>(calling);
+}
+
+} // namespace check

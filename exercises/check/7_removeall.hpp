@@ -1,0 +1,326 @@
+// The check of exercise 7: removeall(head, value) unlinks and frees every
+// node holding value, wherever they are (the first, the last, two side by
+// side, all of them), and changes nothing when no node holds value or the
+// list is empty.
+#pragma once
+
+#include "check.hpp"
+#include "heap.hpp"
+#include "list.hpp"
+
+#include <array>
+#include <cstddef>
+#include <type_traits>
+
+namespace check::removeall {
+
+// A list the check makes, and the value to remove from it.
+struct Case {
+    const char *call;
+    std::array<int, list::most> values;
+    std::size_t count;
+    int value;
+    const char *crash; // the hint if the call crashes
+    const char *more;  // and the more direct one
+};
+
+inline constexpr const char *crashinwalk =
+    "a crash in the walk most often comes from going through a null pointer, or through a node already "
+    "deleted: once a node is unlinked, the pointer that led to it leads to the node after it, or is the "
+    "null that ends the list (README: \"Where real code moves a caller's pointer: a linked list\")";
+inline constexpr const char *moveonkept =
+    "move link on, to &(*link)->next, only when the node it leads to stays; "
+    "after *link = found->next, *link already leads to the next node to look at";
+
+// In the order a learner meets them: the first removes the last node, which
+// a loop that moves on past every node goes through the null after; the
+// second has two side by side, the second of which that loop steps past.
+inline constexpr std::array cases = {
+    Case{"removeall(head, 2) on the list 1, 2, 3, 2",
+         {1, 2, 3, 2},
+         4,
+         2,
+         "the last node was removed: the pointer that led to it is then the null that ends the list, and "
+         "moving on past it goes through that null.  Move on only past a node that is kept (README: \"Where "
+         "real code moves a caller's pointer: a linked list\")",
+         moveonkept},
+    Case{"removeall(head, 2) on the list 1, 2, 2, 3", {1, 2, 2, 3}, 4, 2, crashinwalk, moveonkept},
+    Case{"removeall(head, 1) on the list 1, 1, 2", {1, 1, 2}, 3, 1, crashinwalk, moveonkept},
+    Case{"removeall(head, 5) on the list 5, 5, 5", {5, 5, 5}, 3, 5, crashinwalk, moveonkept},
+    Case{"removeall(head, 7) on the list 1, 2, 3",
+         {1, 2, 3},
+         3,
+         7,
+         "when no node holds value, the walk reaches the null after the last node: stop there, and go "
+         "through no null pointer (README: \"Where real code moves a caller's pointer: a linked list\")",
+         "the loop goes on while *link is not null, and reads (*link)->value only then"},
+    Case{"removeall(head, 7) on an empty list",
+         {},
+         0,
+         7,
+         "on an empty list head itself is null, and there is no node to look at: the walk must stop before "
+         "going through it (README: \"Where real code moves a caller's pointer: a linked list\")",
+         "loop while the pointer looked at is not null; on an empty list that is head, and the loop never "
+         "starts"},
+};
+
+// What the call left, seen from outside.
+struct Seen {
+    list::Walk walk;
+    bool headkept = false; // head still points to the node it pointed to before
+    std::array<bool, list::most> live{};
+    std::size_t before = 0; // blocks allocated before the call
+    std::size_t after = 0;  // and after it
+};
+
+inline bool removes(const Case &c, std::size_t i)
+{
+    return c.values.at(i) == c.value;
+}
+
+// The verdict on a list whose nodes, reached from head, are not those that
+// stay, in their order: what is there that should not be, or what is lost.
+inline Verdict judgeorder(const Case &c, const Seen &seen, const std::array<std::size_t, list::most> &kept,
+                          std::size_t keptcount)
+{
+    const list::Walk &walk = seen.walk;
+    // The nodes reached are the last of those that stay, in order: head has
+    // moved past the first ones, which are lost.
+    bool suffix = walk.reached < keptcount;
+    for (std::size_t i = 0; suffix && i < walk.reached; ++i) {
+        suffix = walk.order.at(i) == kept.at(keptcount - walk.reached + i);
+    }
+    if (suffix && seen.live.at(kept.at(0))) {
+        return check::notdone(list::saw(c.call, walk.reached == 0
+                                                    ? "head is null, and the nodes that stay are lost"
+                                                    : "head has moved past nodes that stay, which are lost"),
+                              "head is the caller's own pointer, not one to walk with: moving it along the "
+                              "list moves the caller's head, and the nodes it passes are lost (README: "
+                              "\"Where real code moves a caller's pointer: a linked list\")",
+                              "leave head where it is and walk a pointer of removeall's own: Node **link = "
+                              "&head, which rewrites head only where the first node goes");
+    }
+    std::size_t removed = 0;
+    std::size_t left = 0;
+    bool afterremoved = false;
+    for (std::size_t i = 0; i < walk.reached; ++i) {
+        const std::size_t at = walk.order.at(i);
+        if (at < c.count && removes(c, at)) {
+            ++left;
+            afterremoved = afterremoved || (at > 0 && removes(c, at - 1) && !seen.live.at(at - 1));
+        }
+    }
+    for (std::size_t i = 0; i < c.count; ++i) {
+        if (removes(c, i) && !seen.live.at(i)) {
+            ++removed;
+        }
+    }
+    if (left > 0 && afterremoved) {
+        return check::notdone(list::saw(c.call, "a node holding the value, right after a removed one, is "
+                                                "still in the list"),
+                              "after an unlink, the pointer that led to the removed node leads to the node "
+                              "after it, which has not been looked at yet: moving on then steps past it "
+                              "unseen.  Move on only past a node that is kept (README: \"Where real code "
+                              "moves a caller's pointer: a linked list\")",
+                              moveonkept);
+    }
+    std::size_t first = 0;
+    while (first < c.count && !removes(c, first)) {
+        ++first;
+    }
+    if (left > 0 && removed == 1 && !seen.live.at(first)) {
+        return check::notdone(list::saw(c.call, "the first node holding the value is gone, and the others "
+                                                "holding it are still in the list"),
+                              "removeall removes every node that holds value: after removing one, the walk "
+                              "goes on to the end of the list (README: \"Where real code moves a caller's "
+                              "pointer: a linked list\")",
+                              "take out whatever ends the loop after the first removal (a return or a "
+                              "break), and let it go on from *link, which leads to the node after the "
+                              "removed one");
+    }
+    if (left > 0) {
+        return check::notdone(list::saw(c.call, "a node holding the value is still in the list"),
+                              "look at every node, the one head points to first, and unlink each that holds "
+                              "value (README: \"Where real code moves a caller's pointer: a linked list\")",
+                              "the loop runs until *link is null, and looks at (*link)->value each time");
+    }
+    return check::notdone(
+        list::saw(c.call, c.count == 0 ? "the list is not empty"
+                                       : "nodes that do not hold the value are gone from "
+                                         "the list, or out of their order"),
+        "removeall rewrites only the pointers that led to the nodes it removes, each to the "
+        "node after the removed one: the other nodes stay, in their order (README: \"Where "
+        "real code moves a caller's pointer: a linked list\")",
+        "unlink a node by storing its next into *link, the pointer that led to it, and "
+        "change no other pointer");
+}
+
+// Unused where removeall does not compile with the calls the check makes.
+inline Verdict judge(const Case &c, const Seen &seen, bool takescopy)
+{
+    const list::Walk &walk = seen.walk;
+    std::array<std::size_t, list::most> kept{};
+    std::size_t keptcount = 0;
+    std::size_t removecount = 0;
+    bool unlinkedlive = false; // a node to remove is still allocated
+    bool keptfreed = false;    // a node that stays has been freed
+    for (std::size_t i = 0; i < c.count; ++i) {
+        if (!removes(c, i)) {
+            kept.at(keptcount++) = i;
+            keptfreed = keptfreed || !seen.live.at(i);
+        } else {
+            ++removecount;
+            unlinkedlive = unlinkedlive || seen.live.at(i);
+        }
+    }
+    if (takescopy && c.count > 0 && removes(c, 0) && seen.headkept) {
+        return check::notdone(
+            list::saw(c.call, seen.live.at(0) ? "head still points to the first node, which holds the value"
+                                              : "head still points to the first node, which removeall "
+                                                "has freed: head now dangles"),
+            "removeall got a copy of head: a plain Node * parameter is a copy of the "
+            "caller's pointer, and storing into it leaves the caller's head where it was "
+            "(README: \"Where real code moves a caller's pointer: a linked list\")",
+            "take the caller's head itself, by reference, as the exercise had it: Node *&head");
+    }
+    switch (walk.end) {
+    case list::End::pattern:
+        return check::notdone(list::saw(c.call, "the list leads into a deleted node: its next was read "
+                                                "after deleting it"),
+                              "read the node after deleting it: once deleted, a node is gone, its next with "
+                              "it; read what is needed of it first (README: \"Where real code moves a "
+                              "caller's pointer: a linked list\", on who owns the nodes)",
+                              "unlink first, *link = found->next, and only then delete found");
+    case list::End::freed:
+        if (keptfreed) {
+            return check::notdone(list::saw(c.call, "the list leads to a node that was freed, which does not "
+                                                    "hold the value"),
+                                  "the node freed is not the one unlinked: keep the address of the node to "
+                                  "remove before rewriting the pointer that led to it, and free that one "
+                                  "(README: \"Where real code moves a caller's pointer: a linked list\")",
+                                  "Node *const found = *link; before *link = found->next; then delete found, "
+                                  "not *link");
+        }
+        return check::notdone(list::saw(c.call, "the list still leads to a node that was freed"),
+                              "unlink a node before freeing it: the pointer that led to it must lead to the "
+                              "node after it (README: \"Where real code moves a caller's pointer: a linked "
+                              "list\")",
+                              "*link = found->next; then delete found");
+    case list::End::again:
+    case list::End::other:
+        return check::notdone(list::saw(c.call, walk.end == list::End::again
+                                                    ? "the list runs in a circle"
+                                                    : "the list leads to a block that is none of its nodes"),
+                              "removeall rewrites only pointers that led to removed nodes, each to the node "
+                              "after it: the list still ends in the null after its last node (README: "
+                              "\"Where real code moves a caller's pointer: a linked list\")",
+                              "*link = found->next is the one store removeall makes for each removed node");
+    case list::End::null: break;
+    }
+    if (walk.moved) {
+        return check::notdone(list::saw(c.call, "values have moved from node to node"),
+                              "move no value: unlink the nodes themselves, by rewriting the pointers that "
+                              "lead to them, and the nodes after them follow (README: \"Where real code "
+                              "moves a caller's pointer: a linked list\")",
+                              "*link = found->next unlinks the node *link led to");
+    }
+    bool same = walk.reached == keptcount;
+    for (std::size_t i = 0; same && i < keptcount; ++i) {
+        same = walk.order.at(i) == kept.at(i);
+    }
+    if (!same) {
+        return judgeorder(c, seen, kept, keptcount);
+    }
+    if (unlinkedlive) {
+        return check::notdone(list::saw(c.call, "a removed node is out of the list, but still allocated"),
+                              "nothing points to it any more, so nothing can ever free it: the list owns its "
+                              "nodes, and whatever unlinks one frees it (README: \"Where real code moves a "
+                              "caller's pointer: a linked list\", on who owns the nodes)",
+                              "delete found once it is unlinked");
+    }
+    if (seen.after + removecount != seen.before) {
+        return check::notdone(
+            list::saw(c.call, "other blocks than the removed nodes were allocated or freed"),
+            "removeall frees the nodes it unlinks, and makes nothing: a pointer that walks "
+            "the list needs no new, only the address of a pointer that is there (README: "
+            "\"Where real code moves a caller's pointer: a linked list\")",
+            "link starts at &head and moves on along &(*link)->next: no new anywhere");
+    }
+    return check::done();
+}
+
+// N is Node.  The calls below depend on it, so the compiler checks them only
+// where the branch they are in is taken: only if the exercise's parameters
+// accept them.  A Node ** parameter, C's way, is called with &head.
+template <auto removeall, typename N>
+constexpr bool takesreference = std::is_invocable_v<decltype(removeall), N *&, int>;
+template <auto removeall, typename N>
+constexpr bool takesaddress = std::is_invocable_v<decltype(removeall), N **, int>;
+
+// Makes the case's list, removes from it and looks at what is left.  Nothing
+// is freed afterwards: the process ends with the check.
+template <auto removeall, typename N> Verdict removefrom(const Case &c, Announce calling)
+{
+    list::Made<N> made = list::make<N>(c.values, c.count);
+    N *head = made.head;
+    Seen seen;
+    seen.before = heap::live();
+    check::Call call;
+    call.name = c.call;
+    call.endless = "each time round, the loop must either unlink a node or move on past one that it keeps, "
+                   "and end at the null after the last node (README: \"Where real code moves a caller's "
+                   "pointer: a linked list\")";
+    call.crash = c.crash;
+    call.doubledelete =
+        "delete each removed node once, after unlinking it: the pointer that held its address "
+        "still holds it afterwards, but the node is gone (README: \"Where real code moves a "
+        "caller's pointer: a linked list\", on who owns the nodes)";
+    call.more = c.more;
+    calling(call);
+    if constexpr (takesreference<removeall, N>) {
+        removeall(head, c.value);
+    } else {
+        removeall(&head, c.value);
+    }
+    seen.after = heap::live();
+    seen.headkept = head == made.head;
+    for (std::size_t i = 0; i < c.count; ++i) {
+        seen.live.at(i) = heap::islive(made.serials.at(i));
+    }
+    // No node is made by the call: every block made since the list counts
+    // as none of its nodes.
+    seen.walk = list::walk(static_cast<const N *>(head), made, ~heap::Serial{0});
+    return judge(c, seen, std::is_invocable_v<decltype(removeall), N *, int>);
+}
+
+template <typename N, auto removeall> Verdict run(Announce calling)
+{
+    if constexpr (!takesreference<removeall, N> && !takesaddress<removeall, N>) {
+        return check::notdone(
+            "removeall(head, 2), with head a Node *, does not compile",
+            "removeall takes the caller's head, which it may have to move, and the value, "
+            "as the exercise had it (README: \"Where real code moves a caller's pointer: a "
+            "linked list\")",
+            "void removeall(Node *&head, int value), or C's way void removeall(Node **head, "
+            "int value)");
+    } else {
+        for (const Case &c : cases) {
+            const check::Verdict verdict = removefrom<removeall, N>(c, calling);
+            if (!verdict.done) {
+                return verdict;
+            }
+        }
+        return check::done();
+    }
+}
+
+} // namespace check::removeall
+
+namespace check {
+
+template <typename Node, auto removeall> Verdict removeallcheck(Announce calling)
+{
+    return removeall::run<Node, removeall>(calling);
+}
+
+} // namespace check

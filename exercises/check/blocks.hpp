@@ -1,0 +1,93 @@
+// The heap's own record of the blocks a check has made, for heap.cpp and the
+// platform's replacements of malloc and free (heap_posix.cpp,
+// heap_windows.cpp).  Kept with the C library's own allocation, so that
+// keeping it makes no allocation through new or malloc.
+#pragma once
+
+#include "failures.hpp"
+#include "heap.hpp"
+
+#include <cstddef>
+
+namespace blocks {
+
+enum class Form : unsigned char { single, array, malloc };
+
+// A block made by new, new[] or malloc, and whether it has been freed
+// since.  A freed block made by new is remembered, filled with the pattern
+// and kept from malloc, so that no new block is made at its address:
+// deleting it again is then told from deleting what new never made, or the
+// block made there since, and reading or writing it shows.
+struct Block {
+    const void *address = nullptr;
+    heap::Serial serial = 0;
+    std::size_t size = 0;
+    Form form = Form::single;
+    bool live = false;
+    bool kept = false; // freed, filled with the pattern, and kept from malloc
+};
+
+inline bool isnew(Form form)
+{
+    return form != Form::malloc;
+}
+
+// Whether the heap is armed: until then nothing is recorded.
+bool armed();
+void arm(heap::Fault fault);
+
+// Reports a delete or free that cannot be carried out; does not return.
+[[noreturn]] void fault(failures::Failure failure);
+
+// The block that starts at `address`, allocated or freed, or null.
+Block *find(const void *address);
+
+// Takes note of a block just made at `address`; false if the record cannot
+// grow.
+bool record(void *address, std::size_t size, Form form);
+
+// Every block recorded, in no particular order: `visit` is called with each.
+template <typename Visit> void each(Visit visit);
+
+// The count of blocks made by new or new[] and not yet freed.
+std::size_t &live();
+
+// While one lives, the heap is busy with its own allocation: the platform's
+// replacements of malloc and free record nothing, and pass every call to the
+// C library as it is.
+class Busy {
+public:
+    Busy();
+    ~Busy();
+    Busy(const Busy &) = delete;
+    Busy &operator=(const Busy &) = delete;
+    Busy(Busy &&) = delete;
+    Busy &operator=(Busy &&) = delete;
+};
+// Whether the platform's replacements record what they see: armed, and not busy.
+bool recording();
+
+// Whether the platform's malloc made the block at `address`, where it can
+// tell (heap_posix.cpp, heap_windows.cpp).
+bool mallocmade(const void *address);
+
+// The table itself, for each().
+struct Table {
+    Block *slots = nullptr;
+    std::size_t capacity = 0; // a power of two, or 0
+    std::size_t count = 0;
+};
+const Table &table();
+
+template <typename Visit> void each(Visit visit)
+{
+    const Table &all = table();
+    for (std::size_t i = 0; i < all.capacity; ++i) {
+        Block &block = all.slots[i]; // NOLINT(cppcoreguidelines-pro-bounds-pointer-arithmetic)
+        if (block.address != nullptr) {
+            visit(block);
+        }
+    }
+}
+
+} // namespace blocks

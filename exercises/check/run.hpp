@@ -1,0 +1,31 @@
+// What came back from a child that ran a check: the records it sent, the
+// learner's output, and how it ended.  Made by the parent (parent.hpp) and
+// judged (judge.hpp).
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <string>
+
+namespace run {
+
+// Long enough for any check of working code on a busy machine, short enough
+// to wait for.  The checker's words for a call that does not return are made
+// from the limit that was kept (judge.cpp).
+inline constexpr std::chrono::milliseconds timelimit = std::chrono::seconds(3);
+
+// Of the learner's output, this much is kept.
+inline constexpr std::size_t outputlimit = 4096;
+// What a check sends is short; this is only a bound.
+inline constexpr std::size_t recordslimit = 1 << 20;
+
+struct Run {
+    std::chrono::milliseconds limit = timelimit; // the time limit kept
+    bool intime = true;                          // it ended by itself within the time limit
+    bool crashed = false;                        // by a signal, or an exception of the system's
+    std::string how;     // the signal, the exception or the exit status, as the system tells
+    std::string records; // what it sent (protocol.hpp)
+    std::string output;  // what the learner's code wrote
+};
+
+} // namespace run

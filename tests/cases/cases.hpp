@@ -1,0 +1,38 @@
+// The exercises' cases: each version of an exercise that the tests check (as
+// shipped, solved, or attempted wrongly), its check instantiated on it, and
+// what the checker must say of it.  A table per exercise, in
+// tests/cases/<exercise>.cpp, each version included there in a namespace of
+// its own; exercises_test.cpp runs them all.
+#pragma once
+
+#include "check.hpp"
+
+#include <vector>
+
+namespace cases {
+
+enum Verdict : bool { notdone = false, done = true };
+
+// How long a case's child may take: the checker's own limit, or, for a case
+// whose attempt never returns, a shorter one, which is all it needs to see
+// that the limit ends it.
+enum Limit : bool { usual = false, endless = true };
+
+struct Case {
+    const char *version; // Shipped, Solved, or the attempt's mistake: Loops for attempts/1_swap/loops.cpp
+    check::Check check;
+    Verdict verdict;
+    const char *hint;   // part of the hint, or of the more direct one, where not done
+    const char *output; // a line of the learner's output that is shown, or ""
+    Limit limit = usual;
+};
+
+std::vector<Case> swap();
+std::vector<Case> pointertopointer();
+std::vector<Case> replace();
+std::vector<Case> binding();
+std::vector<Case> uniqueptr();
+std::vector<Case> pushback();
+std::vector<Case> removeall();
+
+} // namespace cases

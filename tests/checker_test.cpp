@@ -1,0 +1,193 @@
+// The exercises' checker run whole, as a learner runs build/exercises: as
+// shipped, as the README's sample run shows it; copied with its exercises
+// into another tree, as a moved tree is, where an exercise edited since the
+// build gets no verdict but "build again"; and from a path longer than
+// Windows allows a program to be started by.  Then the cases' program, run
+// as a checker of other versions (exercises_test.cpp): only the first
+// exercise not done gets its hint, the count and the exit status follow what
+// is done, and each verdict is written once, even when a check ends the
+// program.
+#include "harness.hpp"
+#include "suite.hpp"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using harness::Options;
+
+constexpr const char *launcher = RESEAT_LAUNCHER; // what starts the checkers; empty: they start themselves
+
+// Runs `program` with `args`, through the launcher if there is one, and
+// with the environment `env` on top of the test's own.
+harness::Result check(const std::string &program, std::vector<std::string> args = {},
+                      std::vector<std::string> env = {})
+{
+    Options options;
+    if (std::string_view(launcher).empty()) {
+        options = harness::command(program.c_str(), std::move(args));
+    } else {
+        args.insert(args.begin(), program);
+        options = harness::command(launcher, std::move(args));
+    }
+    options.env.insert(options.env.end(), env.begin(), env.end());
+    harness::Result result = harness::run(options);
+    // Windows ends lines with CR LF.
+    for (std::size_t at = result.out.find("\r\n"); at != std::string::npos;
+         at = result.out.find("\r\n", at)) {
+        result.out.erase(at, 1);
+    }
+    return result;
+}
+
+std::size_t count(const std::string &text, std::string_view what)
+{
+    std::size_t found = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) {
+        ++found;
+    }
+    return found;
+}
+
+std::string read(const std::filesystem::path &path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// The README's sample run: the block after the marker that starts with the
+// command, less the command and the prompt after.
+TEST(Shipped, WritesWhatTheReadmeShows)
+{
+    const std::string readme = read(README_FILE);
+    const std::string marker = "<!-- marker: exercises-run -->\n```text\n$ build/exercises\n";
+    const std::size_t at = readme.find(marker);
+    ASSERT_NE(at, std::string::npos) << "the README has no sample run after its marker";
+    const std::size_t start = at + marker.size();
+    const std::string sample = readme.substr(start, readme.find("$\n```", start) - start);
+    const harness::Result result = check(EXERCISES_PROGRAM);
+    EXPECT_EQ(result.out, sample);
+    EXPECT_EQ(harness::describe(result.ending), "exit 1");
+}
+
+// A checker of other versions: the table named, and what must be seen.
+struct Table {
+    const char *name;
+    std::size_t done;   // how many are done, of 7
+    const char *hinted; // the one exercise shown with what was seen and a hint, or ""
+};
+
+void PrintTo(const Table &table, std::ostream *out)
+{
+    *out << table.name;
+}
+
+class Tables : public testing::TestWithParam<Table> {};
+
+TEST_P(Tables, HintTheFirstNotDoneOnly)
+{
+    const Table &table = GetParam();
+    const harness::Result result =
+        check(EXERCISES_TEST_PROGRAM, {}, {std::string("RESEAT_CHECKER_TABLE=") + table.name});
+    SCOPED_TRACE("the checker wrote:\n" + result.out + "on standard error:\n" + result.err);
+    EXPECT_EQ(result.out.substr(result.out.rfind('\n', result.out.size() - 2) + 1),
+              std::to_string(table.done) + " of 7 done\n");
+    EXPECT_EQ(harness::describe(result.ending), table.done == 7 ? "exit 0" : "exit 1");
+    // Each exercise has one verdict, whatever its check did.
+    EXPECT_EQ(count(result.out, ".cpp: done\n") + count(result.out, ".cpp: not done\n"), 7U);
+    EXPECT_EQ(count(result.out, ".cpp: done\n"), table.done);
+    EXPECT_EQ(count(result.out, "\n  saw:  "), *table.hinted == '\0' ? 0U : 1U);
+    EXPECT_EQ(count(result.out, "\n  more: "), 0U);
+    if (*table.hinted != '\0') {
+        EXPECT_NE(result.out.find(std::string(table.hinted) + ": not done\n  saw:  "), std::string::npos);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Checkers, Tables,
+                         testing::Values(Table{"firstsolved", 1, "exercises/2_pointertopointer.cpp"},
+                                         Table{"solved", 7, ""},
+                                         // 1 and 3 done, each with a helper of its own, named alike.
+                                         Table{"helpers", 2, "exercises/2_pointertopointer.cpp"},
+                                         // 5 ends the program; nothing before it is written twice.
+                                         Table{"lastexits", 0, "exercises/1_swap.cpp"}),
+                         suite::byname);
+
+// A tree with build/exercises copied into it, and the exercises as shipped:
+// a tree moved since the build.
+class MovedTree : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        tree =
+            std::filesystem::path(WORK_DIR) / testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::filesystem::remove_all(tree);
+        std::filesystem::create_directories(tree / "build");
+        std::filesystem::copy(std::filesystem::path(SOURCE_DIR) / "exercises", tree / "exercises",
+                              std::filesystem::copy_options::recursive);
+        checker = tree / "build" / std::filesystem::path(EXERCISES_PROGRAM).filename();
+        std::filesystem::copy_file(EXERCISES_PROGRAM, checker);
+    }
+    void TearDown() override { std::filesystem::remove_all(tree); }
+
+    std::filesystem::path tree;
+    std::filesystem::path checker;
+};
+
+TEST_F(MovedTree, GetsVerdicts)
+{
+    const harness::Result result = check(checker.string(), {"3"});
+    EXPECT_EQ(result.out.rfind("exercises/3_replace.cpp: not done\n", 0), 0U) << result.out;
+}
+
+// Written again without a change, as an editor may, the file is the same.
+TEST_F(MovedTree, TouchedChangesNothing)
+{
+    const auto file = tree / "exercises" / "3_replace.cpp";
+    std::filesystem::last_write_time(file, std::filesystem::last_write_time(checker) + std::chrono::hours(1));
+    const harness::Result result = check(checker.string(), {"3"});
+    EXPECT_EQ(result.out.rfind("exercises/3_replace.cpp: not done\n", 0), 0U) << result.out;
+}
+
+// An exercise edited since the build gets no verdict, but "build again",
+// whether checked alone or with the others.
+TEST_F(MovedTree, EditedSaysBuildAgain)
+{
+    std::ofstream(tree / "exercises" / "3_replace.cpp", std::ios::app) << "// edited\n";
+    const std::string changed =
+        "exercises/3_replace.cpp: changed since the checker was built: build again (if "
+        "the build fails, the compiler's error says why)\n";
+    for (const std::vector<std::string> &args : {std::vector<std::string>{}, std::vector<std::string>{"3"}}) {
+        const harness::Result result = check(checker.string(), args);
+        EXPECT_NE(result.out.find(changed), std::string::npos) << result.out;
+        EXPECT_EQ(result.out.find("exercises/3_replace.cpp: done"), std::string::npos) << result.out;
+        EXPECT_EQ(result.out.find("exercises/3_replace.cpp: not done"), std::string::npos) << result.out;
+        EXPECT_EQ(harness::describe(result.ending), "exit 1");
+    }
+}
+
+// From a path longer than Windows' MAX_PATH, 260 characters, the checker
+// still starts its children.
+TEST(LongPath, AllSolvedAreAllDone)
+{
+    std::filesystem::path dir = std::filesystem::path(WORK_DIR);
+    for (int i = 0; i < 4; ++i) {
+        dir /= std::string(64, 'l');
+    }
+    std::filesystem::create_directories(dir);
+    const auto copy = dir / std::filesystem::path(EXERCISES_TEST_PROGRAM).filename();
+    std::filesystem::copy_file(EXERCISES_TEST_PROGRAM, copy,
+                               std::filesystem::copy_options::overwrite_existing);
+    const harness::Result result = check(copy.string(), {}, {"RESEAT_CHECKER_TABLE=solved"});
+    EXPECT_EQ(result.out.substr(result.out.size() - 12), "7 of 7 done\n") << result.out << result.err;
+    EXPECT_EQ(harness::describe(result.ending), "exit 0");
+}
+
+} // namespace

@@ -1,0 +1,25 @@
+# Defines exercises_test, the program that checks what the exercises'
+# checker says of every version of every exercise that the tests know
+# (tests/cases/): each exercise's check, instantiated on each version, with
+# the checker's own library.  Included by tests/CMakeLists.txt and by
+# tests/checkers/, for the Windows build and the builds at other build types.
+set(reseat_tests_dir ${CMAKE_CURRENT_LIST_DIR})
+
+function(reseat_exercises_test)
+  set(exercises ${RESEAT_EXERCISES})
+  list(TRANSFORM exercises PREPEND ${reseat_tests_dir}/cases/)
+  list(TRANSFORM exercises APPEND .cpp)
+  add_executable(exercises_test ${reseat_tests_dir}/exercises_test.cpp ${exercises})
+  reseat_exercise_options(exercises_test)
+  target_include_directories(exercises_test PRIVATE ${reseat_tests_dir})
+  target_link_libraries(exercises_test PRIVATE GTest::gtest)
+  # The versions' own code is compiled as the learner's is, wrong on purpose:
+  # one deletes what malloc made, as a learner's may, which g++ sees too.
+  # It is compiled without optimisation, as it runs once and is never
+  # debugged, and left out of the compile database, which clang-tidy reads:
+  # it reads each check through build/exercises' source as shipped.
+  set_source_files_properties(${exercises} PROPERTIES
+    COMPILE_OPTIONS "$<$<CXX_COMPILER_ID:GNU>:-Wno-mismatched-new-delete>;$<$<CXX_COMPILER_ID:GNU,Clang>:-O0;-g0>")
+  target_compile_options(exercises_test PRIVATE $<$<CXX_COMPILER_ID:GNU,Clang>:-O0>)
+  target_precompile_headers(exercises_test PRIVATE ${RESEAT_EXERCISES_DIR}/check/standard.hpp)
+endfunction()
