@@ -22,7 +22,11 @@ get_filename_component(RESEAT_EXERCISES_DIR ${CMAKE_CURRENT_LIST_DIR}/../exercis
 function(reseat_exercise_options target)
   target_link_libraries(${target} PRIVATE exercises_checker)
   if(RESEAT_SANITIZE)
-    target_compile_options(${target} PRIVATE -fno-sanitize=null)
+    if(NOT TARGET exercises_crashes)
+      add_library(exercises_crashes INTERFACE)
+      target_compile_options(exercises_crashes INTERFACE -fno-sanitize=null)
+    endif()
+    target_link_libraries(${target} PRIVATE exercises_crashes)
   endif()
 endfunction()
 

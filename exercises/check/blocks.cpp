@@ -9,7 +9,9 @@ namespace {
 // else to keep it.
 // NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables)
 heap::Fault reportfault = nullptr;
-bool isbusy = false;
+// Volatile, as the compiler takes malloc for the C library's, which reads none
+// of the program's variables, and would drop a store to it before a call.
+volatile bool isbusy = false;
 blocks::Table blocktable;
 std::size_t livecount = 0;
 heap::Serial made = 0;
