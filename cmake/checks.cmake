@@ -41,10 +41,10 @@ elseif(CHECK STREQUAL "tidy")
   # so they have no compile command.  The exercises and their solutions are
   # compiled only inside their checks, and clang-tidy gives each the compile
   # command of a source beside it; the wrong attempts at them, under tests/,
-  # are wrong on purpose.  The checker's Windows code is compiled only by the
+  # and the cases that include them, are wrong on purpose.  The checker's Windows code is compiled only by the
   # Windows build.
   list(FILTER sources INCLUDE REGEX "\\.cpp$")
-  list(FILTER sources EXCLUDE REGEX "/examples/mistakes/|/tests/attempts/|_windows\\.cpp$")
+  list(FILTER sources EXCLUDE REGEX "/examples/mistakes/|/tests/attempts/|/tests/cases/|_windows\\.cpp$")
   string(REGEX REPLACE "[][.*+?^$(){}|\\\\]" "\\\\\\0" tree "${SOURCE_DIR}")
   # One clang-tidy per file, as many at once as there are processors: each
   # file takes seconds, and they are independent.

@@ -4,10 +4,12 @@
 # build each time the exercise changes.
 # Usage: cmake -DFILE=exercises/1_swap.cpp -DOUTPUT=.../exercise_1_swap.hpp -P exercisefile.cmake
 file(READ ${FILE} hex HEX)
+string(LENGTH "${hex}" size)
+math(EXPR size "${size} / 2")
 string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
 string(REGEX REPLACE "((0x..,){16})" "\\1\n    " bytes "${bytes}")
 file(WRITE ${OUTPUT}.new "// Written by the build from ${FILE}: change that file, not this one.\n"
-  "#pragma once\n#define EXERCISE \"${FILE}\"\n"
-  "inline constexpr unsigned char exercisecontent[] = {\n    ${bytes}0};\n")
+  "#pragma once\n#include <array>\n#define EXERCISE \"${FILE}\"\n"
+  "inline constexpr std::array<unsigned char, ${size}> exercisecontent = {\n    ${bytes}};\n")
 file(COPY_FILE ${OUTPUT}.new ${OUTPUT} ONLY_IF_DIFFERENT)
 file(REMOVE ${OUTPUT}.new)

@@ -10,9 +10,11 @@
 #include "harness.hpp"
 #include "suite.hpp"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -126,33 +128,38 @@ class MovedTree : public testing::Test {
 protected:
     void SetUp() override
     {
-        tree =
+        tree_ =
             std::filesystem::path(WORK_DIR) / testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::remove_all(tree);
-        std::filesystem::create_directories(tree / "build");
-        std::filesystem::copy(std::filesystem::path(SOURCE_DIR) / "exercises", tree / "exercises",
+        std::filesystem::remove_all(tree_);
+        std::filesystem::create_directories(tree_ / "build");
+        std::filesystem::copy(std::filesystem::path(SOURCE_DIR) / "exercises", tree_ / "exercises",
                               std::filesystem::copy_options::recursive);
-        checker = tree / "build" / std::filesystem::path(EXERCISES_PROGRAM).filename();
-        std::filesystem::copy_file(EXERCISES_PROGRAM, checker);
+        checker_ = tree_ / "build" / std::filesystem::path(EXERCISES_PROGRAM).filename();
+        std::filesystem::copy_file(EXERCISES_PROGRAM, checker_);
     }
-    void TearDown() override { std::filesystem::remove_all(tree); }
+    void TearDown() override { std::filesystem::remove_all(tree_); }
 
-    std::filesystem::path tree;
-    std::filesystem::path checker;
+    const std::filesystem::path &tree() const { return tree_; }
+    const std::filesystem::path &checker() const { return checker_; }
+
+private:
+    std::filesystem::path tree_;
+    std::filesystem::path checker_;
 };
 
 TEST_F(MovedTree, GetsVerdicts)
 {
-    const harness::Result result = check(checker.string(), {"3"});
+    const harness::Result result = check(checker().string(), {"3"});
     EXPECT_EQ(result.out.rfind("exercises/3_replace.cpp: not done\n", 0), 0U) << result.out;
 }
 
 // Written again without a change, as an editor may, the file is the same.
 TEST_F(MovedTree, TouchedChangesNothing)
 {
-    const auto file = tree / "exercises" / "3_replace.cpp";
-    std::filesystem::last_write_time(file, std::filesystem::last_write_time(checker) + std::chrono::hours(1));
-    const harness::Result result = check(checker.string(), {"3"});
+    const auto file = tree() / "exercises" / "3_replace.cpp";
+    std::filesystem::last_write_time(file,
+                                     std::filesystem::last_write_time(checker()) + std::chrono::hours(1));
+    const harness::Result result = check(checker().string(), {"3"});
     EXPECT_EQ(result.out.rfind("exercises/3_replace.cpp: not done\n", 0), 0U) << result.out;
 }
 
@@ -160,12 +167,12 @@ TEST_F(MovedTree, TouchedChangesNothing)
 // whether checked alone or with the others.
 TEST_F(MovedTree, EditedSaysBuildAgain)
 {
-    std::ofstream(tree / "exercises" / "3_replace.cpp", std::ios::app) << "// edited\n";
+    std::ofstream(tree() / "exercises" / "3_replace.cpp", std::ios::app) << "// edited\n";
     const std::string changed =
         "exercises/3_replace.cpp: changed since the checker was built: build again (if "
         "the build fails, the compiler's error says why)\n";
     for (const std::vector<std::string> &args : {std::vector<std::string>{}, std::vector<std::string>{"3"}}) {
-        const harness::Result result = check(checker.string(), args);
+        const harness::Result result = check(checker().string(), args);
         EXPECT_NE(result.out.find(changed), std::string::npos) << result.out;
         EXPECT_EQ(result.out.find("exercises/3_replace.cpp: done"), std::string::npos) << result.out;
         EXPECT_EQ(result.out.find("exercises/3_replace.cpp: not done"), std::string::npos) << result.out;
@@ -188,6 +195,58 @@ TEST(LongPath, AllSolvedAreAllDone)
     const harness::Result result = check(copy.string(), {}, {"RESEAT_CHECKER_TABLE=solved"});
     EXPECT_EQ(result.out.substr(result.out.size() - 12), "7 of 7 done\n") << result.out << result.err;
     EXPECT_EQ(harness::describe(result.ending), "exit 0");
+}
+
+// Every section of the README that a hint sends the learner to, written
+// (README: "Title") or (README: build/x, under "Title"), is a heading of the
+// README, or the start of one: a section renamed or removed fails here, not
+// in front of a learner.  Backquotes in headings do not count, as the hints
+// write plain text.
+TEST(Readme, HasTheSectionsHintsName)
+{
+    std::vector<std::string> headings;
+    std::istringstream readme(read(README_FILE));
+    for (std::string line; std::getline(readme, line);) {
+        if (std::regex_search(line, std::regex("^#+ "))) {
+            headings.push_back(
+                std::regex_replace(std::regex_replace(line, std::regex("^#+ "), ""), std::regex("`"), ""));
+        }
+    }
+    std::size_t named = 0;
+    for (const auto &entry :
+         std::filesystem::directory_iterator(std::filesystem::path(SOURCE_DIR) / "exercises" / "check")) {
+        // Adjacent string literals are one string: joined.
+        const std::string text = std::regex_replace(read(entry.path()), std::regex("\"[ \t\r\n]+\""), "");
+        const std::regex reference(R"(README: [^\\"]*\\"([^\\]*)\\")");
+        for (auto at = std::sregex_iterator(text.begin(), text.end(), reference);
+             at != std::sregex_iterator(); ++at) {
+            const std::string title = (*at)[1];
+            ++named;
+            EXPECT_TRUE(
+                std::any_of(headings.begin(), headings.end(),
+                            [&title](const std::string &heading) { return heading.rfind(title, 0) == 0; }))
+                << entry.path().filename() << " sends the learner to the README's \"" << title
+                << "\", which no heading starts with";
+        }
+    }
+    EXPECT_GT(named, 0U) << "no hint names a section of the README";
+}
+
+// CMakePresets.json is read by every IDE the README names: schema version 3
+// at most, which Visual Studio 2019 16.10 and later, every release of VS
+// Code's CMake Tools, CLion and CMake 3.21 or later read; and it asks for
+// no newer CMake than the project itself, 3.22.
+TEST(Presets, AreReadByEveryIde)
+{
+    const std::string presets = read(std::filesystem::path(SOURCE_DIR) / "CMakePresets.json");
+    std::smatch version;
+    ASSERT_TRUE(std::regex_search(presets, version, std::regex(R"(^\{\s*"version":\s*([0-9]+))")));
+    EXPECT_LE(std::stoi(version[1]), 3);
+    std::smatch minimum;
+    ASSERT_TRUE(std::regex_search(
+        presets, minimum,
+        std::regex(R"("cmakeMinimumRequired":\s*\{\s*"major":\s*3,\s*"minor":\s*([0-9]+))")));
+    EXPECT_LE(std::stoi(minimum[1]), 22);
 }
 
 } // namespace

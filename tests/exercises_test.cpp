@@ -230,45 +230,49 @@ class Changed : public testing::Test {
 protected:
     void SetUp() override
     {
-        tree =
+        tree_ =
             std::filesystem::temp_directory_path() /
             ("reseat-changed-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(tree);
-        std::filesystem::create_directories(tree / "exercises");
-        std::filesystem::create_directories(tree / "build" / "Debug");
-        write(tree / "exercises" / "1_swap.cpp", content);
+        std::filesystem::remove_all(tree_);
+        std::filesystem::create_directories(tree_ / "exercises");
+        std::filesystem::create_directories(tree_ / "build" / "Debug");
+        write(tree_ / "exercises" / "1_swap.cpp", content());
     }
-    void TearDown() override { std::filesystem::remove_all(tree); }
+    void TearDown() override { std::filesystem::remove_all(tree_); }
 
     static void write(const std::filesystem::path &path, const std::string &text)
     {
         std::ofstream(path, std::ios::binary) << text;
     }
 
-    // As the build compiled it, from `path`.
+    // The exercise as the build compiled it, from `path`.
     exercise::Exercise built(const std::filesystem::path &path)
     {
-        source = path.string();
-        return {"exercises/1_swap.cpp", nullptr, source.c_str(),
+        source_ = path.string();
+        const std::string compiled = content();
+        return {"exercises/1_swap.cpp", nullptr, source_.c_str(),
                 exercise::fingerprint(
-                    reinterpret_cast<const unsigned char *>(content.data()), // NOLINT(*-reinterpret-cast)
-                    content.size())};
+                    reinterpret_cast<const unsigned char *>(compiled.data()), // NOLINT(*-reinterpret-cast)
+                    compiled.size())};
     }
 
-    const std::string content = "void swappointers(int *&first, int *&second);\n";
-    std::filesystem::path tree;
-    std::string source;
+    static std::string content() { return "void swappointers(int *&first, int *&second);\n"; }
+    const std::filesystem::path &tree() const { return tree_; }
+
+private:
+    std::filesystem::path tree_;
+    std::string source_;
 };
 
 TEST_F(Changed, NotByTouchingTheFile)
 {
-    const exercise::Exercise exercise = built(tree / "exercises" / "1_swap.cpp");
-    const auto checker = tree / "build" / "exercises";
+    const exercise::Exercise exercise = built(tree() / "exercises" / "1_swap.cpp");
+    const auto checker = tree() / "build" / "exercises";
     EXPECT_FALSE(checker::changed(exercise, checker));
-    std::filesystem::last_write_time(tree / "exercises" / "1_swap.cpp",
+    std::filesystem::last_write_time(tree() / "exercises" / "1_swap.cpp",
                                      std::filesystem::file_time_type::clock::now() + std::chrono::hours(1));
     EXPECT_FALSE(checker::changed(exercise, checker));
-    write(tree / "exercises" / "1_swap.cpp", content + "// more\n");
+    write(tree() / "exercises" / "1_swap.cpp", content() + "// more\n");
     EXPECT_TRUE(checker::changed(exercise, checker));
 }
 
@@ -276,10 +280,10 @@ TEST_F(Changed, NotByTouchingTheFile)
 // it, but beside the checker's folder, as it is in every tree.
 TEST_F(Changed, InATreeMovedSinceTheBuild)
 {
-    const exercise::Exercise exercise = built(tree / "gone" / "1_swap.cpp");
-    const auto checker = tree / "build" / "Debug" / "exercises.exe";
+    const exercise::Exercise exercise = built(tree() / "gone" / "1_swap.cpp");
+    const auto checker = tree() / "build" / "Debug" / "exercises.exe";
     EXPECT_FALSE(checker::changed(exercise, checker));
-    write(tree / "exercises" / "1_swap.cpp", "");
+    write(tree() / "exercises" / "1_swap.cpp", "");
     EXPECT_TRUE(checker::changed(exercise, checker));
 }
 
@@ -287,12 +291,12 @@ TEST_F(Changed, InATreeMovedSinceTheBuild)
 // that finds the file nowhere checks what it has.
 TEST_F(Changed, WhereTheBuildFoundIt)
 {
-    const exercise::Exercise exercise = built(tree / "exercises" / "1_swap.cpp");
+    const exercise::Exercise exercise = built(tree() / "exercises" / "1_swap.cpp");
     const auto elsewhere = std::filesystem::temp_directory_path() / "reseat-changed-nowhere" / "exercises";
     EXPECT_FALSE(checker::changed(exercise, elsewhere));
-    write(tree / "exercises" / "1_swap.cpp", "// edited\n");
+    write(tree() / "exercises" / "1_swap.cpp", "// edited\n");
     EXPECT_TRUE(checker::changed(exercise, elsewhere));
-    std::filesystem::remove(tree / "exercises" / "1_swap.cpp");
+    std::filesystem::remove(tree() / "exercises" / "1_swap.cpp");
     EXPECT_FALSE(checker::changed(exercise, elsewhere));
 }
 

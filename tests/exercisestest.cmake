@@ -13,11 +13,8 @@ function(reseat_exercises_test)
   reseat_exercise_options(exercises_test)
   target_include_directories(exercises_test PRIVATE ${reseat_tests_dir})
   target_link_libraries(exercises_test PRIVATE GTest::gtest)
-  # The versions' own code is compiled as the learner's is, wrong on purpose:
-  # one deletes what malloc made, as a learner's may, which g++ sees too.
-  # It is compiled without optimisation, as it runs once and is never
-  # debugged, and left out of the compile database, which clang-tidy reads:
-  # it reads each check through build/exercises' source as shipped.
+  # The versions are wrong on purpose: one deletes what malloc made, which
+  # g++ sees too.  Each runs once and is never debugged: no optimisation.
   set_source_files_properties(${exercises} PROPERTIES
     COMPILE_OPTIONS "$<$<CXX_COMPILER_ID:GNU>:-Wno-mismatched-new-delete>;$<$<CXX_COMPILER_ID:GNU,Clang>:-O0;-g0>")
   target_compile_options(exercises_test PRIVATE $<$<CXX_COMPILER_ID:GNU,Clang>:-O0>)

@@ -13,6 +13,7 @@
 #include <csignal>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -811,6 +812,40 @@ TEST(Readme, DrawingNamesWhatTheDebuggerShows)
         EXPECT_PRED_FORMAT2(testing::IsSubstring, address, session) << "in the drawing, not in the session";
     }
 }
+
+// Each mistake the README says does not compile has a snippet that compiles
+// with the mistake switched off, so that nothing else in it is wrong, and
+// with it switched on (-DMISTAKE) draws an error of the compiler's in it.
+class Snippets : public testing::TestWithParam<const char *> {};
+
+std::string snippetname(const testing::TestParamInfo<const char *> &info)
+{
+    return info.param;
+}
+
+TEST_P(Snippets, CompileOnlyWithoutTheMistake)
+{
+    const std::string snippet = std::string(MISTAKES_DIR "/") + GetParam() + ".cpp";
+    std::vector<std::string> args;
+    std::istringstream flags(CXX_FLAGS);
+    for (std::string flag; flags >> flag;) {
+        args.push_back(flag);
+    }
+    args.insert(args.end(), {"-std=c++17", "-fsyntax-only", snippet});
+    const auto switchedoff = harness::run(command(CXX_PROGRAM, args));
+    EXPECT_EQ(describe(switchedoff.ending), "exit 0") << switchedoff.err;
+    args.insert(args.end() - 1, "-DMISTAKE");
+    const auto switchedon = harness::run(command(CXX_PROGRAM, args));
+    EXPECT_NE(describe(switchedon.ending), "exit 0");
+    EXPECT_TRUE(std::regex_search(switchedon.err,
+                                  std::regex(std::string(GetParam()) + "\\.cpp:[0-9]+:[0-9]+: error")))
+        << switchedon.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Mistakes, Snippets,
+                         testing::Values("pointertoreference", "addressof", "nullptr", "constpointer",
+                                         "constreference", "constint"),
+                         snippetname);
 
 // What g++ says of a mistake, quoted in the README as it says it in the C
 // locale.  Other compilers word it otherwise.

@@ -15,6 +15,6 @@ namespace exercise1 {
 exercise::Exercise check::swapexercise()
 {
     // The content it was compiled with, as the build wrote it.
-    constexpr std::uint64_t compiled = exercise::fingerprint(exercisecontent, sizeof exercisecontent - 1);
+    constexpr std::uint64_t compiled = exercise::fingerprint(exercisecontent.data(), exercisecontent.size());
     return {"exercises/1_swap.cpp", swapcheck<&exercise1::swappointers>, EXERCISE, compiled};
 }

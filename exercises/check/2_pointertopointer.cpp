@@ -15,7 +15,7 @@ namespace exercise2 {
 exercise::Exercise check::pointertopointerexercise()
 {
     // The content it was compiled with, as the build wrote it.
-    constexpr std::uint64_t compiled = exercise::fingerprint(exercisecontent, sizeof exercisecontent - 1);
+    constexpr std::uint64_t compiled = exercise::fingerprint(exercisecontent.data(), exercisecontent.size());
     return {"exercises/2_pointertopointer.cpp", pointertopointercheck<&exercise2::pointat>, EXERCISE,
             compiled};
 }

@@ -15,6 +15,6 @@ namespace exercise3 {
 exercise::Exercise check::replaceexercise()
 {
     // The content it was compiled with, as the build wrote it.
-    constexpr std::uint64_t compiled = exercise::fingerprint(exercisecontent, sizeof exercisecontent - 1);
+    constexpr std::uint64_t compiled = exercise::fingerprint(exercisecontent.data(), exercisecontent.size());
     return {"exercises/3_replace.cpp", replacecheck<&exercise3::replace>, EXERCISE, compiled};
 }

@@ -15,6 +15,6 @@ namespace exercise4 {
 exercise::Exercise check::bindingexercise()
 {
     // The content it was compiled with, as the build wrote it.
-    constexpr std::uint64_t compiled = exercise::fingerprint(exercisecontent, sizeof exercisecontent - 1);
+    constexpr std::uint64_t compiled = exercise::fingerprint(exercisecontent.data(), exercisecontent.size());
     return {"exercises/4_binding.cpp", bindingcheck<&exercise4::peek>, EXERCISE, compiled};
 }

@@ -15,6 +15,6 @@ namespace exercise5 {
 exercise::Exercise check::uniqueptrexercise()
 {
     // The content it was compiled with, as the build wrote it.
-    constexpr std::uint64_t compiled = exercise::fingerprint(exercisecontent, sizeof exercisecontent - 1);
+    constexpr std::uint64_t compiled = exercise::fingerprint(exercisecontent.data(), exercisecontent.size());
     return {"exercises/5_uniqueptr.cpp", uniqueptrcheck<&exercise5::makeint>, EXERCISE, compiled};
 }

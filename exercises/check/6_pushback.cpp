@@ -15,7 +15,7 @@ namespace exercise6 {
 exercise::Exercise check::pushbackexercise()
 {
     // The content it was compiled with, as the build wrote it.
-    constexpr std::uint64_t compiled = exercise::fingerprint(exercisecontent, sizeof exercisecontent - 1);
+    constexpr std::uint64_t compiled = exercise::fingerprint(exercisecontent.data(), exercisecontent.size());
     return {"exercises/6_pushback.cpp", pushbackcheck<exercise6::Node, &exercise6::pushback>, EXERCISE,
             compiled};
 }

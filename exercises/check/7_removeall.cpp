@@ -15,7 +15,7 @@ namespace exercise7 {
 exercise::Exercise check::removeallexercise()
 {
     // The content it was compiled with, as the build wrote it.
-    constexpr std::uint64_t compiled = exercise::fingerprint(exercisecontent, sizeof exercisecontent - 1);
+    constexpr std::uint64_t compiled = exercise::fingerprint(exercisecontent.data(), exercisecontent.size());
     return {"exercises/7_removeall.cpp", removeallcheck<exercise7::Node, &exercise7::removeall>, EXERCISE,
             compiled};
 }

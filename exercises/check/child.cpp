@@ -12,9 +12,9 @@ namespace {
 
 using failures::Failure;
 
-// Where the records go, for the handlers below, which get nothing else.
-protocol::Write sendto =
-    nullptr; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): set once, first
+// Where the records go, for the handlers below, which get nothing else: set
+// once, first.
+protocol::Write sendto = nullptr; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
 // Sends how the check failed, and ends the child.
 [[noreturn]] void fail(Failure failure, const char *detail = "")

@@ -46,9 +46,9 @@ template <std::uint64_t word> unsigned char byteat(std::size_t offset)
 }
 
 // Fills a block with `word`.
-template <std::uint64_t word> void fill(const void *address, std::size_t size)
+template <std::uint64_t word> void fill(void *address, std::size_t size)
 {
-    auto *const bytes = static_cast<unsigned char *>(const_cast<void *>(address));
+    auto *const bytes = static_cast<unsigned char *>(address);
     for (std::size_t i = 0; i < size; ++i) {
         bytes[i] = byteat<word>(i); // NOLINT(*-pointer-arithmetic)
     }

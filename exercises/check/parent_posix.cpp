@@ -61,6 +61,50 @@ bool drain(int fd, std::string &into, std::size_t limit)
     return true;
 }
 
+// Collects what the child sends through its two pipes, records and output,
+// into `result`, until it ends, or kills it at `deadline`: its status.
+int collect(pid_t pid, const std::array<int, 2> &fds, std::chrono::steady_clock::time_point deadline,
+            run::Run &result)
+{
+    std::array<pollfd, 2> pipes{pollfd{fds[0], POLLIN, 0}, pollfd{fds[1], POLLIN, 0}};
+    std::array<std::string *, 2> into{&result.records, &result.output};
+    const std::array<std::size_t, 2> limits{run::recordslimit, run::outputlimit};
+    int status = 0;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            result.intime = false;
+            break;
+        }
+        if (pipes[0].fd < 0 && pipes[1].fd < 0) {
+            // The pipes close as the child ends, unless it closed them itself.
+            if (waitpid(pid, &status, WNOHANG) == pid) {
+                break;
+            }
+            usleep(10000);
+            continue;
+        }
+        if (poll(pipes.data(), pipes.size(), static_cast<int>(left.count())) <= 0) {
+            continue;
+        }
+        for (std::size_t i = 0; i < pipes.size(); ++i) {
+            if (pipes.at(i).revents != 0 && !drain(pipes.at(i).fd, *into.at(i), limits.at(i))) {
+                close(pipes.at(i).fd);
+                pipes.at(i).fd = -1;
+            }
+        }
+    }
+    for (const pollfd &pipe : pipes) {
+        if (pipe.fd >= 0) {
+            close(pipe.fd);
+        }
+    }
+    return status;
+}
+
 } // namespace
 
 std::filesystem::path parent::ownfile()
@@ -115,43 +159,8 @@ run::Run parent::run(const Checks &checks, std::size_t index, std::chrono::milli
     close(output[1]);
     run::Run result;
     result.limit = limit;
-    std::array<pollfd, 2> pipes{pollfd{records[0], POLLIN, 0}, pollfd{output[0], POLLIN, 0}};
-    std::array<std::string *, 2> into{&result.records, &result.output};
-    const std::array<std::size_t, 2> limits{run::recordslimit, run::outputlimit};
     const auto deadline = std::chrono::steady_clock::now() + limit;
-    int status = 0;
-    for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            result.intime = false;
-            break;
-        }
-        if (pipes[0].fd < 0 && pipes[1].fd < 0) {
-            // The pipes close as the child ends, unless it closed them itself.
-            if (waitpid(pid, &status, WNOHANG) == pid) {
-                break;
-            }
-            usleep(10000);
-            continue;
-        }
-        if (poll(pipes.data(), pipes.size(), static_cast<int>(left.count())) <= 0) {
-            continue;
-        }
-        for (std::size_t i = 0; i < pipes.size(); ++i) {
-            if (pipes.at(i).revents != 0 && !drain(pipes.at(i).fd, *into.at(i), limits.at(i))) {
-                close(pipes.at(i).fd);
-                pipes.at(i).fd = -1;
-            }
-        }
-    }
-    for (const pollfd &pipe : pipes) {
-        if (pipe.fd >= 0) {
-            close(pipe.fd);
-        }
-    }
+    const int status = collect(pid, {records[0], output[0]}, deadline, result);
     // An end that came after the limit, such as the child's own alarm when
     // the parent woke late, is the limit's, whatever ended it.
     if (std::chrono::steady_clock::now() > deadline || (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM)) {
