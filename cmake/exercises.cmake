@@ -40,7 +40,7 @@ macro(reseat_add_exercises_checker)
   endif()
   set(check ${RESEAT_EXERCISES_DIR}/check)
   add_library(exercises_checker STATIC
-    ${check}/blocks.cpp ${check}/heap.cpp ${check}/heap_${platform}.cpp ${check}/crash_${platform}.cpp
+    ${check}/blocks.cpp ${check}/heap.cpp ${check}/mallocs_${platform}.cpp ${check}/crash_${platform}.cpp
     ${check}/child.cpp ${check}/protocol.cpp ${check}/parent_${platform}.cpp ${check}/judge.cpp
     ${check}/checker.cpp)
   target_include_directories(exercises_checker PUBLIC ${check})

@@ -1,6 +1,5 @@
 // The heap's own record of the blocks a check has made, for heap.cpp and the
-// platform's replacements of malloc and free (heap_posix.cpp,
-// heap_windows.cpp).  Kept with the C library's own allocation, so that
+// platform's replacements of malloc and free (mallocs_posix.cpp).  Kept with the C library's own allocation, so that
 // keeping it makes no allocation through new or malloc.
 #pragma once
 
@@ -66,10 +65,6 @@ public:
 };
 // Whether the platform's replacements record what they see: armed, and not busy.
 bool recording();
-
-// Whether the platform's malloc made the block at `address`, where it can
-// tell (heap_posix.cpp, heap_windows.cpp).
-bool mallocmade(const void *address);
 
 // The table itself, for each().
 struct Table {

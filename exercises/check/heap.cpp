@@ -1,6 +1,7 @@
 #include "heap.hpp"
 
 #include "blocks.hpp"
+#include "mallocs.hpp"
 
 #include <cstdlib>
 #include <new>
@@ -100,7 +101,7 @@ void release(void *address, Form form)
     }
     Block *const block = blocks::find(address);
     if (block == nullptr) {
-        blocks::fault(blocks::mallocmade(address) ? Failure::deleteofmalloc : Failure::foreigndelete);
+        blocks::fault(mallocs::made(address) ? Failure::deleteofmalloc : Failure::foreigndelete);
     }
     if (block->form == Form::malloc) {
         blocks::fault(block->live ? Failure::deleteofmalloc : Failure::foreigndelete);

@@ -3,6 +3,8 @@
 // C library too, they are replaced, so that delete knows what malloc made
 // and free refuses what new made.  AddressSanitizer replaces them itself, and
 // is left to it: it tells of every block that free is given instead.
+#include "mallocs.hpp"
+
 #include "blocks.hpp"
 
 #include <cstddef>
@@ -18,7 +20,7 @@
 #ifdef RESEAT_HEAP_ASAN
 #include <sanitizer/allocator_interface.h>
 
-bool blocks::mallocmade(const void *address)
+bool mallocs::made(const void *address)
 {
     // AddressSanitizer's malloc knows its own blocks.
     return __sanitizer_get_ownership(address) != 0;
@@ -50,7 +52,7 @@ void onfree(const volatile void *address)
 
 // Without the sanitizer, a block unknown to delete is taken for one that new
 // did not make: where malloc is replaced, what it made is known.
-bool blocks::mallocmade(const void * /*address*/)
+bool mallocs::made(const void * /*address*/)
 {
     return false;
 }
