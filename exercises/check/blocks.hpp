@@ -1,6 +1,7 @@
 // The heap's own record of the blocks a check has made, for heap.cpp and the
-// platform's replacements of malloc and free (mallocs_posix.cpp).  Kept with the C library's own allocation, so that
-// keeping it makes no allocation through new or malloc.
+// platform's replacements of malloc and free (mallocs_posix.cpp).  Kept in
+// memory from malloc, made while the heap is busy (Busy, below), so that the
+// record does not record itself.
 #pragma once
 
 #include "failures.hpp"
