@@ -14,7 +14,6 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -63,6 +62,19 @@ std::string read(const std::filesystem::path &path)
     std::ostringstream text;
     text << file.rdbuf();
     return text.str();
+}
+
+// Source text with adjacent string literals joined into one, as the
+// compiler joins them: "ab" "cd" is "abcd".
+std::string joinedliterals(std::string text)
+{
+    for (std::size_t at = text.find('"'); at != std::string::npos; at = text.find('"', at + 1)) {
+        const std::size_t next = text.find_first_not_of(" \t\r\n", at + 1);
+        if (next != std::string::npos && next > at + 1 && text[next] == '"' && text[at - 1] != '\\') {
+            text.erase(at, next - at + 1);
+        }
+    }
+    return text;
 }
 
 // The README's sample run: the block after the marker that starts with the
@@ -207,20 +219,26 @@ TEST(Readme, HasTheSectionsHintsName)
     std::vector<std::string> headings;
     std::istringstream readme(read(README_FILE));
     for (std::string line; std::getline(readme, line);) {
-        if (std::regex_search(line, std::regex("^#+ "))) {
-            headings.push_back(
-                std::regex_replace(std::regex_replace(line, std::regex("^#+ "), ""), std::regex("`"), ""));
+        if (line.rfind('#', 0) == 0 && line.find("# ") != std::string::npos) {
+            std::string heading = line.substr(line.find("# ") + 2);
+            heading.erase(std::remove(heading.begin(), heading.end(), '`'), heading.end());
+            headings.push_back(heading);
         }
     }
+    const std::string reference = "README: ";
     std::size_t named = 0;
     for (const auto &entry :
          std::filesystem::directory_iterator(std::filesystem::path(SOURCE_DIR) / "exercises" / "check")) {
-        // Adjacent string literals are one string: joined.
-        const std::string text = std::regex_replace(read(entry.path()), std::regex("\"[ \t\r\n]+\""), "");
-        const std::regex reference(R"(README: [^\\"]*\\"([^\\]*)\\")");
-        for (auto at = std::sregex_iterator(text.begin(), text.end(), reference);
-             at != std::sregex_iterator(); ++at) {
-            const std::string title = (*at)[1];
+        const std::string text = joinedliterals(read(entry.path()));
+        for (std::size_t at = text.find(reference); at != std::string::npos;
+             at = text.find(reference, at + 1)) {
+            // The title is quoted, in the source as \"Title\".
+            const std::size_t start = text.find("\\\"", at);
+            const std::size_t end = text.find("\\\"", start + 2);
+            if (start == std::string::npos || end == std::string::npos) {
+                continue;
+            }
+            const std::string title = text.substr(start + 2, end - start - 2);
             ++named;
             EXPECT_TRUE(
                 std::any_of(headings.begin(), headings.end(),
@@ -239,14 +257,15 @@ TEST(Readme, HasTheSectionsHintsName)
 TEST(Presets, AreReadByEveryIde)
 {
     const std::string presets = read(std::filesystem::path(SOURCE_DIR) / "CMakePresets.json");
-    std::smatch version;
-    ASSERT_TRUE(std::regex_search(presets, version, std::regex(R"(^\{\s*"version":\s*([0-9]+))")));
-    EXPECT_LE(std::stoi(version[1]), 3);
-    std::smatch minimum;
-    ASSERT_TRUE(std::regex_search(
-        presets, minimum,
-        std::regex(R"("cmakeMinimumRequired":\s*\{\s*"major":\s*3,\s*"minor":\s*([0-9]+))")));
-    EXPECT_LE(std::stoi(minimum[1]), 22);
+    // The number after a key, such as "version": 3.
+    const auto number = [&presets](const std::string &key) {
+        const std::size_t at = presets.find('"' + key + "\":");
+        return at == std::string::npos ? -1 : std::stoi(presets.substr(at + key.size() + 3));
+    };
+    EXPECT_GE(number("version"), 1);
+    EXPECT_LE(number("version"), 3);
+    EXPECT_EQ(number("major"), 3);
+    EXPECT_LE(number("minor"), 22);
 }
 
 } // namespace

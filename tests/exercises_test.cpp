@@ -182,8 +182,9 @@ TEST_P(Cases, SayWhatTheVersionDid)
         EXPECT_FALSE(line("\n  saw:  ").empty());
         EXPECT_FALSE(line("\n  hint: ").empty());
         EXPECT_FALSE(line("\n  more: ").empty());
-        EXPECT_NE((line("\n  hint: ") + "\n" + line("\n  more: ")).find(c.hint), std::string::npos)
-            << "neither hint says '" << c.hint << "'";
+        EXPECT_NE((line("\n  saw:  ") + "\n" + line("\n  hint: ") + "\n" + line("\n  more: ")).find(c.says),
+                  std::string::npos)
+            << "neither what was seen nor either hint says '" << c.says << "'";
     }
     if (*c.output != '\0') {
         EXPECT_NE(full.find(std::string("\n  out:  ") + c.output + "\n"), std::string::npos)

@@ -1,8 +1,6 @@
-# Defines exercises_test, the program that checks what the exercises'
-# checker says of every version of every exercise that the tests know
-# (tests/cases/): each exercise's check, instantiated on each version, with
-# the checker's own library.  Included by tests/CMakeLists.txt and by
-# tests/checkers/, for the Windows build and the builds at other build types.
+# Defines exercises_test: each exercise's check, instantiated on every
+# version of the exercise that the tests know (tests/cases/), with the
+# checker's library.  For tests/CMakeLists.txt and tests/checkers/.
 set(reseat_tests_dir ${CMAKE_CURRENT_LIST_DIR})
 
 function(reseat_exercises_test)
@@ -13,10 +11,11 @@ function(reseat_exercises_test)
   reseat_exercise_options(exercises_test)
   target_include_directories(exercises_test PRIVATE ${reseat_tests_dir})
   target_link_libraries(exercises_test PRIVATE GTest::gtest)
-  # The versions are wrong on purpose: one deletes what malloc made, which
-  # g++ sees too.  Each runs once and is never debugged: no optimisation.
+  # The versions are wrong on purpose: one deletes what malloc made, one
+  # recurses with no end but a crash, which the compilers see too.  Each runs once and is never debugged: no optimisation.
   set_source_files_properties(${exercises} PROPERTIES
-    COMPILE_OPTIONS "$<$<CXX_COMPILER_ID:GNU>:-Wno-mismatched-new-delete>;$<$<CXX_COMPILER_ID:GNU,Clang>:-O0;-g0>")
+    COMPILE_OPTIONS
+    "$<$<CXX_COMPILER_ID:GNU>:-Wno-mismatched-new-delete>;$<$<CXX_COMPILER_ID:GNU,Clang>:-O0;-g0;-Wno-infinite-recursion>")
   target_compile_options(exercises_test PRIVATE $<$<CXX_COMPILER_ID:GNU,Clang>:-O0>)
   target_precompile_headers(exercises_test PRIVATE ${RESEAT_EXERCISES_DIR}/check/standard.hpp)
 endfunction()

@@ -66,11 +66,10 @@ void callwithhints()
 {
     check::Call call;
     call.name = "removefirst(head, 2)";
-    call.endless = "own endless";
-    call.crash = "own crash";
-    call.doubledelete = "own doubledelete";
-    call.foreigndelete = "own foreigndelete";
-    call.more = "own more";
+    call.endless = {"own endless", "own endless more"};
+    call.crash = {"own crash", "own crash more"};
+    call.doubledelete = {"own doubledelete", "own doubledelete more"};
+    call.foreigndelete = {"own foreigndelete", nullptr};
     protocol::sendcall(write, call);
 }
 
@@ -139,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
              false,
              "removefirst(head, 2) crashed (SIGBUS, a bus error)",
              "own crash",
-             "own more"},
+             "own crash more"},
         // The last call made is the one that failed.
         Case{"CrashedInTheLastCall",
              {[] { callwithhints(), callswap(), sendfailure(Failure::crash, ""); }},
@@ -162,7 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
              {[] { callwithhints(); }, false, false, "SIGKILL"},
              false,
              "removefirst(head, 2) did not return within 3 seconds",
-             "own endless"},
+             "own endless",
+             "own endless more"},
         Case{"EndlessWithoutHints",
              {[] { callswap(); }, false, false, "SIGKILL"},
              false,
@@ -178,16 +178,22 @@ INSTANTIATE_TEST_SUITE_P(
              {[] { callwithhints(), sendfailure(Failure::doubledelete, ""); }},
              false,
              "removefirst(head, 2) deleted a block that had already been deleted",
-             "own doubledelete"},
+             "own doubledelete",
+             "own doubledelete more"},
+        // A hint of the call's own without a more direct one has the checker's.
+        Case{"DeletedALocalWithTheCallsHint",
+             {[] { callwithhints(), sendfailure(Failure::foreigndelete, ""); }},
+             false,
+             "removefirst(head, 2) deleted something that new did not make",
+             "own foreigndelete",
+             "find what the deleted pointer points to, and where that was made"},
         // A call's own more direct hint goes with its own hint only.
         Case{"ReadFreedWithTheCallsHints",
              {[] { callwithhints(), sendfailure(Failure::readfreed, ""); }},
              false,
              "removefirst(head, 2) read a node after deleting it, went through what it read, and crashed",
-             "once deleted, a block is gone, and what it held with it: read what is needed of it before the "
-             "delete (README: \"Where real code moves a caller's pointer: a linked list\", on who owns the "
-             "nodes)",
-             "keep what you need of a node (its next) where it goes, then delete the node"},
+             failures::describe(Failure::readfreed).hint,
+             failures::describe(Failure::readfreed).more},
         Case{"DeletedALocal",
              {[] { callswap(), sendfailure(Failure::foreigndelete, ""); }},
              false,

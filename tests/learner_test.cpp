@@ -13,7 +13,6 @@
 #include <csignal>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -837,9 +836,16 @@ TEST_P(Snippets, CompileOnlyWithoutTheMistake)
     args.insert(args.end() - 1, "-DMISTAKE");
     const auto switchedon = harness::run(command(CXX_PROGRAM, args));
     EXPECT_NE(describe(switchedon.ending), "exit 0");
-    EXPECT_TRUE(std::regex_search(switchedon.err,
-                                  std::regex(std::string(GetParam()) + "\\.cpp:[0-9]+:[0-9]+: error")))
-        << switchedon.err;
+    // An error in the snippet itself: "snippet.cpp:LINE:COLUMN: error".
+    const std::string file = std::string(GetParam()) + ".cpp:";
+    bool inthesnippet = false;
+    for (std::size_t at = switchedon.err.find(file); at != std::string::npos && !inthesnippet;
+         at = switchedon.err.find(file, at + 1)) {
+        const std::string place = switchedon.err.substr(at + file.size(), switchedon.err.find('\n', at) - at);
+        inthesnippet = std::isdigit(static_cast<unsigned char>(place.front())) != 0 &&
+                       place.find(": error") != std::string::npos;
+    }
+    EXPECT_TRUE(inthesnippet) << switchedon.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(Mistakes, Snippets,

@@ -62,9 +62,10 @@ template <auto pointat, typename Int> Verdict run(Announce calling)
                                   "check where alone against nullptr, not *where");
         }
         call.name = "pointat(nullptr, &y)";
-        call.crash = "a null int ** is the address of no pointer: there is nothing to store into (README: "
-                     "\"Which signature?\")";
-        call.more = "store through where only if where is not nullptr";
+        call.crash.hint =
+            "a null int ** is the address of no pointer: there is nothing to store into (README: "
+            "\"Which signature?\")";
+        call.crash.more = "store through where only if where is not nullptr";
         calling(call);
         pointat(static_cast<Int **>(nullptr), &y);
         return check::done();

@@ -86,7 +86,7 @@ template <auto peek, typename Int> Verdict run(Announce calling)
             return check::notdone(
                 failing(fails),
                 "a reference to a pointer that may be changed binds only to a modifiable "
-                "pointer variable of just its type, such as p: &x and nullptr make "
+                "lvalue of exactly its type, such as p: &x and nullptr make "
                 "temporary pointers, and q points to a const int (README: \"What an int *& "
                 "accepts\")",
                 "peek only reads the int: take the pointer by value, as a pointer to const, "
@@ -122,10 +122,10 @@ template <auto peek, typename Int> Verdict run(Announce calling)
                                   "return *ptr when ptr is not null");
         }
         call.name = "peek(nullptr)";
-        call.crash =
+        call.crash.hint =
             "a null pointer points to no int: peek returns 0 for it, without going through it (README: "
             "\"Which signature?\")";
-        call.more = "look whether ptr is nullptr before *ptr, and return 0 if it is";
+        call.crash.more = "look whether ptr is nullptr before *ptr, and return 0 if it is";
         calling(call);
         if (peek(static_cast<Int *>(nullptr)) != 0) {
             return check::notdone("peek(nullptr) did not return 0", "peek returns 0 for a null pointer",

@@ -21,10 +21,10 @@ template <auto makeint, typename Int> Verdict run(Announce calling)
         const std::size_t before = heap::live();
         check::Call call;
         call.name = "makeint(7)";
-        call.foreigndelete =
+        call.foreigndelete.hint =
             "a std::unique_ptr deletes the int it owns when it goes away, so it may own only "
             "an int made with new (README: build/uniqueptr, under \"Who owns the ints\")";
-        call.more = "std::make_unique<int>(value) makes the int and its owner in one step";
+        call.foreigndelete.more = "std::make_unique<int>(value) makes the int and its owner in one step";
         calling(call);
         std::unique_ptr<Int> made = makeint(Int{7});
         const std::size_t after = heap::live();

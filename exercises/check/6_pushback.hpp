@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <type_traits>
 
 namespace check::pushback {
@@ -28,10 +29,13 @@ inline constexpr std::array cases = {
 
 // What the call left, seen from outside.
 struct Seen {
+    const char *call = ""; // as it was made
     list::Walk walk;
-    bool headkept = false;  // head still points to the node it pointed to before
-    std::size_t before = 0; // blocks allocated before the call
-    std::size_t after = 0;  // and after it
+    bool mallocmade = false; // the walk stopped at a block that malloc made
+    bool onstack = false;    // the walk stopped at an address on the stack
+    bool headkept = false;   // head still points to the node it pointed to before
+    std::size_t before = 0;  // blocks allocated before the call
+    std::size_t after = 0;   // and after it
 };
 
 // The verdict on a list that does not end in the new node after the nodes
@@ -42,7 +46,7 @@ inline Verdict judge(const Case &c, const Seen &seen, bool takescopy)
     const list::Walk &walk = seen.walk;
     if (takescopy && c.count == 0 && seen.headkept) {
         return check::notdone(
-            list::saw(c.call, "head is still null"),
+            list::saw(seen.call, "head is still null"),
             "pushback got a copy of head: a plain Node * parameter is a copy of the "
             "caller's pointer, and storing into it leaves the caller's head null (README: "
             "\"Where real code moves a caller's pointer: a linked list\")",
@@ -51,14 +55,15 @@ inline Verdict judge(const Case &c, const Seen &seen, bool takescopy)
     switch (walk.end) {
     case list::End::pattern:
     case list::End::freed:
-        return check::notdone(list::saw(c.call, "the list leads to a node that has been freed"),
+        return check::notdone(list::saw(seen.call, "the list leads to a node that has been freed"),
                               "pushback frees no node: each node stays the list's, and the list leads to "
                               "each (README: \"Where real code moves a caller's pointer: a linked list\", on "
                               "who owns the nodes)",
                               "take out the delete");
     case list::End::again:
-        return check::notdone(list::saw(c.call, "the list runs in a circle: walking it comes back to a node "
-                                                "already passed"),
+        return check::notdone(list::saw(seen.call,
+                                        "the list runs in a circle: walking it comes back to a node "
+                                        "already passed"),
                               "the new node is the last one, and the last node's next is null: nothing "
                               "after it leads back (README: \"Where real code moves a caller's pointer: a "
                               "linked list\")",
@@ -66,24 +71,78 @@ inline Verdict judge(const Case &c, const Seen &seen, bool takescopy)
                               "null where the walk stopped");
     case list::End::other:
         if (walk.madenode != nullptr) {
-            return check::notdone(list::saw(c.call, "the new node's next leads to no node of the list"),
+            return check::notdone(list::saw(seen.call, "the new node's next leads to no node of the list"),
                                   "the new node ends the list, and what ends a list is a null next (README: "
                                   "\"Where real code moves a caller's pointer: a linked list\")",
                                   "give the new node a null next when making it: new Node{value, nullptr}");
         }
-        return check::notdone(list::saw(c.call, "the list leads to a node that new did not make"),
-                              "a local Node is gone once pushback returns, and the list would lead to where "
-                              "it was: a node that outlives the call is made with new (README: \"Who owns "
-                              "the ints\")",
-                              "make the node with new, new Node{value, nullptr}, and link in its address");
+        if (seen.mallocmade) {
+            return check::notdone(list::saw(seen.call, "the list leads to a node that malloc made, not new"),
+                                  "the list's nodes are made with new, and whoever frees them uses delete, "
+                                  "which may not take what malloc made (README: \"Who owns the ints\")",
+                                  "make the node with new: new Node{value, nullptr}");
+        }
+        if (seen.onstack) {
+            return check::notdone(
+                list::saw(seen.call, "the list leads to a Node on the stack, a local of the "
+                                     "call's"),
+                "a local Node is gone once pushback returns, and the list would lead to "
+                "where it was: a node that outlives the call is made with new (README: "
+                "\"Who owns the ints\")",
+                "make the node with new, new Node{value, nullptr}, and link in its address");
+        }
+        return check::notdone(
+            list::saw(seen.call, "the list leads to an address that new did not return"),
+            "every node of the list is one that new made: the null that ends the list is "
+            "to lead to the new node, and the new node's next is null (README: \"Where real "
+            "code moves a caller's pointer: a linked list\")",
+            "make the node with new, new Node{value, nullptr}, and link in its address");
     case list::End::null: break;
     }
+    if (walk.made > 1) {
+        return check::notdone(
+            list::saw(seen.call, "pushback made more than one node, and the list is ", list::values(walk)),
+            "pushback makes one node, and links it in once (README: \"Where real code "
+            "moves a caller's pointer: a linked list\")",
+            "follow each path through pushback on an empty list: one of them makes a node "
+            "and then goes on to make another");
+    }
+    // Every node that was there, and the new one: whether they are in their
+    // places, and hold their values.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < walk.reached; ++i) {
+        kept += walk.order.at(i) != list::made ? 1U : 0U;
+    }
+    const bool allthere = kept == c.count && walk.made == 1 && walk.reached == c.count + 1;
+    if (allthere && walk.moved) {
+        return check::notdone(
+            list::saw(seen.call, "values have moved from node to node: the list is ", list::values(walk)),
+            "move no value: the nodes stay as they are, and a new one goes after the last "
+            "(README: \"Where real code moves a caller's pointer: a linked list\")",
+            "make a new node holding value, and link it in at the null that ends the list");
+    }
+    if (allthere && c.count > 0 && walk.order.at(0) == list::made) {
+        return check::notdone(
+            list::saw(seen.call, "the new node is at the front: the list is ", list::values(walk)),
+            "pushback puts the new node at the end, after the last node: the null that "
+            "ends the list is to lead to it, and head, which leads to the first node, "
+            "stays as it is (README: \"Where real code moves a caller's pointer: a linked "
+            "list\")",
+            "walk to the null that ends the list, &head first, then each node's &next, and "
+            "store the new node there");
+    }
+    if (c.count > 0 && walk.reached > 0 && walk.order.at(0) == list::made) {
+        return check::notdone(list::saw(seen.call, "head points to the new node, and the list is ",
+                                        list::values(walk), ": the nodes it held are lost"),
+                              "head, the caller's pointer to the first node, was given the new node's "
+                              "address: of the pointers in the list, only the null that ends it is to "
+                              "change (README: \"Where real code moves a caller's pointer: a linked list\")",
+                              "store the new node's address into the null that ends the list, *link where "
+                              "the walk stopped, and leave head as it is");
+    }
     if (c.count > 0 && walk.reached > 0 && walk.order.at(0) != 0) {
-        return check::notdone(list::saw(c.call, walk.order.at(0) == list::made
-                                                    ? "head points to the new node, and the nodes before it "
-                                                      "are lost"
-                                                    : "head no longer points to the first node, and the "
-                                                      "nodes before it are lost"),
+        return check::notdone(list::saw(seen.call, "head no longer points to the first node, and the nodes "
+                                                   "before it are lost"),
                               "head is the caller's own pointer, not one to walk with: moving it along the "
                               "list moves the caller's head, and the nodes it passes are lost (README: "
                               "\"Where real code moves a caller's pointer: a linked list\")",
@@ -91,7 +150,7 @@ inline Verdict judge(const Case &c, const Seen &seen, bool takescopy)
                               "&head, moved on along &(*link)->next");
     }
     if (c.count == 0 && walk.reached == 0) {
-        return check::notdone(list::saw(c.call, "head is still null"),
+        return check::notdone(list::saw(seen.call, "head is still null"),
                               "on an empty list, head itself is the null that ends the list, where the new "
                               "node goes; a walk from &head stops there at once, with no case of its own "
                               "(README: \"Where real code moves a caller's pointer: a linked list\")",
@@ -103,7 +162,7 @@ inline Verdict judge(const Case &c, const Seen &seen, bool takescopy)
         same = walk.order.at(i) == i;
     }
     if (walk.madenode == nullptr && walk.reached == c.count) {
-        return check::notdone(list::saw(c.call, "the list is as it was: no new node ends it"),
+        return check::notdone(list::saw(seen.call, "the list is as it was: no new node ends it"),
                               "the new node must be linked in: the null that ended the list is to lead to "
                               "it, and a pointer that only leads to that null cannot change it (README: "
                               "\"Where real code moves a caller's pointer: a linked list\")",
@@ -111,8 +170,9 @@ inline Verdict judge(const Case &c, const Seen &seen, bool takescopy)
                               "null itself, not into a copy of it");
     }
     if (!same) {
-        return check::notdone(list::saw(c.call, "the list does not hold the nodes it held before, in their "
-                                                "order, then the new node"),
+        return check::notdone(list::saw(seen.call,
+                                        "the list does not hold the nodes it held before, in their "
+                                        "order, then the new node"),
                               "pushback changes one pointer, the null that ends the list, and leaves every "
                               "other as it was (README: \"Where real code moves a caller's pointer: a "
                               "linked list\")",
@@ -120,22 +180,26 @@ inline Verdict judge(const Case &c, const Seen &seen, bool takescopy)
                               "the new node there, and nowhere else");
     }
     if (walk.moved) {
-        return check::notdone(list::saw(c.call, "values have moved from node to node"),
-                              "move no value: the nodes stay as they are, and a new one goes after the last "
-                              "(README: \"Where real code moves a caller's pointer: a linked list\")",
-                              "make a new node holding value, and link it in at the null that ends the list");
+        return check::notdone(
+            list::saw(seen.call, "values have moved from node to node: the list is ", list::values(walk)),
+            "move no value: the nodes stay as they are, and a new one goes after the last "
+            "(README: \"Where real code moves a caller's pointer: a linked list\")",
+            "make a new node holding value, and link it in at the null that ends the list");
     }
     if (walk.madevalue != 4) {
-        return check::notdone(list::saw(c.call, "the new node at the end does not hold 4"),
+        return check::notdone(list::saw(seen.call, "the new node at the end does not hold 4"),
                               "the new node holds the value pushback is given",
                               "make the node with the value: new Node{value, nullptr}");
     }
     if (seen.after != seen.before + 1) {
-        return check::notdone(list::saw(c.call, "other blocks than the new node were allocated or freed"),
-                              "pushback makes one node, and frees none: a pointer that walks the list needs "
-                              "no new, only the address of a pointer that is there (README: \"Where real "
-                              "code moves a caller's pointer: a linked list\")",
-                              "make only the new node with new; link needs no block of its own");
+        return check::notdone(
+            list::saw(seen.call, seen.after > seen.before + 1
+                                     ? "more blocks than the new node are allocated"
+                                     : "blocks that were allocated before it have been freed"),
+            "pushback makes one block, the new node, and frees none (README: \"Where real "
+            "code moves a caller's pointer: a linked list\")",
+            "find each new and each delete in pushback: only the new of the node holding "
+            "value belongs there");
     }
     return check::done();
 }
@@ -159,22 +223,26 @@ template <auto pushback, typename N> Verdict pushonto(const Case &c, Announce ca
     const heap::Serial since = heap::serial(mark);
     delete mark;
     Seen seen;
+    seen.call = list::named(c.call, !takesreference<pushback, N>);
     seen.before = heap::live();
     check::Call call;
-    call.name = c.call;
-    call.endless = "each time round, the walk must move on to the next pointer, and stop at the null that "
-                   "ends the list (README: \"Where real code moves a caller's pointer: a linked list\")";
-    call.crash = c.count == 0
-                     ? "on an empty list there is no last node to go through: head itself is the null "
-                       "that ends the list, and a Node ** walked from &head stops at it at once "
-                       "(README: \"Where real code moves a caller's pointer: a linked list\")"
-                     : "a crash in a walk most often comes from going through the null that ends "
-                       "the list: stop at that null, and go through no null pointer (README: \"Where "
-                       "real code moves a caller's pointer: a linked list\")";
-    call.more = c.count == 0 ? "walk Node **link from &head while *link is not null, and store the new node "
-                               "into *link: on an empty list that is head itself"
-                             : "the walk goes on while *link, the pointer looked at, is not null, and reads "
-                               "(*link)->next only then";
+    call.name = seen.call;
+    call.endless.hint = "each time round, the walk must move on to the next pointer, and stop at the null "
+                        "that ends the list (README: \"Where real code moves a caller's pointer: a linked "
+                        "list\")";
+    call.endless.more = "each time round, move link on to &(*link)->next, while *link is not null";
+    call.crash.hint = c.count == 0
+                          ? "on an empty list there is no last node to go through: head itself is the null "
+                            "that ends the list, and a Node ** walked from &head stops at it at once "
+                            "(README: \"Where real code moves a caller's pointer: a linked list\")"
+                          : "a crash in a walk most often comes from going through the null that ends "
+                            "the list: stop at that null, and go through no null pointer (README: \"Where "
+                            "real code moves a caller's pointer: a linked list\")";
+    call.crash.more = c.count == 0
+                          ? "walk Node **link from &head while *link is not null, and store the new node "
+                            "into *link: on an empty list that is head itself"
+                          : "the walk goes on while *link, the pointer looked at, is not null, and reads "
+                            "(*link)->next only then";
     calling(call);
     if constexpr (takesreference<pushback, N>) {
         pushback(head, 4);
@@ -184,6 +252,11 @@ template <auto pushback, typename N> Verdict pushonto(const Case &c, Announce ca
     seen.after = heap::live();
     seen.headkept = head == made.head;
     seen.walk = list::walk(static_cast<const N *>(head), made, since);
+    seen.mallocmade = heap::mallocmade(seen.walk.stop);
+    // An address within a few pages of this function's own locals.
+    const auto here = reinterpret_cast<std::uintptr_t>(&made);           // NOLINT(*-reinterpret-cast)
+    const auto there = reinterpret_cast<std::uintptr_t>(seen.walk.stop); // NOLINT(*-reinterpret-cast)
+    seen.onstack = (there > here ? there - here : here - there) < (std::uintptr_t{1} << 16);
     return judge(c, seen, std::is_invocable_v<decltype(pushback), N *, int>);
 }
 

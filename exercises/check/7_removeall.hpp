@@ -32,10 +32,19 @@ inline constexpr const char *moveonkept =
     "move link on, to &(*link)->next, only when the node it leads to stays; "
     "after *link = found->next, *link already leads to the next node to look at";
 
-// In the order a learner meets them: the first removes the last node, which
-// a loop that moves on past every node goes through the null after; the
-// second has two side by side, the second of which that loop steps past.
+// In the order a learner meets them: first a list that keeps every node,
+// where the walk need only stop at the null after the last; then one whose
+// last node is removed, which a loop that moves on past every node goes
+// through the null after; then two side by side, the second of which that
+// loop steps past.
 inline constexpr std::array cases = {
+    Case{"removeall(head, 7) on the list 1, 2, 3",
+         {1, 2, 3},
+         3,
+         7,
+         "when no node holds value, the walk reaches the null after the last node: stop there, and go "
+         "through no null pointer (README: \"Where real code moves a caller's pointer: a linked list\")",
+         "the loop goes on while *link is not null, and reads (*link)->value only then"},
     Case{"removeall(head, 2) on the list 1, 2, 3, 2",
          {1, 2, 3, 2},
          4,
@@ -47,13 +56,6 @@ inline constexpr std::array cases = {
     Case{"removeall(head, 2) on the list 1, 2, 2, 3", {1, 2, 2, 3}, 4, 2, crashinwalk, moveonkept},
     Case{"removeall(head, 1) on the list 1, 1, 2", {1, 1, 2}, 3, 1, crashinwalk, moveonkept},
     Case{"removeall(head, 5) on the list 5, 5, 5", {5, 5, 5}, 3, 5, crashinwalk, moveonkept},
-    Case{"removeall(head, 7) on the list 1, 2, 3",
-         {1, 2, 3},
-         3,
-         7,
-         "when no node holds value, the walk reaches the null after the last node: stop there, and go "
-         "through no null pointer (README: \"Where real code moves a caller's pointer: a linked list\")",
-         "the loop goes on while *link is not null, and reads (*link)->value only then"},
     Case{"removeall(head, 7) on an empty list",
          {},
          0,
@@ -66,6 +68,7 @@ inline constexpr std::array cases = {
 
 // What the call left, seen from outside.
 struct Seen {
+    const char *call = ""; // as it was made
     list::Walk walk;
     bool headkept = false; // head still points to the node it pointed to before
     std::array<bool, list::most> live{};
@@ -91,14 +94,14 @@ inline Verdict judgeorder(const Case &c, const Seen &seen, const std::array<std:
         suffix = walk.order.at(i) == kept.at(keptcount - walk.reached + i);
     }
     if (suffix && seen.live.at(kept.at(0))) {
-        return check::notdone(list::saw(c.call, walk.reached == 0
-                                                    ? "head is null, and the nodes that stay are lost"
-                                                    : "head has moved past nodes that stay, which are lost"),
-                              "head is the caller's own pointer, not one to walk with: moving it along the "
-                              "list moves the caller's head, and the nodes it passes are lost (README: "
-                              "\"Where real code moves a caller's pointer: a linked list\")",
-                              "leave head where it is and walk a pointer of removeall's own: Node **link = "
-                              "&head, which rewrites head only where the first node goes");
+        return check::notdone(
+            list::saw(seen.call, walk.reached == 0 ? "head is null, and the nodes that stay are lost"
+                                                   : "head has moved past nodes that stay, which are lost"),
+            "head is the caller's own pointer, not one to walk with: moving it along the "
+            "list moves the caller's head, and the nodes it passes are lost (README: "
+            "\"Where real code moves a caller's pointer: a linked list\")",
+            "leave head where it is and walk a pointer of removeall's own: Node **link = "
+            "&head, which rewrites head only where the first node goes");
     }
     std::size_t removed = 0;
     std::size_t left = 0;
@@ -116,8 +119,8 @@ inline Verdict judgeorder(const Case &c, const Seen &seen, const std::array<std:
         }
     }
     if (left > 0 && afterremoved) {
-        return check::notdone(list::saw(c.call, "a node holding the value, right after a removed one, is "
-                                                "still in the list"),
+        return check::notdone(list::saw(seen.call, "a node holding the value, right after a removed one, is "
+                                                   "still in the list"),
                               "after an unlink, the pointer that led to the removed node leads to the node "
                               "after it, which has not been looked at yet: moving on then steps past it "
                               "unseen.  Move on only past a node that is kept (README: \"Where real code "
@@ -129,8 +132,8 @@ inline Verdict judgeorder(const Case &c, const Seen &seen, const std::array<std:
         ++first;
     }
     if (left > 0 && removed == 1 && !seen.live.at(first)) {
-        return check::notdone(list::saw(c.call, "the first node holding the value is gone, and the others "
-                                                "holding it are still in the list"),
+        return check::notdone(list::saw(seen.call, "the first node holding the value is gone, and the others "
+                                                   "holding it are still in the list"),
                               "removeall removes every node that holds value: after removing one, the walk "
                               "goes on to the end of the list (README: \"Where real code moves a caller's "
                               "pointer: a linked list\")",
@@ -139,15 +142,15 @@ inline Verdict judgeorder(const Case &c, const Seen &seen, const std::array<std:
                               "removed one");
     }
     if (left > 0) {
-        return check::notdone(list::saw(c.call, "a node holding the value is still in the list"),
+        return check::notdone(list::saw(seen.call, "a node holding the value is still in the list"),
                               "look at every node, the one head points to first, and unlink each that holds "
                               "value (README: \"Where real code moves a caller's pointer: a linked list\")",
                               "the loop runs until *link is null, and looks at (*link)->value each time");
     }
     return check::notdone(
-        list::saw(c.call, c.count == 0 ? "the list is not empty"
-                                       : "nodes that do not hold the value are gone from "
-                                         "the list, or out of their order"),
+        list::saw(seen.call, c.count == 0 ? "the list is not empty"
+                                          : "nodes that do not hold the value are gone from "
+                                            "the list, or out of their order"),
         "removeall rewrites only the pointers that led to the nodes it removes, each to the "
         "node after the removed one: the other nodes stay, in their order (README: \"Where "
         "real code moves a caller's pointer: a linked list\")",
@@ -175,9 +178,10 @@ inline Verdict judge(const Case &c, const Seen &seen, bool takescopy)
     }
     if (takescopy && c.count > 0 && removes(c, 0) && seen.headkept) {
         return check::notdone(
-            list::saw(c.call, seen.live.at(0) ? "head still points to the first node, which holds the value"
-                                              : "head still points to the first node, which removeall "
-                                                "has freed: head now dangles"),
+            list::saw(seen.call, seen.live.at(0)
+                                     ? "head still points to the first node, which holds the value"
+                                     : "head still points to the first node, which removeall "
+                                       "has freed: head now dangles"),
             "removeall got a copy of head: a plain Node * parameter is a copy of the "
             "caller's pointer, and storing into it leaves the caller's head where it was "
             "(README: \"Where real code moves a caller's pointer: a linked list\")",
@@ -185,40 +189,42 @@ inline Verdict judge(const Case &c, const Seen &seen, bool takescopy)
     }
     switch (walk.end) {
     case list::End::pattern:
-        return check::notdone(list::saw(c.call, "the list leads into a deleted node: its next was read "
-                                                "after deleting it"),
-                              "read the node after deleting it: once deleted, a node is gone, its next with "
-                              "it; read what is needed of it first (README: \"Where real code moves a "
+        return check::notdone(list::saw(seen.call, "the list leads into a deleted node: its next was read "
+                                                   "after deleting it"),
+                              "once deleted, a node is gone, its next with it: whatever is needed of a node "
+                              "is read before it is deleted, not after (README: \"Where real code moves a "
                               "caller's pointer: a linked list\", on who owns the nodes)",
                               "unlink first, *link = found->next, and only then delete found");
     case list::End::freed:
         if (keptfreed) {
-            return check::notdone(list::saw(c.call, "the list leads to a node that was freed, which does not "
-                                                    "hold the value"),
+            return check::notdone(list::saw(seen.call,
+                                            "the list leads to a node that was freed, which does not "
+                                            "hold the value"),
                                   "the node freed is not the one unlinked: keep the address of the node to "
                                   "remove before rewriting the pointer that led to it, and free that one "
                                   "(README: \"Where real code moves a caller's pointer: a linked list\")",
                                   "Node *const found = *link; before *link = found->next; then delete found, "
                                   "not *link");
         }
-        return check::notdone(list::saw(c.call, "the list still leads to a node that was freed"),
+        return check::notdone(list::saw(seen.call, "the list still leads to a node that was freed"),
                               "unlink a node before freeing it: the pointer that led to it must lead to the "
                               "node after it (README: \"Where real code moves a caller's pointer: a linked "
                               "list\")",
                               "*link = found->next; then delete found");
     case list::End::again:
     case list::End::other:
-        return check::notdone(list::saw(c.call, walk.end == list::End::again
-                                                    ? "the list runs in a circle"
-                                                    : "the list leads to a block that is none of its nodes"),
-                              "removeall rewrites only pointers that led to removed nodes, each to the node "
-                              "after it: the list still ends in the null after its last node (README: "
-                              "\"Where real code moves a caller's pointer: a linked list\")",
-                              "*link = found->next is the one store removeall makes for each removed node");
+        return check::notdone(
+            list::saw(seen.call, walk.end == list::End::again
+                                     ? "the list runs in a circle"
+                                     : "the list leads to a block that is none of its nodes"),
+            "removeall rewrites only pointers that led to removed nodes, each to the node "
+            "after it: the list still ends in the null after its last node (README: "
+            "\"Where real code moves a caller's pointer: a linked list\")",
+            "*link = found->next is the one store removeall makes for each removed node");
     case list::End::null: break;
     }
     if (walk.moved) {
-        return check::notdone(list::saw(c.call, "values have moved from node to node"),
+        return check::notdone(list::saw(seen.call, "values have moved from node to node"),
                               "move no value: unlink the nodes themselves, by rewriting the pointers that "
                               "lead to them, and the nodes after them follow (README: \"Where real code "
                               "moves a caller's pointer: a linked list\")",
@@ -232,7 +238,7 @@ inline Verdict judge(const Case &c, const Seen &seen, bool takescopy)
         return judgeorder(c, seen, kept, keptcount);
     }
     if (unlinkedlive) {
-        return check::notdone(list::saw(c.call, "a removed node is out of the list, but still allocated"),
+        return check::notdone(list::saw(seen.call, "a removed node is out of the list, but still allocated"),
                               "nothing points to it any more, so nothing can ever free it: the list owns its "
                               "nodes, and whatever unlinks one frees it (README: \"Where real code moves a "
                               "caller's pointer: a linked list\", on who owns the nodes)",
@@ -240,11 +246,11 @@ inline Verdict judge(const Case &c, const Seen &seen, bool takescopy)
     }
     if (seen.after + removecount != seen.before) {
         return check::notdone(
-            list::saw(c.call, "other blocks than the removed nodes were allocated or freed"),
-            "removeall frees the nodes it unlinks, and makes nothing: a pointer that walks "
-            "the list needs no new, only the address of a pointer that is there (README: "
-            "\"Where real code moves a caller's pointer: a linked list\")",
-            "link starts at &head and moves on along &(*link)->next: no new anywhere");
+            list::saw(seen.call, "other blocks than the removed nodes were allocated or freed"),
+            "removeall frees the nodes it unlinks, and makes nothing (README: \"Where real code moves a "
+            "caller's pointer: a linked list\")",
+            "find each new and each delete in removeall: no new belongs there, and each delete frees a node "
+            "just unlinked");
     }
     return check::done();
 }
@@ -264,18 +270,23 @@ template <auto removeall, typename N> Verdict removefrom(const Case &c, Announce
     list::Made<N> made = list::make<N>(c.values, c.count);
     N *head = made.head;
     Seen seen;
+    seen.call = list::named(c.call, !takesreference<removeall, N>);
     seen.before = heap::live();
     check::Call call;
-    call.name = c.call;
-    call.endless = "each time round, the loop must either unlink a node or move on past one that it keeps, "
-                   "and end at the null after the last node (README: \"Where real code moves a caller's "
-                   "pointer: a linked list\")";
-    call.crash = c.crash;
-    call.doubledelete =
-        "delete each removed node once, after unlinking it: the pointer that held its address "
-        "still holds it afterwards, but the node is gone (README: \"Where real code moves a "
-        "caller's pointer: a linked list\", on who owns the nodes)";
-    call.more = c.more;
+    call.name = seen.call;
+    call.endless.hint =
+        "each time round, the loop must either unlink a node or move on past one that it keeps, "
+        "and end at the null after the last node (README: \"Where real code moves a caller's "
+        "pointer: a linked list\")";
+    call.endless.more = c.more;
+    call.crash.hint = c.crash;
+    call.crash.more = c.more;
+    call.doubledelete.hint =
+        "delete each removed node once, after unlinking it: once deleted, a node is gone, and a "
+        "pointer that held its address may no longer be used to reach it (README: \"Where real code "
+        "moves a caller's pointer: a linked list\", on who owns the nodes)";
+    call.doubledelete.more = "find the two deletes that reach the same node: the node a delete frees is the "
+                             "one unlinked just before, and no other";
     calling(call);
     if constexpr (takesreference<removeall, N>) {
         removeall(head, c.value);

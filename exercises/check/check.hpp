@@ -39,18 +39,24 @@ inline Verdict notdone(const char *saw, const char *hint, const char *more)
     return {false, saw, hint, more};
 }
 
+// A check's own hint for one way a call can go wrong, and its more direct
+// one; either may be left to the checker's.
+struct Hints {
+    const char *hint = nullptr;
+    const char *more = nullptr;
+};
+
 // A call of the learner's code, named as the learner would write it, such as
 // "swappointers(p, q)".  If the call does not come back, the checker says
-// which call it was and what happened, with a hint.  The checker has a hint
+// which call it was and what happened, with a hint.  The checker has hints
 // of its own for each way a call can go wrong; a check gives its own where
-// the general one would not fit the exercise (a null pointer followed, say).
+// the general ones would not fit the exercise (a null pointer followed, say).
 struct Call {
     const char *name = "";
-    const char *endless = nullptr;       // did not return in time
-    const char *crash = nullptr;         // crashed
-    const char *doubledelete = nullptr;  // deleted a block already deleted
-    const char *foreigndelete = nullptr; // deleted what new did not make
-    const char *more = nullptr;          // a more direct hint for any of these, when asked for
+    Hints endless;       // did not return in time
+    Hints crash;         // crashed
+    Hints doubledelete;  // deleted a block already deleted
+    Hints foreigndelete; // deleted what new did not make
 };
 
 // Told by a check of each call of the learner's code, just before it makes it.

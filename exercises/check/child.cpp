@@ -50,6 +50,11 @@ void onterminate()
 
 void announce(const check::Call &call)
 {
+    // A freed block written to by the call before shows now, and is that
+    // call's: its record is the last one sent.
+    if (heap::writtenafterfree()) {
+        fail(Failure::wrotefreed);
+    }
     protocol::sendcall(sendto, call);
 }
 

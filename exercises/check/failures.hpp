@@ -58,18 +58,20 @@ inline constexpr std::array descriptions = {
                 "find the call that should end the recursion, and why it is never reached"},
     Description{Failure::readfreed, "readfreed",
                 " read a node after deleting it, went through what it read, and crashed", Own::none,
-                "once deleted, a block is gone, and what it held with it: read what is needed of it before "
-                "the delete (README: \"Where real code moves a caller's pointer: a linked list\", on who "
-                "owns the nodes)",
-                "keep what you need of a node (its next) where it goes, then delete the node"},
+                "once deleted, a node is gone, and what it held with it, yet the code went on through one: "
+                "see which node each delete frees, and what still leads to it (README: \"Where real code "
+                "moves a caller's pointer: a linked list\", on who owns the nodes)",
+                "after a delete, read nothing of the deleted node, and follow no pointer that still leads "
+                "to it"},
     Description{Failure::wrotefreed, "wrotefreed", " wrote into a block after deleting it", Own::none,
-                "once deleted, a block is no longer the program's: a pointer to it still holds its address, "
-                "but nothing may be stored there (README: \"Who owns the ints\")",
+                "once deleted, a block is no longer the program's: nothing may be stored into it, whatever "
+                "pointer still leads there (README: \"Who owns the ints\")",
                 "look for a store through a pointer after the delete of what it points to: store before the "
                 "delete, or not at all"},
     Description{Failure::doubledelete, "doubledelete", " deleted a block that had already been deleted",
                 Own::doubledelete,
-                "delete each block once: after delete p, p still holds the address, but the block is gone",
+                "delete each block once: after delete p the block is gone, and the value left in p is no "
+                "longer a valid address, fit only to be given another",
                 "find the two deletes that reach the same block, and keep the one after its last use"},
     Description{Failure::foreigndelete, "foreigndelete", " deleted something that new did not make",
                 Own::foreigndelete,
@@ -92,7 +94,8 @@ inline constexpr std::array descriptions = {
                 "make the block with new in place of malloc, or free it with free"},
     Description{Failure::threw, "threw", " threw an exception", Own::none,
                 "nothing in this exercise needs to throw: find what throws, and why",
-                "the exception's message, after \"threw an exception:\", says what threw"},
+                "the exception's message, where it has one, after \"threw an exception:\", says what went "
+                "wrong"},
     Description{Failure::exit, "exit", " ended the program, calling exit, instead of returning", Own::none,
                 "exit ends the whole program, and the check with it: let the function return",
                 "take out the call of exit"},

@@ -143,6 +143,13 @@ heap::Serial heap::serial(const void *address)
     return block != nullptr && block->live && isnew(block->form) ? block->serial : 0;
 }
 
+bool heap::mallocmade(const void *address)
+{
+    const Block *const block = blocks::find(address);
+    return (block != nullptr && block->live && block->form == Form::malloc) ||
+           (block == nullptr && mallocs::made(address));
+}
+
 bool heap::islive(Serial serial)
 {
     bool live = false;

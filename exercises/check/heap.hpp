@@ -44,6 +44,10 @@ std::size_t live();
 // does: never allocated, or freed since.
 Serial serial(const void *address);
 
+// Whether `address` starts a block that malloc made and that is still
+// allocated, as far as the platform lets the heap see malloc's blocks.
+bool mallocmade(const void *address);
+
 // Whether the block made by allocation `serial` is still allocated.
 bool islive(Serial serial);
 

@@ -8,17 +8,23 @@ namespace {
 using failures::Failure;
 using protocol::CallField;
 
-// The field of a call record that holds the call's own hint of this kind.
-CallField fieldof(failures::Own own)
+// The fields of a call record that hold the call's own hints of this kind,
+// the first and the more direct one.
+struct Fields {
+    CallField hint = CallField::count;
+    CallField more = CallField::count;
+};
+
+Fields fieldsof(failures::Own own)
 {
     switch (own) {
-    case failures::Own::endless: return CallField::endless;
-    case failures::Own::crash: return CallField::crash;
-    case failures::Own::doubledelete: return CallField::doubledelete;
-    case failures::Own::foreigndelete: return CallField::foreigndelete;
+    case failures::Own::endless: return {CallField::endless, CallField::endlessmore};
+    case failures::Own::crash: return {CallField::crash, CallField::crashmore};
+    case failures::Own::doubledelete: return {CallField::doubledelete, CallField::doubledeletemore};
+    case failures::Own::foreigndelete: return {CallField::foreigndelete, CallField::foreigndeletemore};
     case failures::Own::none: break;
     }
-    return CallField::count;
+    return {};
 }
 
 } // namespace
@@ -63,11 +69,13 @@ judge::Outcome judge::judge(const run::Run &run)
     if (failure == Failure::endless) {
         outcome.saw += " " + inwords(run.limit);
     }
-    const CallField own = fieldof(failed.own);
-    if (sent.call && own != CallField::count && !(*sent.call)[own].empty()) {
-        outcome.hint = (*sent.call)[own];
-        if (!(*sent.call)[CallField::more].empty()) {
-            outcome.more = (*sent.call)[CallField::more];
+    // The call's own hints, where it gives them: its more direct one goes
+    // with its own first one only.
+    const Fields own = fieldsof(failed.own);
+    if (sent.call && own.hint != CallField::count && !(*sent.call)[own.hint].empty()) {
+        outcome.hint = (*sent.call)[own.hint];
+        if (!(*sent.call)[own.more].empty()) {
+            outcome.more = (*sent.call)[own.more];
         }
     }
     if (!detail.empty()) {

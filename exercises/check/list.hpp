@@ -52,20 +52,25 @@ constexpr std::size_t made = most;
 
 struct Walk {
     std::array<std::size_t, most + 2> order{};
+    std::array<int, most + 2> values{}; // what each node reached holds
     std::size_t reached = 0;
     End end = End::null;
     bool moved = false;             // a check's node holds another value than it was made with
-    const void *madenode = nullptr; // the node made by the call, if one was reached
+    std::size_t made = 0;           // how many nodes made by the call were reached
+    const void *madenode = nullptr; // the first of them, if one was reached
     int madevalue = 0;              // and its value
+    const void *stop = nullptr;     // where a walk that did not end at null stopped
 };
 
 // Walks from head.  A node made by the call is one allocated after block
-// number `since`, and only one is followed.
+// number `since`.
 template <typename N> Walk walk(const N *head, const Made<N> &list, heap::Serial since)
 {
     Walk walk;
     std::array<bool, most> visited{};
+    std::array<const N *, most + 2> madenodes{};
     for (const N *node = head; node != nullptr; node = node->next) {
+        walk.stop = node;
         if (heap::frompattern(node)) {
             walk.end = End::pattern;
             return walk;
@@ -85,36 +90,112 @@ template <typename N> Walk walk(const N *head, const Made<N> &list, heap::Serial
             }
             visited.at(i) = true;
             walk.moved = walk.moved || node->value != list.values.at(i);
-        } else if (walk.madenode == nullptr && heap::serial(node) > since) {
-            walk.madenode = node;
-            walk.madevalue = node->value;
+        } else if (heap::serial(node) > since) {
+            for (std::size_t k = 0; k < walk.made; ++k) {
+                if (madenodes.at(k) == node) {
+                    walk.end = End::again;
+                    return walk;
+                }
+            }
+            if (walk.madenode == nullptr) {
+                walk.madenode = node;
+                walk.madevalue = node->value;
+            }
+            madenodes.at(walk.made++) = node;
             i = made;
-        } else if (heap::freed(node)) {
-            walk.end = End::freed;
-            return walk;
         } else {
-            walk.end = walk.madenode == node ? End::again : End::other;
+            walk.end = heap::freed(node) ? End::freed : End::other;
             return walk;
         }
         if (walk.reached == walk.order.size()) {
             walk.end = End::again;
             return walk;
         }
+        walk.values.at(walk.reached) = node->value;
         walk.order.at(walk.reached++) = i;
     }
+    walk.stop = nullptr;
     return walk;
 }
 
-// The saw line: "after ", the call, ", " and what was seen.  It lasts as long
-// as the check's process, which sends it back once the check has returned.
-// (Made without std::string, whose header slows the compiling of a check,
-// done once for each version of the exercise that the tests check.)
-inline const char *saw(const char *call, const char *what)
+// Whether the walk reached every node of the list, in their order, and
+// nothing else.
+template <typename N> bool asmade(const Walk &walk, const Made<N> &list)
+{
+    bool same = walk.reached == list.count;
+    for (std::size_t i = 0; same && i < list.count; ++i) {
+        same = walk.order.at(i) == i;
+    }
+    return same;
+}
+
+// What the list holds, as the checks write it: "4, 1, 2, 3", or "empty".
+// It lasts as long as the check's process, as saw() does.
+inline const char *values(const Walk &walk)
+{
+    static std::array<char, 64> text{};
+    std::size_t length = 0;
+    const auto append = [&length](std::string_view part) {
+        for (const char letter : part) {
+            if (length + 1 < text.size()) {
+                text.at(length++) = letter;
+            }
+        }
+    };
+    for (std::size_t i = 0; i < walk.reached; ++i) {
+        const int value = walk.values.at(i);
+        append(i == 0 ? "" : ", ");
+        std::array<char, 12> digits{};
+        std::size_t count = 0;
+        for (unsigned magnitude = value < 0 ? 0U - static_cast<unsigned>(value)
+                                            : static_cast<unsigned>(value);
+             count == 0 || magnitude > 0; magnitude /= 10) {
+            digits.at(count++) = static_cast<char>('0' + magnitude % 10);
+        }
+        if (value < 0) {
+            digits.at(count++) = '-';
+        }
+        while (count > 0) {
+            append(std::string_view(&digits.at(--count), 1));
+        }
+    }
+    if (walk.reached == 0) {
+        append("empty");
+    }
+    text.at(length) = '\0';
+    return text.data();
+}
+
+// The call as it is made: `call` as written for a Node *& parameter, such
+// as "removeall(head, 2) on ...", or, where the function takes a Node **,
+// with &head for head.  It lasts until the next call of this function.
+inline const char *named(const char *call, bool byaddress)
+{
+    static std::array<char, 128> text{};
+    std::size_t length = 0;
+    for (const char *letter = call; *letter != '\0' && length + 2 < text.size();
+         ++letter) { // NOLINT(*-pointer-arithmetic)
+        text.at(length++) = *letter;
+        if (byaddress && *letter == '(') {
+            text.at(length++) = '&';
+        }
+    }
+    text.at(length) = '\0';
+    return text.data();
+}
+
+// The saw line: "after ", the call, ", " and what was seen, to which up to
+// two more parts may be added (such as "the list is " and its values).  It
+// lasts as long as the check's process, which sends it back once the check
+// has returned.  (Made without std::string, whose header slows the
+// compiling of a check.)
+inline const char *saw(const char *call, const char *what, const char *more = "", const char *last = "")
 {
     static std::array<char, 256> line{};
     std::size_t length = 0;
-    for (const std::string_view part : {std::string_view("after "), std::string_view(call),
-                                        std::string_view(", "), std::string_view(what)}) {
+    for (const std::string_view part :
+         {std::string_view("after "), std::string_view(call), std::string_view(", "), std::string_view(what),
+          std::string_view(more), std::string_view(last)}) {
         for (const char letter : part) {
             if (length + 1 < line.size()) {
                 line.at(length++) = letter;

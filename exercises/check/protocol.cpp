@@ -91,11 +91,14 @@ void protocol::sendcall(Write write, const check::Call &call)
 {
     Record<CallField>(Kind::call)
         .set(CallField::name, call.name)
-        .set(CallField::endless, call.endless)
-        .set(CallField::crash, call.crash)
-        .set(CallField::doubledelete, call.doubledelete)
-        .set(CallField::foreigndelete, call.foreigndelete)
-        .set(CallField::more, call.more)
+        .set(CallField::endless, call.endless.hint)
+        .set(CallField::endlessmore, call.endless.more)
+        .set(CallField::crash, call.crash.hint)
+        .set(CallField::crashmore, call.crash.more)
+        .set(CallField::doubledelete, call.doubledelete.hint)
+        .set(CallField::doubledeletemore, call.doubledelete.more)
+        .set(CallField::foreigndelete, call.foreigndelete.hint)
+        .set(CallField::foreigndeletemore, call.foreigndelete.more)
         .send(write);
 }
 

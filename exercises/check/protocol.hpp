@@ -22,9 +22,20 @@ enum class Kind : unsigned char { call, verdict, failure, count };
 
 // A call that the check is about to make of the learner's code: the call as
 // the learner would write it, then the hints the check gives, in place of
-// the checker's own, for the ways it can fail (empty where it gives none),
-// and its more direct hint for any of them.
-enum class CallField : unsigned char { name, endless, crash, doubledelete, foreigndelete, more, count };
+// the checker's own, for the ways it can fail, each with its more direct
+// one (empty where it gives none).
+enum class CallField : unsigned char {
+    name,
+    endless,
+    endlessmore,
+    crash,
+    crashmore,
+    doubledelete,
+    doubledeletemore,
+    foreigndelete,
+    foreigndeletemore,
+    count
+};
 
 // The check's verdict: "done", or "not done" with what it saw, its hint and
 // its more direct hint.

@@ -107,7 +107,7 @@ std::vector<cases::Case> cases::replace()
         {"FreesWithFree", check::replacecheck<&freeswithfree::replace>, cases::notdone,
          "free runs no destructor", ""},
         {"WritesAfterDeleting", check::replacecheck<&writesafterdeleting::replace>, cases::notdone,
-         "nothing may be stored there", ""},
+         "nothing may be stored into it", ""},
         {"DeletesWhatMallocMade", check::replacecheck<&deleteswhatmallocmade::replace>, cases::notdone,
          "delete may not take what malloc made", ""},
         {"PrintsWithAHelper", check::replacecheck<&printswithahelper::replace>, cases::done, "",

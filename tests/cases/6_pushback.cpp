@@ -85,6 +85,26 @@ namespace nevermoveson {
 #include "../attempts/6_pushback/nevermoveson.cpp" // NOLINT(bugprone-suspicious-include)
 } // namespace nevermoveson
 
+namespace storesintohead {
+#include "../attempts/6_pushback/storesintohead.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace storesintohead
+
+namespace makestwonodes {
+#include "../attempts/6_pushback/makestwonodes.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace makestwonodes
+
+namespace makesthenodewithmalloc {
+#include "../attempts/6_pushback/makesthenodewithmalloc.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace makesthenodewithmalloc
+
+namespace pushesatthefrontandrotates {
+#include "../attempts/6_pushback/pushesatthefrontandrotates.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace pushesatthefrontandrotates
+
+namespace takestheaddressandpushesatthefront {
+#include "../attempts/6_pushback/takestheaddressandpushesatthefront.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace takestheaddressandpushesatthefront
+
 } // namespace
 
 std::vector<cases::Case> cases::pushback()
@@ -96,9 +116,9 @@ std::vector<cases::Case> cases::pushback()
         {"TakesTheAddress", check::pushbackcheck<takestheaddress::Node, &takestheaddress::pushback>,
          cases::done, "", ""},
         {"WalksTheHead", check::pushbackcheck<walksthehead::Node, &walksthehead::pushback>, cases::notdone,
-         "not one to walk with", ""},
+         "head points to the new node, and the list is 4: the nodes it held are lost", ""},
         {"PushesAtTheFront", check::pushbackcheck<pushesatthefront::Node, &pushesatthefront::pushback>,
-         cases::notdone, "not one to walk with", ""},
+         cases::notdone, "the new node is at the front: the list is 4, 1, 2, 3", ""},
         {"TakesACopy", check::pushbackcheck<takesacopy::Node, &takesacopy::pushback>, cases::notdone,
          "pushback got a copy of head", ""},
         {"LeavesAnEmptyListAlone",
@@ -122,12 +142,26 @@ std::vector<cases::Case> cases::pushback()
         {"ForgetsTheValue", check::pushbackcheck<forgetsthevalue::Node, &forgetsthevalue::pushback>,
          cases::notdone, "holds the value pushback is given", ""},
         {"MakesALink", check::pushbackcheck<makesalink::Node, &makesalink::pushback>, cases::notdone,
-         "pushback makes one node", ""},
+         "pushback makes one block, the new node", ""},
         {"TakesNoHead", check::pushbackcheck<takesnohead::Node, &takesnohead::pushback>, cases::notdone,
          "pushback takes the caller's head", ""},
         {"GoesPastTheLast", check::pushbackcheck<goespastthelast::Node, &goespastthelast::pushback>,
          cases::notdone, "going through the null that ends the list", ""},
         {"NeverMovesOn", check::pushbackcheck<nevermoveson::Node, &nevermoveson::pushback>, cases::notdone,
          "each time round, the walk must move on", "", cases::endless},
+        {"StoresIntoHead", check::pushbackcheck<storesintohead::Node, &storesintohead::pushback>,
+         cases::notdone, "head points to the new node, and the list is 4: the nodes it held are lost", ""},
+        {"MakesTwoNodes", check::pushbackcheck<makestwonodes::Node, &makestwonodes::pushback>, cases::notdone,
+         "made more than one node, and the list is 4, 4", ""},
+        {"MakesTheNodeWithMalloc",
+         check::pushbackcheck<makesthenodewithmalloc::Node, &makesthenodewithmalloc::pushback>,
+         cases::notdone, "a node that malloc made", ""},
+        {"PushesAtTheFrontAndRotates",
+         check::pushbackcheck<pushesatthefrontandrotates::Node, &pushesatthefrontandrotates::pushback>,
+         cases::notdone, "values have moved from node to node: the list is 1, 2, 3, 4", ""},
+        {"TakesTheAddressAndPushesAtTheFront",
+         check::pushbackcheck<takestheaddressandpushesatthefront::Node,
+                              &takestheaddressandpushesatthefront::pushback>,
+         cases::notdone, "after pushback(&head, 4) on the list 1, 2, 3, the new node is at the front", ""},
     };
 }

@@ -97,6 +97,18 @@ namespace freestwice {
 #include "../attempts/7_removeall/freestwice.cpp" // NOLINT(bugprone-suspicious-include)
 } // namespace freestwice
 
+namespace recursesforever {
+#include "../attempts/7_removeall/recursesforever.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace recursesforever
+
+namespace deletesthenextnode {
+#include "../attempts/7_removeall/deletesthenextnode.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace deletesthenextnode
+
+namespace writesafterdeleting {
+#include "../attempts/7_removeall/writesafterdeleting.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace writesafterdeleting
+
 } // namespace
 
 std::vector<cases::Case> cases::removeall()
@@ -109,10 +121,10 @@ std::vector<cases::Case> cases::removeall()
          cases::done, "", ""},
         {"ReadsTheNodeAfterDeletingIt",
          check::removeallcheck<readsthenodeafterdeletingit::Node, &readsthenodeafterdeletingit::removeall>,
-         cases::notdone, "read what is needed of it before the delete", ""},
+         cases::notdone, "see which node each delete frees", ""},
         {"ReadsTheFirstAfterDeletingIt",
          check::removeallcheck<readsthefirstafterdeletingit::Node, &readsthefirstafterdeletingit::removeall>,
-         cases::notdone, "read the node after deleting it", ""},
+         cases::notdone, "is read before it is deleted, not after", ""},
         {"RemovesTheFirstOnly",
          check::removeallcheck<removesthefirstonly::Node, &removesthefirstonly::removeall>, cases::notdone,
          "removeall removes every node", ""},
@@ -152,6 +164,14 @@ std::vector<cases::Case> cases::removeall()
          check::removeallcheck<movesononlyafteraremoval::Node, &movesononlyafteraremoval::removeall>,
          cases::notdone, "either unlink a node or move on", "", cases::endless},
         {"FreesTwice", check::removeallcheck<freestwice::Node, &freestwice::removeall>, cases::notdone,
-         "delete each removed node once", ""},
+         "find the two deletes that reach the same node", ""},
+        {"RecursesForever", check::removeallcheck<recursesforever::Node, &recursesforever::removeall>,
+         cases::notdone, "when no node holds value", ""},
+        {"DeletesTheNextNode",
+         check::removeallcheck<deletesthenextnode::Node, &deletesthenextnode::removeall>, cases::notdone,
+         "see which node each delete frees", ""},
+        {"WritesAfterDeleting",
+         check::removeallcheck<writesafterdeleting::Node, &writesafterdeleting::removeall>, cases::notdone,
+         "removeall(head, 2) on the list 1, 2, 3, 2 wrote into a block after deleting it", ""},
     };
 }

@@ -22,7 +22,7 @@ struct Case {
     const char *version; // Shipped, Solved, or the attempt's mistake: Loops for attempts/1_swap/loops.cpp
     check::Check check;
     Verdict verdict;
-    const char *hint;   // part of the hint, or of the more direct one, where not done
+    const char *says;   // part of what was seen, the hint or the more direct one, where not done
     const char *output; // a line of the learner's output that is shown, or ""
     Limit limit = usual;
 };
