@@ -11,11 +11,11 @@ function(reseat_exercises_test)
   reseat_exercise_options(exercises_test)
   target_include_directories(exercises_test PRIVATE ${reseat_tests_dir})
   target_link_libraries(exercises_test PRIVATE GTest::gtest)
-  # The versions are wrong on purpose: one deletes what malloc made, one
-  # recurses with no end but a crash, which the compilers see too.  Each runs once and is never debugged: no optimisation.
-  set_source_files_properties(${exercises} PROPERTIES
-    COMPILE_OPTIONS
-    "$<$<CXX_COMPILER_ID:GNU>:-Wno-mismatched-new-delete>;$<$<CXX_COMPILER_ID:GNU,Clang>:-O0;-g0;-Wno-infinite-recursion>")
-  target_compile_options(exercises_test PRIVATE $<$<CXX_COMPILER_ID:GNU,Clang>:-O0>)
+  # Built as the other tests are (tests/CMakeLists.txt).  The versions are
+  # wrong on purpose: one deletes what malloc made, one recurses with no end
+  # but a crash, which the compilers see too.
+  target_compile_options(exercises_test PRIVATE $<$<CXX_COMPILER_ID:GNU,Clang>:-O0 -g0>)
+  set_source_files_properties(${exercises} PROPERTIES COMPILE_OPTIONS
+    "$<$<CXX_COMPILER_ID:GNU>:-Wno-mismatched-new-delete>;$<$<CXX_COMPILER_ID:GNU,Clang>:-Wno-infinite-recursion>")
   target_precompile_headers(exercises_test PRIVATE ${RESEAT_EXERCISES_DIR}/check/standard.hpp)
 endfunction()
