@@ -159,7 +159,7 @@ TEST_P(Cases, SayWhatTheVersionDid)
 #ifdef _WIN32
     const auto limit = run::timelimit;
 #else
-    const auto limit = c.limit == cases::endless ? std::chrono::milliseconds(1000) : run::timelimit;
+    const auto limit = c.limit == cases::endless ? std::chrono::milliseconds(500) : run::timelimit;
 #endif
     const run::Run run = parent::run(checks(), GetParam().index, limit);
     const exercise::Exercise checked{exercise.file, c.check, "", 0};
