@@ -38,20 +38,10 @@ struct Seen {
     std::size_t after = 0;   // and after it
 };
 
-// The verdict on a list that does not end in the new node after the nodes
-// that were there, or on a call that made more than it.  Unused where
-// pushback does not compile with the calls the check makes.
-inline Verdict judge(const Case &c, const Seen &seen, bool takescopy)
+// The verdict on a list whose walk did not end at a null: where it ended.
+inline Verdict judgeend(const Seen &seen)
 {
     const list::Walk &walk = seen.walk;
-    if (takescopy && c.count == 0 && seen.headkept) {
-        return check::notdone(
-            list::saw(seen.call, "head is still null"),
-            "pushback got a copy of head: a plain Node * parameter is a copy of the "
-            "caller's pointer, and storing into it leaves the caller's head null (README: "
-            "\"Where real code moves a caller's pointer: a linked list\")",
-            "take the caller's head itself, by reference, as the exercise had it: Node *&head");
-    }
     switch (walk.end) {
     case list::End::pattern:
     case list::End::freed:
@@ -99,6 +89,14 @@ inline Verdict judge(const Case &c, const Seen &seen, bool takescopy)
             "make the node with new, new Node{value, nullptr}, and link in its address");
     case list::End::null: break;
     }
+    return check::done();
+}
+
+// The verdict on a list that ends at a null, but whose nodes are not all
+// there, in their places, with the new node after them.
+inline Verdict judgeorder(const Case &c, const Seen &seen)
+{
+    const list::Walk &walk = seen.walk;
     if (walk.made > 1) {
         return check::notdone(
             list::saw(seen.call, "pushback made more than one node, and the list is ", list::values(walk)),
@@ -148,6 +146,28 @@ inline Verdict judge(const Case &c, const Seen &seen, bool takescopy)
                               "\"Where real code moves a caller's pointer: a linked list\")",
                               "leave head where it is and walk a pointer of pushback's own: Node **link = "
                               "&head, moved on along &(*link)->next");
+    }
+    return check::done();
+}
+
+// The verdict on the list pushback(head, 4) left, unless judgeend() or
+// judgeorder() find it wrong.  Unused where pushback does not compile with
+// the calls the check makes.
+inline Verdict judge(const Case &c, const Seen &seen, bool takescopy)
+{
+    const list::Walk &walk = seen.walk;
+    if (takescopy && c.count == 0 && seen.headkept) {
+        return check::notdone(
+            list::saw(seen.call, "head is still null"),
+            "pushback got a copy of head: a plain Node * parameter is a copy of the "
+            "caller's pointer, and storing into it leaves the caller's head null (README: "
+            "\"Where real code moves a caller's pointer: a linked list\")",
+            "take the caller's head itself, by reference, as the exercise had it: Node *&head");
+    }
+    for (const Verdict &verdict : {judgeend(seen), judgeorder(c, seen)}) {
+        if (!verdict.done) {
+            return verdict;
+        }
     }
     if (c.count == 0 && walk.reached == 0) {
         return check::notdone(list::saw(seen.call, "head is still null"),

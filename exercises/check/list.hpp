@@ -5,6 +5,7 @@
 
 #include "heap.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -62,57 +63,54 @@ struct Walk {
     const void *stop = nullptr;     // where a walk that did not end at null stopped
 };
 
+// Where a node reached is: the check's node number `index`, a node made by
+// the call (`made`), or, for a node that is neither, where the walk ends.
+template <typename N> End classify(const N *node, const Made<N> &list, heap::Serial since, std::size_t &index)
+{
+    if (heap::frompattern(node)) {
+        return End::pattern;
+    }
+    index = 0;
+    while (index < list.count && list.nodes.at(index) != node) {
+        ++index;
+    }
+    if (index < list.count) {
+        return heap::islive(list.serials.at(index)) ? End::null : End::freed;
+    }
+    index = made;
+    if (heap::serial(node) > since) {
+        return End::null;
+    }
+    return heap::freed(node) ? End::freed : End::other;
+}
+
 // Walks from head.  A node made by the call is one allocated after block
 // number `since`.
 template <typename N> Walk walk(const N *head, const Made<N> &list, heap::Serial since)
 {
     Walk walk;
-    std::array<bool, most> visited{};
-    std::array<const N *, most + 2> madenodes{};
+    std::array<const N *, most + 2> passed{};
     for (const N *node = head; node != nullptr; node = node->next) {
         walk.stop = node;
-        if (heap::frompattern(node)) {
-            walk.end = End::pattern;
+        std::size_t index = 0;
+        walk.end = classify(node, list, since, index);
+        if (walk.end != End::null) {
             return walk;
         }
-        std::size_t i = 0;
-        while (i < list.count && list.nodes.at(i) != node) {
-            ++i;
-        }
-        if (i < list.count) {
-            if (!heap::islive(list.serials.at(i))) {
-                walk.end = End::freed;
-                return walk;
-            }
-            if (visited.at(i)) {
-                walk.end = End::again;
-                return walk;
-            }
-            visited.at(i) = true;
-            walk.moved = walk.moved || node->value != list.values.at(i);
-        } else if (heap::serial(node) > since) {
-            for (std::size_t k = 0; k < walk.made; ++k) {
-                if (madenodes.at(k) == node) {
-                    walk.end = End::again;
-                    return walk;
-                }
-            }
-            if (walk.madenode == nullptr) {
-                walk.madenode = node;
-                walk.madevalue = node->value;
-            }
-            madenodes.at(walk.made++) = node;
-            i = made;
-        } else {
-            walk.end = heap::freed(node) ? End::freed : End::other;
-            return walk;
-        }
-        if (walk.reached == walk.order.size()) {
+        // The nodes not yet passed are null in `passed`, which no node is.
+        if (std::find(passed.begin(), passed.end(), node) != passed.end() || walk.reached == passed.size()) {
             walk.end = End::again;
             return walk;
         }
+        if (index != made) {
+            walk.moved = walk.moved || node->value != list.values.at(index);
+        } else if (walk.made++ == 0) {
+            walk.madenode = node;
+            walk.madevalue = node->value;
+        }
+        passed.at(walk.reached) = node;
         walk.values.at(walk.reached) = node->value;
-        walk.order.at(walk.reached++) = i;
+        walk.order.at(walk.reached++) = index;
     }
     walk.stop = nullptr;
     return walk;
