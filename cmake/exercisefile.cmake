@@ -1,15 +1,17 @@
-# Writes the header through which build/exercises' check of an exercise
-# includes it: the file's path, EXERCISE, and its content, exercisecontent,
-# from which the checker knows the version it was compiled with.  Run by the
-# build each time the exercise changes.
-# Usage: cmake -DFILE=exercises/1_swap.cpp -DOUTPUT=.../exercise_1_swap.hpp -P exercisefile.cmake
+# Writes the header through which a checker's check of an exercise includes
+# it: the file's path, EXERCISE; its name in the source tree, as the checker
+# writes it, EXERCISE_NAME; and its content, exercisecontent, from which the
+# checker knows the version it was compiled with.  Run by the build each
+# time the exercise changes.
+# Usage: cmake -DFILE=/.../exercises/1_swap.cpp -DNAME=exercises/1_swap.cpp -DOUTPUT=.../exercise_1_swap.hpp
+#              -P exercisefile.cmake
 file(READ ${FILE} hex HEX)
 string(LENGTH "${hex}" size)
 math(EXPR size "${size} / 2")
 string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
 string(REGEX REPLACE "((0x..,){16})" "\\1\n    " bytes "${bytes}")
 file(WRITE ${OUTPUT}.new "// Written by the build from ${FILE}: change that file, not this one.\n"
-  "#pragma once\n#include <array>\n#define EXERCISE \"${FILE}\"\n"
+  "#pragma once\n#include <array>\n#define EXERCISE \"${FILE}\"\n#define EXERCISE_NAME \"${NAME}\"\n"
   "inline constexpr std::array<unsigned char, ${size}> exercisecontent = {\n    ${bytes}};\n")
 file(COPY_FILE ${OUTPUT}.new ${OUTPUT} ONLY_IF_DIFFERENT)
 file(REMOVE ${OUTPUT}.new)

@@ -53,36 +53,54 @@ macro(reseat_add_exercises_checker)
     set_target_properties(exercises_checker PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
   endif()
 
-  # build/exercises: its main, and each exercise's check compiled against
-  # the exercise, which reaches the check through a header that the build
-  # writes again whenever the exercise changes (exercise_<exercise>.hpp:
-  # the file's path and its content, for the checker to know whether the
-  # file has changed since).  The table of the checks, exercises.hpp, is
-  # written from the list.
-  add_executable(exercises ${check}/main.cpp)
-  reseat_exercise_options(exercises)
-  set(generated ${PROJECT_BINARY_DIR}/exercises_include)
-  target_include_directories(exercises PRIVATE ${generated})
+  # build/exercises: the exercises as the learner has them.  The table of
+  # the checks, exercises.hpp, is written from the list, for every checker.
   set(declarations "")
   set(table "")
   foreach(exercise IN LISTS RESEAT_EXERCISES)
     string(REGEX REPLACE "^[0-9]+_" "" name ${exercise})
     string(APPEND declarations "exercise::Exercise ${name}exercise();\n")
     string(APPEND table "${name}exercise(), ")
-    set(file ${RESEAT_EXERCISES_DIR}/${exercise}.cpp)
-    add_custom_command(OUTPUT ${generated}/exercise_${exercise}.hpp
-      COMMAND ${CMAKE_COMMAND} -DFILE=${file} -DOUTPUT=${generated}/exercise_${exercise}.hpp
-              -P ${PROJECT_SOURCE_DIR}/cmake/exercisefile.cmake
-      DEPENDS ${file} ${PROJECT_SOURCE_DIR}/cmake/exercisefile.cmake
-      VERBATIM)
-    target_sources(exercises PRIVATE ${check}/${exercise}.cpp ${generated}/exercise_${exercise}.hpp)
-    # Listed, not compiled on their own, so that IDEs show the files to edit.
-    target_sources(exercises PRIVATE ${file})
-    set_source_files_properties(${file} PROPERTIES HEADER_FILE_ONLY ON)
   endforeach()
   string(REGEX REPLACE ", $" "" table "${table}")
-  configure_file(${check}/exercises.hpp.in ${generated}/exercises.hpp @ONLY)
-  # The standard headers that the checks include, compiled once, ahead of
-  # them, so that they cost the learner's edit and build nothing.
-  target_precompile_headers(exercises PRIVATE ${check}/standard.hpp)
+  configure_file(${check}/exercises.hpp.in ${PROJECT_BINARY_DIR}/exercises_include/exercises.hpp @ONLY)
+  add_library(exercises_table INTERFACE)
+  target_include_directories(exercises_table INTERFACE ${PROJECT_BINARY_DIR}/exercises_include)
+  reseat_checker(exercises ${RESEAT_EXERCISES_DIR})
 endmacro()
+
+# Makes the executable `target`, a checker of the exercises in `dir`, a
+# folder of the source tree: its main, and each exercise's check compiled
+# against the exercise's file there, which reaches the check through a
+# header that the build writes again whenever the file changes
+# (exercise_<exercise>.hpp: the file's path and its content, for the checker
+# to know whether the file has changed since).
+function(reseat_checker target dir)
+  set(check ${RESEAT_EXERCISES_DIR}/check)
+  add_executable(${target} ${check}/main.cpp)
+  reseat_exercise_options(${target})
+  set(generated ${PROJECT_BINARY_DIR}/${target}_include)
+  target_include_directories(${target} PRIVATE ${generated})
+  target_link_libraries(${target} PRIVATE exercises_table)
+  foreach(exercise IN LISTS RESEAT_EXERCISES)
+    set(file ${dir}/${exercise}.cpp)
+    file(RELATIVE_PATH name ${RESEAT_EXERCISES_DIR}/.. ${file})
+    add_custom_command(OUTPUT ${generated}/exercise_${exercise}.hpp
+      COMMAND ${CMAKE_COMMAND} -DFILE=${file} -DNAME=${name} -DOUTPUT=${generated}/exercise_${exercise}.hpp
+              -P ${RESEAT_EXERCISES_DIR}/../cmake/exercisefile.cmake
+      DEPENDS ${file} ${RESEAT_EXERCISES_DIR}/../cmake/exercisefile.cmake
+      VERBATIM)
+    target_sources(${target} PRIVATE ${check}/${exercise}.cpp ${generated}/exercise_${exercise}.hpp)
+    # Listed, not compiled on their own, so that IDEs show the files to edit.
+    target_sources(${target} PRIVATE ${file})
+    set_source_files_properties(${file} PROPERTIES HEADER_FILE_ONLY ON)
+  endforeach()
+  # The standard headers that the checks include, compiled once, ahead of
+  # them, so that they cost the learner's edit and build nothing; shared by
+  # the other checkers, which are compiled alike.
+  if(target STREQUAL "exercises")
+    target_precompile_headers(${target} PRIVATE ${check}/standard.hpp)
+  else()
+    target_precompile_headers(${target} REUSE_FROM exercises)
+  endif()
+endfunction()

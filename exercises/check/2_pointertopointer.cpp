@@ -1,8 +1,9 @@
-// build/exercises' check of exercise 2, compiled against the exercise as the
-// learner has it: the build names its file, and writes out its content, in
-// the header exercise_2_pointertopointer.hpp.  The exercise is included in a namespace of its
-// own, after the standard headers that an exercise may include, so that a
-// helper named alike in two exercises is two functions.
+// A checker's check of exercise 2, compiled against a version of the
+// exercise (as the learner has it, for build/exercises): the build names its
+// file, and writes out its content, in the header exercise_2_pointertopointer.hpp.  The
+// exercise is included in a namespace of its own, after the standard headers
+// that an exercise may include, so that a helper named alike in two
+// exercises is two functions.
 #include "2_pointertopointer.hpp"
 #include "exercise_2_pointertopointer.hpp"
 #include "exercises.hpp"
@@ -16,6 +17,5 @@ exercise::Exercise check::pointertopointerexercise()
 {
     // The content it was compiled with, as the build wrote it.
     constexpr std::uint64_t compiled = exercise::fingerprint(exercisecontent.data(), exercisecontent.size());
-    return {"exercises/2_pointertopointer.cpp", pointertopointercheck<&exercise2::pointat>, EXERCISE,
-            compiled};
+    return {EXERCISE_NAME, pointertopointercheck<&exercise2::pointat>, EXERCISE, compiled};
 }
