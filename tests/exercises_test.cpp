@@ -24,6 +24,7 @@
 #include <map>
 #include <memory>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -185,6 +186,17 @@ TEST_P(Cases, SayWhatTheVersionDid)
         EXPECT_NE((line("\n  saw:  ") + "\n" + line("\n  hint: ") + "\n" + line("\n  more: ")).find(c.says),
                   std::string::npos)
             << "neither what was seen nor either hint says '" << c.says << "'";
+    }
+    if (*c.draws != '\0') {
+        EXPECT_NE(full.find(c.draws), std::string::npos) << "the drawing does not show '" << c.draws << "'";
+    }
+    // Every line fits an 80-column terminal, the learner's own output aside.
+    std::istringstream lines(full);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("  out:  ", 0) != 0 && line.rfind("  saw:  ", 0) != 0 &&
+            line.rfind("  hint: ", 0) != 0 && line.rfind("  more: ", 0) != 0) {
+            EXPECT_LE(line.size(), 80U) << line;
+        }
     }
     if (*c.output != '\0') {
         EXPECT_NE(full.find(std::string("\n  out:  ") + c.output + "\n"), std::string::npos)

@@ -3,6 +3,7 @@
 // as the checker judges them.  What only a real child shows (a crash caught,
 // a time limit kept) is exercises_test's.
 #include "check.hpp"
+#include "drawing.hpp"
 #include "judge.hpp"
 #include "protocol.hpp"
 #include "suite.hpp"
@@ -284,5 +285,80 @@ TEST(Judge, SaysTheTimeLimitKept)
         EXPECT_EQ(judge::judge(run).saw, std::string("swappointers(p, q) did not return within ") + words);
     }
 }
+
+// The drawing of what a list exercise's call did, laid out from the
+// description a check sends, as the README draws a list.
+struct Drawn {
+    const char *name;
+    const char *description;
+    const char *lines;
+};
+
+void PrintTo(const Drawn &drawn, std::ostream *out)
+{
+    *out << drawn.name;
+}
+
+class Drawing : public testing::TestWithParam<Drawn> {};
+
+TEST_P(Drawing, LaysOutTheLists)
+{
+    EXPECT_EQ(drawing::lists(GetParam().description), GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, Drawing,
+    testing::Values(Drawn{"NothingToDraw", "", ""},
+                    Drawn{"PutAtTheFront", "A1 .|N4 A1 .|A1 N4 .||",
+                          "  head, before the call:\n"
+                          "    +---+   +---+------+\n"
+                          "    | o---->| 1 | null |\n"
+                          "    +---+   +---+------+\n"
+                          "              A\n"
+                          "  after it:\n"
+                          "    +---+   +---+---+   +---+------+\n"
+                          "    | o---->| 4 | o---->| 1 | null |\n"
+                          "    +---+   +---+---+   +---+------+\n"
+                          "              N new       A\n"
+                          "  done, it would be:\n"
+                          "    +---+   +---+---+   +---+------+\n"
+                          "    | o---->| 1 | o---->| 4 | null |\n"
+                          "    +---+   +---+---+   +---+------+\n"
+                          "              A           N new\n"},
+                    // An empty list, a circle, and nodes lost and freed.
+                    Drawn{"EmptiedInACircle", ".|A5 B5 *A|.|C5 |D12 ",
+                          "  head, before the call:\n"
+                          "    +------+\n"
+                          "    | null |\n"
+                          "    +------+\n"
+                          "  after it:\n"
+                          "    +---+   +---+---+   +---+---+\n"
+                          "    | o---->| 5 | o---->| 5 | o---->?\n"
+                          "    +---+   +---+---+   +---+---+\n"
+                          "              A           B\n"
+                          "    the last arrow leads back to node A\n"
+                          "    lost, with nothing leading to them: C holding 5\n"
+                          "    freed by the call: D holding 12\n"
+                          "  done, it would be:\n"
+                          "    +------+\n"
+                          "    | null |\n"
+                          "    +------+\n"},
+                    // Wider than a terminal: the first five nodes, and a count of the rest.
+                    Drawn{"TooLong", ".|A1 B2 C3 D4 N5 O6 .|.||",
+                          "  head, before the call:\n"
+                          "    +------+\n"
+                          "    | null |\n"
+                          "    +------+\n"
+                          "  after it:\n"
+                          "    +---+   +---+---+   +---+---+   +---+---+   +---+---+   +---+---+\n"
+                          "    | o---->| 1 | o---->| 2 | o---->| 3 | o---->| 4 | o---->| 5 | o---->...\n"
+                          "    +---+   +---+---+   +---+---+   +---+---+   +---+---+   +---+---+\n"
+                          "              A           B           C           D           N new\n"
+                          "    and 1 more node\n"
+                          "  done, it would be:\n"
+                          "    +------+\n"
+                          "    | null |\n"
+                          "    +------+\n"}),
+    suite::byname);
 
 } // namespace

@@ -277,7 +277,17 @@ template <auto pushback, typename N> Verdict pushonto(const Case &c, Announce ca
     const auto here = reinterpret_cast<std::uintptr_t>(&made);           // NOLINT(*-reinterpret-cast)
     const auto there = reinterpret_cast<std::uintptr_t>(seen.walk.stop); // NOLINT(*-reinterpret-cast)
     seen.onstack = (there > here ? there - here : here - there) < (std::uintptr_t{1} << 16);
-    return judge(c, seen, std::is_invocable_v<decltype(pushback), N *, int>);
+    check::Verdict verdict = judge(c, seen, std::is_invocable_v<decltype(pushback), N *, int>);
+    if (!verdict.done) {
+        // Done, the list would hold its nodes, then a new one holding 4.
+        verdict.drawing = list::drawing(made, seen.walk, [&c](list::Line &line) {
+            for (std::size_t i = 0; i < c.count; ++i) {
+                line.add(list::letters.substr(i, 1)).add(c.values.at(i)).add(" ");
+            }
+            line.add("N4 .");
+        });
+    }
+    return verdict;
 }
 
 template <typename N, auto pushback> Verdict run(Announce calling)

@@ -301,7 +301,19 @@ template <auto removeall, typename N> Verdict removefrom(const Case &c, Announce
     // No node is made by the call: every block made since the list counts
     // as none of its nodes.
     seen.walk = list::walk(static_cast<const N *>(head), made, ~heap::Serial{0});
-    return judge(c, seen, std::is_invocable_v<decltype(removeall), N *, int>);
+    check::Verdict verdict = judge(c, seen, std::is_invocable_v<decltype(removeall), N *, int>);
+    if (!verdict.done) {
+        // Done, the list would hold the nodes that stay, and no other.
+        verdict.drawing = list::drawing(made, seen.walk, [&c](list::Line &line) {
+            for (std::size_t i = 0; i < c.count; ++i) {
+                if (!removes(c, i)) {
+                    line.add(list::letters.substr(i, 1)).add(c.values.at(i)).add(" ");
+                }
+            }
+            line.add(".");
+        });
+    }
+    return verdict;
 }
 
 template <typename N, auto removeall> Verdict run(Announce calling)

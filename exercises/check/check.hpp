@@ -27,16 +27,17 @@ struct Verdict {
     const char *saw = "";
     const char *hint = "";
     const char *more = "";
+    const char *drawing = ""; // what the call did, to be drawn (drawing.hpp), or ""
 };
 
 inline Verdict done()
 {
-    return {true, "", "", ""};
+    return {true, "", "", "", ""};
 }
 
 inline Verdict notdone(const char *saw, const char *hint, const char *more)
 {
-    return {false, saw, hint, more};
+    return {false, saw, hint, more, ""};
 }
 
 // A check's own hint for one way a call can go wrong, and its more direct

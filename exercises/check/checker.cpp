@@ -1,5 +1,6 @@
 #include "checker.hpp"
 
+#include "drawing.hpp"
 #include "judge.hpp"
 
 #include <cstdio>
@@ -123,6 +124,7 @@ std::string checker::report(const exercise::Exercise &exercise, const run::Run &
         text += showoutput(run.output, run.output.size() >= run::outputlimit);
         if (!outcome.done) {
             text += "  saw:  " + outcome.saw + "\n";
+            text += drawing::lists(outcome.drawing);
             text += "  hint: " + outcome.hint + "\n";
             if (more) {
                 text += "  more: " + outcome.more + "\n";

@@ -44,10 +44,10 @@ judge::Outcome judge::judge(const run::Run &run)
     if (sent.verdict) {
         const auto &verdict = *sent.verdict;
         if (verdict[protocol::VerdictField::done] == "done") {
-            return {true, "", "", ""};
+            return {true, "", "", "", ""};
         }
         return {false, verdict[protocol::VerdictField::saw], verdict[protocol::VerdictField::hint],
-                verdict[protocol::VerdictField::more]};
+                verdict[protocol::VerdictField::more], verdict[protocol::VerdictField::drawing]};
     }
     // The check reached no verdict: how it failed, in its own words if it
     // could send them, else as the system tells.
@@ -64,7 +64,7 @@ judge::Outcome judge::judge(const run::Run &run)
     }
     const failures::Description &failed = failures::describe(failure);
     Outcome outcome{false, sent.call ? (*sent.call)[CallField::name] : "the check, before any call of yours,",
-                    failed.hint, failed.more};
+                    failed.hint, failed.more, ""};
     outcome.saw += failed.saw;
     if (failure == Failure::endless) {
         outcome.saw += " " + inwords(run.limit);

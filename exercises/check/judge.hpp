@@ -14,7 +14,8 @@ struct Outcome {
     bool done = false;
     std::string saw;
     std::string hint;
-    std::string more; // the more direct hint, shown when asked for
+    std::string more;    // the more direct hint, shown when asked for
+    std::string drawing; // what the call did, described for drawing.hpp, or ""
 };
 
 Outcome judge(const run::Run &run);

@@ -61,6 +61,7 @@ struct Walk {
     const void *madenode = nullptr; // the first of them, if one was reached
     int madevalue = 0;              // and its value
     const void *stop = nullptr;     // where a walk that did not end at null stopped
+    std::size_t backto = 0;         // in a circle, the place in `order` of the node come back to
 };
 
 // Where a node reached is: the check's node number `index`, a node made by
@@ -98,8 +99,10 @@ template <typename N> Walk walk(const N *head, const Made<N> &list, heap::Serial
             return walk;
         }
         // The nodes not yet passed are null in `passed`, which no node is.
-        if (std::find(passed.begin(), passed.end(), node) != passed.end() || walk.reached == passed.size()) {
+        const auto again = std::find(passed.begin(), passed.end(), node);
+        if (again != passed.end() || walk.reached == passed.size()) {
             walk.end = End::again;
+            walk.backto = static_cast<std::size_t>(again - passed.begin()) % passed.size();
             return walk;
         }
         if (index != made) {
@@ -162,6 +165,98 @@ inline const char *values(const Walk &walk)
     }
     text.at(length) = '\0';
     return text.data();
+}
+
+// A line of text made by a check, which lasts as long as the check's
+// process: a check's words reach the checker once it has returned.  (Made
+// without std::string, whose header slows the compiling of a check.)
+class Line {
+public:
+    Line &add(std::string_view part)
+    {
+        for (const char letter : part) {
+            if (length_ + 1 < text_.size()) {
+                text_.at(length_++) = letter;
+            }
+        }
+        text_.at(length_) = '\0';
+        return *this;
+    }
+    Line &add(int value)
+    {
+        std::array<char, 12> digits{};
+        std::size_t count = 0;
+        for (unsigned magnitude = value < 0 ? 0U - static_cast<unsigned>(value)
+                                            : static_cast<unsigned>(value);
+             count == 0 || magnitude > 0; magnitude /= 10) {
+            digits.at(count++) = static_cast<char>('0' + magnitude % 10);
+        }
+        if (value < 0) {
+            digits.at(count++) = '-';
+        }
+        while (count > 0) {
+            add(std::string_view(&digits.at(--count), 1));
+        }
+        return *this;
+    }
+    const char *text() const { return text_.data(); }
+
+private:
+    std::array<char, 512> text_{};
+    std::size_t length_ = 0;
+};
+
+// The list a walk went through, as a drawing describes it (drawing.hpp):
+// the check's nodes are A, B, ... by their place in the list it made, the
+// call's N, O, ... in the order the walk met them.
+inline constexpr std::string_view letters = "ABCD";
+
+inline void describe(Line &line, const Walk &walk)
+{
+    std::array<char, most + 2> names{};
+    std::size_t madecount = 0;
+    for (std::size_t i = 0; i < walk.reached; ++i) {
+        const std::size_t index = walk.order.at(i);
+        names.at(i) = static_cast<char>(index == made ? 'N' + madecount++ : 'A' + index);
+        line.add(std::string_view(&names.at(i), 1)).add(walk.values.at(i)).add(" ");
+    }
+    switch (walk.end) {
+    case End::null: line.add("."); break;
+    case End::again: line.add("*").add(std::string_view(&names.at(walk.backto), 1)); break;
+    case End::freed: line.add("!"); break;
+    case End::pattern: line.add("~"); break;
+    case End::other: line.add("?"); break;
+    }
+}
+
+// What a drawing of a list exercise's call is made of: the list the check
+// made, the walk of what the call left, and what done would be, which
+// `done` adds to a line.  The check's nodes that the walk did not reach
+// are lost if still allocated, and freed if not.
+template <typename N, typename Done> const char *drawing(const Made<N> &list, const Walk &walk, Done done)
+{
+    static Line line;
+    line = Line();
+    for (std::size_t i = 0; i < list.count; ++i) {
+        line.add(letters.substr(i, 1)).add(list.values.at(i)).add(" ");
+    }
+    line.add(".|");
+    describe(line, walk);
+    line.add("|");
+    done(line);
+    for (const bool live : {true, false}) {
+        line.add("|");
+        for (std::size_t i = 0; i < list.count; ++i) {
+            bool reached = false;
+            for (std::size_t k = 0; k < walk.reached; ++k) {
+                reached = reached || walk.order.at(k) == i;
+            }
+            if (!reached && heap::islive(list.serials.at(i)) == live) {
+                line.add(letters.substr(i, 1)).add(list.values.at(i)).add(" ");
+            }
+        }
+    }
+    return line.text();
 }
 
 // The call as it is made: `call` as written for a Node *& parameter, such

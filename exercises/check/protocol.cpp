@@ -109,6 +109,7 @@ void protocol::sendverdict(Write write, const check::Verdict &verdict)
         .set(VerdictField::saw, verdict.saw)
         .set(VerdictField::hint, verdict.hint)
         .set(VerdictField::more, verdict.more)
+        .set(VerdictField::drawing, verdict.drawing)
         .send(write);
 }
 

@@ -37,9 +37,9 @@ enum class CallField : unsigned char {
     count
 };
 
-// The check's verdict: "done", or "not done" with what it saw, its hint and
-// its more direct hint.
-enum class VerdictField : unsigned char { done, saw, hint, more, count };
+// The check's verdict: "done", or "not done" with what it saw, its hint, its
+// more direct hint, and a description of what the call did, to be drawn.
+enum class VerdictField : unsigned char { done, saw, hint, more, drawing, count };
 
 // How the check failed to reach a verdict, and a detail, such as the
 // exception's message or the signal.

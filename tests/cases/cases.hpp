@@ -25,6 +25,7 @@ struct Case {
     const char *says;   // part of what was seen, the hint or the more direct one, where not done
     const char *output; // a line of the learner's output that is shown, or ""
     Limit limit = usual;
+    const char *draws = ""; // part of a line of the drawing of what the call did, or ""
 };
 
 std::vector<Case> swap();

@@ -1,0 +1,25 @@
+// Drawings of what a check's call did, in the README's notation: boxes for
+// pointers and nodes, an o and an arrow for the address a pointer holds.  A
+// check describes the lists it saw in a line of text, which reaches the
+// checker with its verdict; this lays that out.
+//
+// A list is described by its nodes from head, each as its letter and its
+// value ("A1": the check's first node, holding 1; the call's nodes are N, O,
+// and on), separated by blanks, then how it ends: "." at a null, "*A" back at
+// node A (a circle), "!" at a node already freed, "~" at an address read from
+// a freed node, "?" at a block that is no node.  A description holds, each
+// after a "|", the list before the call, the list after it, the list that
+// would be done, the nodes left with nothing leading to them, and those the
+// call freed.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace drawing {
+
+// The lines that draw `description`, each ending in a line feed, none wider
+// than 80 columns; empty for an empty description.
+std::string lists(std::string_view description);
+
+} // namespace drawing
