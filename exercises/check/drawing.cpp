@@ -52,65 +52,73 @@ struct Rows {
         lines[1] += middle;
         lines[2] += top;
         lines[3] += letter;
+        lines[3].resize(lines[0].size(), ' ');
+    }
+    // The rows, each without the blanks at its end, and none empty.
+    std::string text()
+    {
+        std::string drawn;
+        for (std::string &line : lines) {
+            line.erase(line.find_last_not_of(' ') + 1);
+            if (!line.empty()) {
+                drawn += line + "\n";
+            }
+        }
+        return drawn;
     }
 };
 
-// Draws head and the list `tokens` after it, indented.
-std::string list(std::string_view tokens)
-{
+// A list described: its nodes, and how it ends.
+struct List {
     std::vector<Node> nodes;
     std::string_view end = ".";
+};
+
+List parse(std::string_view tokens)
+{
+    List list;
     for (const std::string_view token : split(tokens, ' ')) {
-        if (token.empty()) {
-            continue;
-        }
         if (token.size() >= 2 && token[0] >= 'A' && token[0] <= 'Z') {
-            nodes.push_back({token[0], std::string(token.substr(1))});
-        } else {
-            end = token;
+            list.nodes.push_back({token[0], std::string(token.substr(1))});
+        } else if (!token.empty()) {
+            list.end = token;
         }
     }
+    return list;
+}
+
+// Draws head and the list `tokens` after it, indented.
+std::string draw(std::string_view tokens)
+{
+    const List list = parse(tokens);
+    const bool null = list.end == ".";
     Rows rows;
-    const bool null = end == ".";
-    if (nodes.empty() && null) {
+    if (list.nodes.empty() && null) {
         rows.add("    +------+", "    | null |", "");
     } else {
         rows.add("    +---+   ", "    | o---->", "");
     }
-    rows.lines[3].resize(rows.lines[0].size(), ' ');
-    for (std::size_t i = 0; i < nodes.size() && i < widest; ++i) {
-        const Node &node = nodes[i];
-        const std::string dashes(node.value.size() + 2, '-');
-        const bool last = i + 1 == nodes.size() && null;
+    for (std::size_t i = 0; i < list.nodes.size() && i < widest; ++i) {
+        const Node &node = list.nodes[i];
+        const std::string top = "+" + std::string(node.value.size() + 2, '-');
         const std::string value = "| " + node.value + " |";
-        std::string letter(1, node.letter);
-        letter += node.letter >= 'N' ? " new" : "";
-        if (last) {
-            rows.add("+" + dashes + "+------+", value + " null |", "  " + letter);
+        const std::string letter = "  " + std::string(1, node.letter) + (node.letter >= 'N' ? " new" : "");
+        if (i + 1 == list.nodes.size() && null) {
+            rows.add(top + "+------+", value + " null |", letter);
         } else {
-            rows.add("+" + dashes + "+---+   ", value + " o---->", "  " + letter);
+            rows.add(top + "+---+   ", value + " o---->", letter);
         }
-        rows.lines[3].resize(rows.lines[0].size(), ' ');
     }
-    std::string drawn;
     std::string after;
-    if (nodes.size() > widest) {
+    if (list.nodes.size() > widest) {
         rows.lines[1] += "...";
-        const std::size_t more = nodes.size() - widest;
+        const std::size_t more = list.nodes.size() - widest;
         after = "    and " + std::to_string(more) + (more == 1 ? " more node\n" : " more nodes\n");
     } else if (!null) {
         rows.lines[1] += "?";
-        after = "    the last arrow leads " + ending(end) + "\n";
+        after = "    the last arrow leads " + ending(list.end) + "\n";
     }
-    for (std::string &line : rows.lines) {
-        while (!line.empty() && line.back() == ' ') {
-            line.pop_back();
-        }
-        if (!line.empty()) {
-            drawn += line + "\n";
-        }
-    }
-    return drawn + after;
+    return rows.text() + after;
 }
 
 // The nodes listed, as "A 1, B 2".
@@ -135,8 +143,8 @@ std::string drawing::lists(std::string_view description)
     }
     const std::vector<std::string_view> parts = split(description, '|');
     const auto part = [&parts](std::size_t i) { return i < parts.size() ? parts[i] : std::string_view(); };
-    std::string drawn = "  head, before the call:\n" + list(part(0));
-    drawn += "  after it:\n" + list(part(1));
+    std::string drawn = "  head, before the call:\n" + draw(part(0));
+    drawn += "  after it:\n" + draw(part(1));
     if (!named(part(3)).empty()) {
         drawn += "    lost, with nothing leading to them: " + named(part(3)) + "\n";
     }
@@ -144,7 +152,7 @@ std::string drawing::lists(std::string_view description)
         drawn += "    freed by the call: " + named(part(4)) + "\n";
     }
     if (!part(2).empty()) {
-        drawn += "  done, it would be:\n" + list(part(2));
+        drawn += "  done, it would be:\n" + draw(part(2));
     }
     return drawn;
 }
