@@ -180,9 +180,8 @@ TEST_F(MovedTree, TouchedChangesNothing)
 TEST_F(MovedTree, EditedSaysBuildAgain)
 {
     std::ofstream(tree() / "exercises" / "3_replace.cpp", std::ios::app) << "// edited\n";
-    const std::string changed =
-        "exercises/3_replace.cpp: changed since the checker was built: build again (if "
-        "the build fails, the compiler's error says why)\n";
+    const std::string changed = "exercises/3_replace.cpp: changed since the checker was built: build again\n"
+                                "  (if the build fails, the compiler's error says why)\n";
     for (const std::vector<std::string> &args : {std::vector<std::string>{}, std::vector<std::string>{"3"}}) {
         const harness::Result result = check(checker().string(), args);
         EXPECT_NE(result.out.find(changed), std::string::npos) << result.out;

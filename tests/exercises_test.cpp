@@ -167,6 +167,13 @@ TEST_P(Cases, SayWhatTheVersionDid)
     const std::string full = checker::report(checked, run, true, true);
     const std::string bydefault = checker::report(checked, run, true, false);
     SCOPED_TRACE("the checker wrote:\n" + full);
+    // What was seen and the hints, each on a line of its own, as on a
+    // terminal wide enough for them.
+    std::string unwrapped = full;
+    for (std::size_t at = unwrapped.find("\n        "); at != std::string::npos;
+         at = unwrapped.find("\n        ", at)) {
+        unwrapped.replace(at, 9, " ");
+    }
 
     const std::string verdict =
         std::string(exercise.file) + (c.verdict == cases::done ? ": done\n" : ": not done\n");
@@ -174,11 +181,11 @@ TEST_P(Cases, SayWhatTheVersionDid)
     const bool seen = full.find("\n  saw:  ") != std::string::npos;
     EXPECT_EQ(seen, c.verdict == cases::notdone);
     if (c.verdict == cases::notdone) {
-        const auto line = [&full](std::string_view mark) {
-            const std::size_t at = full.find(mark);
+        const auto line = [&unwrapped](std::string_view mark) {
+            const std::size_t at = unwrapped.find(mark);
             return at == std::string::npos
                        ? std::string()
-                       : full.substr(at + mark.size(), full.find('\n', at) - at - mark.size());
+                       : unwrapped.substr(at + mark.size(), unwrapped.find('\n', at) - at - mark.size());
         };
         EXPECT_FALSE(line("\n  saw:  ").empty());
         EXPECT_FALSE(line("\n  hint: ").empty());

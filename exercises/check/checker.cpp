@@ -3,6 +3,7 @@
 #include "drawing.hpp"
 #include "judge.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -13,6 +14,9 @@ namespace {
 
 // Of the learner's output, this many lines are shown.
 constexpr std::size_t outputlines = 20;
+
+// The checker's lines fit a terminal this wide.
+constexpr std::size_t columns = 80;
 
 void print(std::string_view text)
 {
@@ -55,6 +59,39 @@ std::string showoutput(const std::string &output, bool cut)
     return shown;
 }
 
+// `text` in lines that fit the terminal, broken between words: the first
+// after `mark`, such as "  hint: ", the others under it.  (A word longer
+// than a line stays whole.)
+std::string wrapped(std::string_view mark, std::string_view text)
+{
+    std::string all;
+    std::string line(mark);
+    const auto flush = [&all, &line] {
+        line.erase(line.find_last_not_of(' ') + 1);
+        all += line + "\n";
+    };
+    bool started = false; // the line holds a word
+    for (std::size_t at = 0; at <= text.size();) {
+        const std::size_t end = std::min(text.find(' ', at), text.size());
+        const std::string_view word = text.substr(at, end - at);
+        at = end + 1;
+        if (started && line.size() + 1 + word.size() > columns) {
+            flush();
+            line.assign(mark.size(), ' ');
+            started = false;
+        }
+        // Of a sentence's two blanks, the second is an empty word: it goes
+        // where it falls within a line, not at a line's start.
+        if (started) {
+            line += ' ';
+        }
+        line += word;
+        started = started || !word.empty();
+    }
+    flush();
+    return all;
+}
+
 // The fingerprint of the file at `path`, if it can be read.
 bool fingerprintof(const std::filesystem::path &path, std::uint64_t &fingerprint)
 {
@@ -81,8 +118,8 @@ bool show(const checker::Exercises &exercises, std::size_t index, bool full, boo
     const exercise::Exercise &exercise = exercises.at(index);
     if (checker::changed(exercise, parent::ownfile())) {
         print(exercise.file);
-        print(": changed since the checker was built: build again (if the build fails, the compiler's "
-              "error says why)\n");
+        print(": changed since the checker was built: build again\n"
+              "  (if the build fails, the compiler's error says why)\n");
         std::fflush(stdout);
         return false;
     }
@@ -123,11 +160,11 @@ std::string checker::report(const exercise::Exercise &exercise, const run::Run &
     if (full) {
         text += showoutput(run.output, run.output.size() >= run::outputlimit);
         if (!outcome.done) {
-            text += "  saw:  " + outcome.saw + "\n";
+            text += wrapped("  saw:  ", outcome.saw);
             text += drawing::lists(outcome.drawing);
-            text += "  hint: " + outcome.hint + "\n";
+            text += wrapped("  hint: ", outcome.hint);
             if (more) {
-                text += "  more: " + outcome.more + "\n";
+                text += wrapped("  more: ", outcome.more);
             }
         }
     }

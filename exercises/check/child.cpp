@@ -28,7 +28,7 @@ void onfault(Failure failure)
     fail(failure);
 }
 
-void oncrash(Failure failure, const char *detail)
+void crashed(Failure failure, const char *detail)
 {
     fail(failure, detail);
 }
@@ -63,7 +63,7 @@ void announce(const check::Call &call)
 void child::run(check::Check check, protocol::Write write)
 {
     sendto = write;
-    crash::catchcrashes(oncrash);
+    crash::catchcrashes(crashed);
     // Whatever the learner's code writes reaches the parent at once, so that
     // a crash loses none of it: std::cout, in step with the C library's
     // stdout, writes straight through it.

@@ -9,7 +9,7 @@ namespace {
 // The widest list drawn in full; the nodes after it are left out, and said to be.
 constexpr std::size_t widest = 5;
 
-std::vector<std::string_view> split(std::string_view text, char separator)
+std::vector<std::string_view> cut(std::string_view text, char separator)
 {
     std::vector<std::string_view> parts;
     std::size_t start = 0;
@@ -77,7 +77,7 @@ struct List {
 List parse(std::string_view tokens)
 {
     List list;
-    for (const std::string_view token : split(tokens, ' ')) {
+    for (const std::string_view token : cut(tokens, ' ')) {
         if (token.size() >= 2 && token[0] >= 'A' && token[0] <= 'Z') {
             list.nodes.push_back({token[0], std::string(token.substr(1))});
         } else if (!token.empty()) {
@@ -125,7 +125,7 @@ std::string draw(std::string_view tokens)
 std::string named(std::string_view tokens)
 {
     std::string text;
-    for (const std::string_view token : split(tokens, ' ')) {
+    for (const std::string_view token : cut(tokens, ' ')) {
         if (token.size() >= 2) {
             text += (text.empty() ? "" : ", ") + std::string(1, token[0]) + " holding " +
                     std::string(token.substr(1));
@@ -141,7 +141,7 @@ std::string drawing::lists(std::string_view description)
     if (description.empty()) {
         return "";
     }
-    const std::vector<std::string_view> parts = split(description, '|');
+    const std::vector<std::string_view> parts = cut(description, '|');
     const auto part = [&parts](std::size_t i) { return i < parts.size() ? parts[i] : std::string_view(); };
     std::string drawn = "  head, before the call:\n" + draw(part(0));
     drawn += "  after it:\n" + draw(part(1));
