@@ -343,6 +343,13 @@ INSTANTIATE_TEST_SUITE_P(
                           "    +------+\n"
                           "    | null |\n"
                           "    +------+\n"},
+                    // What a call that did not return was given.
+                    Drawn{"GivenOnly", "A7 .",
+                          "  head, before the call:\n"
+                          "    +---+   +---+------+\n"
+                          "    | o---->| 7 | null |\n"
+                          "    +---+   +---+------+\n"
+                          "              A\n"},
                     // Wider than a terminal: the first five nodes, and a count of the rest.
                     Drawn{"TooLong", ".|A1 B2 C3 D4 N5 O6 .|.||",
                           "  head, before the call:\n"

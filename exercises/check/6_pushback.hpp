@@ -263,6 +263,7 @@ template <auto pushback, typename N> Verdict pushonto(const Case &c, Announce ca
                             "into *link: on an empty list that is head itself"
                           : "the walk goes on while *link, the pointer looked at, is not null, and reads "
                             "(*link)->next only then";
+    call.drawing = list::before(made);
     calling(call);
     if constexpr (takesreference<pushback, N>) {
         pushback(head, 4);

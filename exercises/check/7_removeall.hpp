@@ -287,6 +287,7 @@ template <auto removeall, typename N> Verdict removefrom(const Case &c, Announce
         "moves a caller's pointer: a linked list\", on who owns the nodes)";
     call.doubledelete.more = "find the two deletes that reach the same node: the node a delete frees is the "
                              "one unlinked just before, and no other";
+    call.drawing = list::before(made);
     calling(call);
     if constexpr (takesreference<removeall, N>) {
         removeall(head, c.value);

@@ -54,10 +54,11 @@ struct Hints {
 // the general ones would not fit the exercise (a null pointer followed, say).
 struct Call {
     const char *name = "";
-    Hints endless;       // did not return in time
-    Hints crash;         // crashed
-    Hints doubledelete;  // deleted a block already deleted
-    Hints foreigndelete; // deleted what new did not make
+    Hints endless;            // did not return in time
+    Hints crash;              // crashed
+    Hints doubledelete;       // deleted a block already deleted
+    Hints foreigndelete;      // deleted what new did not make
+    const char *drawing = ""; // what the call is given, to be drawn should it not return (drawing.hpp)
 };
 
 // Told by a check of each call of the learner's code, just before it makes it.

@@ -144,6 +144,9 @@ std::string drawing::lists(std::string_view description)
     const std::vector<std::string_view> parts = cut(description, '|');
     const auto part = [&parts](std::size_t i) { return i < parts.size() ? parts[i] : std::string_view(); };
     std::string drawn = "  head, before the call:\n" + draw(part(0));
+    if (parts.size() == 1) {
+        return drawn;
+    }
     drawn += "  after it:\n" + draw(part(1));
     if (!named(part(3)).empty()) {
         drawn += "    lost, with nothing leading to them: " + named(part(3)) + "\n";

@@ -10,7 +10,8 @@
 // a freed node, "?" at a block that is no node.  A description holds, each
 // after a "|", the list before the call, the list after it, the list that
 // would be done, the nodes left with nothing leading to them, and those the
-// call freed.
+// call freed.  A description of one list alone is of the list a call was
+// given, which did not return.
 #pragma once
 
 #include <string>

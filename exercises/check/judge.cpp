@@ -63,8 +63,9 @@ judge::Outcome judge::judge(const run::Run &run)
         failure = Failure::crash;
     }
     const failures::Description &failed = failures::describe(failure);
+    // Of the call, what it was given can still be drawn.
     Outcome outcome{false, sent.call ? (*sent.call)[CallField::name] : "the check, before any call of yours,",
-                    failed.hint, failed.more, ""};
+                    failed.hint, failed.more, sent.call ? (*sent.call)[CallField::drawing] : ""};
     outcome.saw += failed.saw;
     if (failure == Failure::endless) {
         outcome.saw += " " + inwords(run.limit);

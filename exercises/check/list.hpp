@@ -229,6 +229,18 @@ inline void describe(Line &line, const Walk &walk)
     }
 }
 
+// The list the check made, as a drawing describes it, before the call.
+template <typename N> const char *before(const Made<N> &list)
+{
+    static Line line;
+    line = Line();
+    for (std::size_t i = 0; i < list.count; ++i) {
+        line.add(letters.substr(i, 1)).add(list.values.at(i)).add(" ");
+    }
+    line.add(".");
+    return line.text();
+}
+
 // What a drawing of a list exercise's call is made of: the list the check
 // made, the walk of what the call left, and what done would be, which
 // `done` adds to a line.  The check's nodes that the walk did not reach
@@ -237,10 +249,7 @@ template <typename N, typename Done> const char *drawing(const Made<N> &list, co
 {
     static Line line;
     line = Line();
-    for (std::size_t i = 0; i < list.count; ++i) {
-        line.add(letters.substr(i, 1)).add(list.values.at(i)).add(" ");
-    }
-    line.add(".|");
+    line.add(before(list)).add("|");
     describe(line, walk);
     line.add("|");
     done(line);

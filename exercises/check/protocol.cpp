@@ -99,6 +99,7 @@ void protocol::sendcall(Write write, const check::Call &call)
         .set(CallField::doubledeletemore, call.doubledelete.more)
         .set(CallField::foreigndelete, call.foreigndelete.hint)
         .set(CallField::foreigndeletemore, call.foreigndelete.more)
+        .set(CallField::drawing, call.drawing)
         .send(write);
 }
 

@@ -23,7 +23,7 @@ enum class Kind : unsigned char { call, verdict, failure, count };
 // A call that the check is about to make of the learner's code: the call as
 // the learner would write it, then the hints the check gives, in place of
 // the checker's own, for the ways it can fail, each with its more direct
-// one (empty where it gives none).
+// one (empty where it gives none), and what it is given, to be drawn.
 enum class CallField : unsigned char {
     name,
     endless,
@@ -34,6 +34,7 @@ enum class CallField : unsigned char {
     doubledeletemore,
     foreigndelete,
     foreigndeletemore,
+    drawing,
     count
 };
 

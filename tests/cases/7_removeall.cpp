@@ -115,7 +115,8 @@ std::vector<cases::Case> cases::removeall()
 {
     return {
         {"Shipped", check::removeallcheck<shipped::Node, &shipped::removeall>, cases::notdone,
-         "the last node was removed", ""},
+         "the last node was removed", "", cases::usual,
+         "| o---->| 1 | o---->| 2 | o---->| 3 | o---->| 2 | null |"},
         {"Solved", check::removeallcheck<solved::Node, &solved::removeall>, cases::done, "", ""},
         {"TakesTheAddress", check::removeallcheck<takestheaddress::Node, &takestheaddress::removeall>,
          cases::done, "", ""},
@@ -164,7 +165,8 @@ std::vector<cases::Case> cases::removeall()
          check::removeallcheck<movesononlyafteraremoval::Node, &movesononlyafteraremoval::removeall>,
          cases::notdone, "either unlink a node or move on", "", cases::endless},
         {"FreesTwice", check::removeallcheck<freestwice::Node, &freestwice::removeall>, cases::notdone,
-         "find the two deletes that reach the same node", ""},
+         "find the two deletes that reach the same node", "", cases::usual,
+         "| o---->| 1 | o---->| 2 | o---->| 3 | o---->| 2 | null |"},
         {"RecursesForever", check::removeallcheck<recursesforever::Node, &recursesforever::removeall>,
          cases::notdone, "when no node holds value", ""},
         {"DeletesTheNextNode",
