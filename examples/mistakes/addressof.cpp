@@ -1,6 +1,7 @@
-// A non-const reference to a pointer must be bound to a pointer object, such
-// as a variable.  `&x` is a pointer value that belongs to no object, so there is nothing testfunc could
-// reseat, and a non-const reference cannot bind to it.
+// A non-const reference to int * must be bound to a modifiable lvalue of
+// type exactly int *, such as an int * variable.  `&x` is a pointer value
+// that belongs to no object, so there is nothing testfunc could reseat, and
+// a non-const reference cannot bind to it.
 //   g++ -std=c++17 -fsyntax-only examples/mistakes/addressof.cpp            compiles
 //   g++ -std=c++17 -fsyntax-only -DMISTAKE examples/mistakes/addressof.cpp  is rejected
 
