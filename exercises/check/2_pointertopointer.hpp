@@ -3,10 +3,37 @@
 #pragma once
 
 #include "check.hpp"
+#include "line.hpp"
 
+#include <string_view>
 #include <type_traits>
 
 namespace check::pointertopointer {
+
+// The drawing (drawing.hpp) of p, x and y before pointat(&p, &y), after it,
+// and done: p pointing to x at first, or null where `null`.  It lasts as
+// long as the check's process.
+template <typename Int>
+const char *drawing(bool null, const Int *p, const Int *x, const Int *y, Int xvalue, Int yvalue)
+{
+    static check::Line line;
+    line = check::Line();
+    const std::string_view ints = null ? " y@B:2" : " x@A:1 y@B:2";
+    line.add("boxes|p:").add(null ? "null" : "A").add(ints).add("|p:");
+    line.add(p == x && !null ? "A" : p == y ? "B" : p == nullptr ? "null" : "?");
+    if (!null) {
+        line.add(" x@A:").add(xvalue);
+    }
+    line.add(" y@B:").add(yvalue).add("|p:B").add(ints);
+    return line.text();
+}
+
+// `verdict`, with the drawing of what the call did.
+inline Verdict drawn(Verdict verdict, const char *drawing)
+{
+    verdict.drawing = drawing;
+    return verdict;
+}
 
 // The learner's pointat, and Int, which is int.  The calls below depend on
 // them, so the compiler checks them only where the branch they are in is
@@ -36,32 +63,42 @@ template <auto pointat, typename Int> Verdict run(Announce calling)
         Int *p = &x;
         check::Call call;
         call.name = "pointat(&p, &y)";
+        call.drawing = "boxes|p:A x@A:1 y@B:2";
         calling(call);
         pointat(&p, &y);
+        const char *const first = drawing(false, p, &x, &y, x, y);
         if (p == &x && x == 2) {
-            return check::notdone("after pointat(&p, &y), p still points to x, and x holds y's value",
-                                  "that stored into the int p points to: through where, p itself is one step "
-                                  "away, and its int two (README: build/pointertopointer, under \"What if\")",
-                                  "store the address into p: *where = target");
+            return drawn(
+                check::notdone("after pointat(&p, &y), p still points to x, and x holds y's value",
+                               "that stored into the int p points to: through where, p itself is one step "
+                               "away, and its int two (README: build/pointertopointer, under \"What if\")",
+                               "store the address into p: *where = target"),
+                first);
         }
         if (p != &y || x != 1 || y != 2) {
-            return check::notdone("after pointat(&p, &y), p does not point to y",
-                                  "where holds p's address: store through it, not into where, which is "
-                                  "pointat's own copy of the address (README: build/pointertopointer, under "
-                                  "\"What if\")",
-                                  "*where = target");
+            return drawn(
+                check::notdone("after pointat(&p, &y), p does not point to y",
+                               "where holds p's address: store through it, not into where, which is "
+                               "pointat's own copy of the address (README: build/pointertopointer, under "
+                               "\"What if\")",
+                               "*where = target"),
+                first);
         }
         p = nullptr;
         call.name = "pointat(&p, &y), with p null,";
+        call.drawing = "boxes|p:null y@B:2";
         calling(call);
         pointat(&p, &y);
         if (p != &y) {
-            return check::notdone("after pointat(&p, &y), with p null, p is still null",
-                                  "a null p is still a pointer that pointat can move: only where must not be "
-                                  "null (README: \"Which signature?\")",
-                                  "check where alone against nullptr, not *where");
+            return drawn(
+                check::notdone("after pointat(&p, &y), with p null, p is still null",
+                               "a null p is still a pointer that pointat can move: only where must not be "
+                               "null (README: \"Which signature?\")",
+                               "check where alone against nullptr, not *where"),
+                drawing(true, p, &x, &y, x, y));
         }
         call.name = "pointat(nullptr, &y)";
+        call.drawing = "";
         call.crash.hint =
             "a null int ** is the address of no pointer: there is nothing to store into (README: "
             "\"Which signature?\")";

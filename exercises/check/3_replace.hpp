@@ -5,6 +5,7 @@
 
 #include "check.hpp"
 #include "heap.hpp"
+#include "line.hpp"
 
 #include <cstddef>
 #include <type_traits>
@@ -21,7 +22,30 @@ struct Seen {
     bool oldkept = false;   // whether the old int is still allocated
     std::size_t before = 0; // blocks allocated before the call
     std::size_t after = 0;  // and after it
+    bool pold = false;      // whether p points where it pointed before
 };
+
+// The drawing (drawing.hpp) of p and its ints before replace(p, 2), after
+// it, and done: the int it pointed to is A, a new one B.  A freed int's
+// value cannot be read: it is drawn as "?".  It lasts as long as the
+// check's process.
+inline const char *drawing(const Seen &seen)
+{
+    static check::Line line;
+    line = check::Line();
+    line.add("boxes|p:A @A:1|p:");
+    line.add(seen.null ? "null" : seen.pold ? "A" : seen.now != 0 ? "B" : "?");
+    if (seen.oldkept) {
+        line.add(" @A:1").add(seen.pold ? "" : "+lost");
+    } else {
+        line.add(" @A:?+freed");
+    }
+    if (seen.now != 0 && !seen.pold) {
+        line.add(" @B:").add(seen.value).add("+new");
+    }
+    line.add("|p:B @A:?+freed @B:2+new");
+    return line.text();
+}
 
 // Unused where replace's parameters refuse the call.
 inline Verdict judge(const Seen &seen, bool takescopy)
@@ -98,16 +122,23 @@ template <auto replace, typename Int> Verdict run(Announce calling)
         seen.old = heap::serial(p);
         seen.before = heap::live();
         check::Call call;
+        const Int *const old = p;
         call.name = "replace(p, 2)";
+        call.drawing = "boxes|p:A @A:1";
         calling(call);
         replace(p, 2);
+        seen.pold = p == old;
         seen.after = heap::live();
         seen.null = p == nullptr;
         seen.freed = heap::freed(p);
         seen.now = heap::serial(p);
         seen.value = seen.now != 0 ? *p : 0;
         seen.oldkept = heap::islive(seen.old);
-        return judge(seen, std::is_invocable_v<Replace, Int *, Int>);
+        Verdict verdict = judge(seen, std::is_invocable_v<Replace, Int *, Int>);
+        if (!verdict.done) {
+            verdict.drawing = drawing(seen);
+        }
+        return verdict;
     }
 }
 

@@ -161,7 +161,7 @@ std::string checker::report(const exercise::Exercise &exercise, const run::Run &
         text += showoutput(run.output, run.output.size() >= run::outputlimit);
         if (!outcome.done) {
             text += wrapped("  saw:  ", outcome.saw);
-            text += drawing::lists(outcome.drawing);
+            text += drawing::draw(outcome.drawing);
             text += wrapped("  hint: ", outcome.hint);
             if (more) {
                 text += wrapped("  more: ", outcome.more);
@@ -198,9 +198,10 @@ int checker::main(const Exercises &exercises, const std::vector<std::string_view
     const bool more = arguments.size() == 2 && arguments[1] == "hint";
     if (arguments.size() > 2 || (arguments.size() == 2 && !more) ||
         (!arguments.empty() && chosen(exercises, arguments[0]) == exercises.size())) {
-        const std::string usage = "usage: exercises [N [hint]]\nChecks every exercise, or with N (1 to " +
-                                  std::to_string(exercises.size()) +
-                                  ") exercise N alone, with its hint, and with hint a more direct one too.\n";
+        const std::string usage =
+            "usage: exercises [N [hint]]\nChecks every exercise, or with N (1 to " +
+            std::to_string(exercises.size()) +
+            ") exercise N alone, with its hint,\nand with hint a more direct one too.\n";
         std::fputs(usage.c_str(), stderr);
         return 2;
     }
@@ -222,8 +223,8 @@ int checker::main(const Exercises &exercises, const std::vector<std::string_view
         }
     }
     if (unseen != exercises.size()) {
-        print("(Each exercise after the first one not done gets its hint when you reach it; to see one now, "
-              "give its number: build/exercises " +
+        print("(Each exercise after the first one not done gets its hint when you reach it;\n"
+              "to see one now, give its number: build/exercises " +
               std::to_string(unseen + 1) + ")\n");
     }
     print(std::to_string(done) + " of " + std::to_string(exercises.size()) + " done\n");

@@ -1,5 +1,6 @@
 #include "drawing.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <vector>
@@ -88,7 +89,7 @@ List parse(std::string_view tokens)
 }
 
 // Draws head and the list `tokens` after it, indented.
-std::string draw(std::string_view tokens)
+std::string listrows(std::string_view tokens)
 {
     const List list = parse(tokens);
     const bool null = list.end == ".";
@@ -143,11 +144,11 @@ std::string drawing::lists(std::string_view description)
     }
     const std::vector<std::string_view> parts = cut(description, '|');
     const auto part = [&parts](std::size_t i) { return i < parts.size() ? parts[i] : std::string_view(); };
-    std::string drawn = "  head, before the call:\n" + draw(part(0));
+    std::string drawn = "  head, before the call:\n" + listrows(part(0));
     if (parts.size() == 1) {
         return drawn;
     }
-    drawn += "  after it:\n" + draw(part(1));
+    drawn += "  after it:\n" + listrows(part(1));
     if (!named(part(3)).empty()) {
         drawn += "    lost, with nothing leading to them: " + named(part(3)) + "\n";
     }
@@ -155,7 +156,73 @@ std::string drawing::lists(std::string_view description)
         drawn += "    freed by the call: " + named(part(4)) + "\n";
     }
     if (!part(2).empty()) {
-        drawn += "  done, it would be:\n" + draw(part(2));
+        drawn += "  done, it would be:\n" + listrows(part(2));
     }
     return drawn;
+}
+
+namespace {
+
+// Draws a row of boxes, `tokens`, indented: each with its name above it, its
+// address under it, and what the call did to it beside that.
+std::string row(std::string_view tokens)
+{
+    std::array<std::string, 5> lines{"    ", "    ", "    ", "    ", "    "};
+    for (const std::string_view token : cut(tokens, ' ')) {
+        if (token.empty()) {
+            continue;
+        }
+        const std::size_t colon = token.find(':');
+        const std::size_t at = token.find('@');
+        const std::size_t plus = token.find('+');
+        const std::string_view head = token.substr(0, colon);
+        const std::string_view content =
+            token.substr(colon + 1, plus == std::string_view::npos ? plus : plus - colon - 1);
+        const std::string name(head.substr(0, at));
+        const std::string address =
+            at == std::string_view::npos ? "" : "@" + std::string(head.substr(at + 1));
+        const std::string mark =
+            plus == std::string_view::npos ? "" : " " + std::string(token.substr(plus + 1));
+        // A pointer holds an address, written as the letter it has here.
+        const std::string inside = " " + std::string(content) + " ";
+        const std::string edge = "+" + std::string(inside.size(), '-') + "+";
+        const std::size_t width = std::max({edge.size(), name.size(), address.size() + mark.size()}) + 3;
+        const std::array<std::string, 5> parts{name, edge, "|" + inside + "|", edge, address + mark};
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            lines.at(i) += parts.at(i);
+            lines.at(i).resize(lines.at(i).size() + width - parts.at(i).size(), ' ');
+        }
+    }
+    std::string drawn;
+    for (std::string &line : lines) {
+        line.erase(line.find_last_not_of(' ') + 1);
+        if (!line.empty()) {
+            drawn += line + "\n";
+        }
+    }
+    return drawn;
+}
+
+} // namespace
+
+std::string drawing::boxes(std::string_view description)
+{
+    const std::vector<std::string_view> parts = cut(description, '|');
+    if (parts.size() < 2 || parts[0] != "boxes") {
+        return "";
+    }
+    std::string drawn =
+        "  before the call (a pointer holds an address: A is the box marked @A):\n" + row(parts[1]);
+    if (parts.size() > 2) {
+        drawn += "  after it:\n" + row(parts[2]);
+    }
+    if (parts.size() > 3 && !parts[3].empty()) {
+        drawn += "  done, it would be:\n" + row(parts[3]);
+    }
+    return drawn;
+}
+
+std::string drawing::draw(std::string_view description)
+{
+    return description.rfind("boxes|", 0) == 0 ? boxes(description) : lists(description);
 }

@@ -23,4 +23,17 @@ namespace drawing {
 // than 80 columns; empty for an empty description.
 std::string lists(std::string_view description);
 
+// A description of boxes, for the exercises of pointers and ints, starts
+// with "boxes|"; then, each after a "|", the boxes before the call, after
+// it, and as done would leave them.  A box is "p:A", the pointer p holding
+// address A ("null" for none), or "x@A:1", the int x, at address A, holding
+// 1 (an int made with new has no name: "@A:1"), followed by "+new",
+// "+freed" or "+lost" where the call made it, freed it, or left nothing
+// pointing to it.  As with lists, a description of the boxes before the
+// call alone is of a call that did not return.
+std::string boxes(std::string_view description);
+
+// Either kind of drawing, as `description` starts.
+std::string draw(std::string_view description);
+
 } // namespace drawing

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "heap.hpp"
+#include "line.hpp"
 
 #include <algorithm>
 #include <array>
@@ -167,44 +168,8 @@ inline const char *values(const Walk &walk)
     return text.data();
 }
 
-// A line of text made by a check, which lasts as long as the check's
-// process: a check's words reach the checker once it has returned.  (Made
-// without std::string, whose header slows the compiling of a check.)
-class Line {
-public:
-    Line &add(std::string_view part)
-    {
-        for (const char letter : part) {
-            if (length_ + 1 < text_.size()) {
-                text_.at(length_++) = letter;
-            }
-        }
-        text_.at(length_) = '\0';
-        return *this;
-    }
-    Line &add(int value)
-    {
-        std::array<char, 12> digits{};
-        std::size_t count = 0;
-        for (unsigned magnitude = value < 0 ? 0U - static_cast<unsigned>(value)
-                                            : static_cast<unsigned>(value);
-             count == 0 || magnitude > 0; magnitude /= 10) {
-            digits.at(count++) = static_cast<char>('0' + magnitude % 10);
-        }
-        if (value < 0) {
-            digits.at(count++) = '-';
-        }
-        while (count > 0) {
-            add(std::string_view(&digits.at(--count), 1));
-        }
-        return *this;
-    }
-    const char *text() const { return text_.data(); }
-
-private:
-    std::array<char, 512> text_{};
-    std::size_t length_ = 0;
-};
+// A line of text made by a check (line.hpp).
+using Line = check::Line;
 
 // The list a walk went through, as a drawing describes it (drawing.hpp):
 // the check's nodes are A, B, ... by their place in the list it made, the

@@ -95,7 +95,7 @@ std::vector<cases::Case> cases::swap()
          "void swappointers(int *&first", ""},
         {"Solved", check::swapcheck<&solved::swappointers>, cases::done, "", ""},
         {"SwapsTheInts", check::swapcheck<&swapstheints::swappointers>, cases::notdone,
-         "that changes the ints", ""},
+         "that changes the ints", "", cases::usual, "| A |   | B |   | 2 |   | 1 |"},
         {"OneReference", check::swapcheck<&onereference::swappointers>, cases::notdone,
          "one parameter is a plain int *", ""},
         {"SwapsCopies", check::swapcheck<&swapscopies::swappointers>, cases::notdone, "assign to them", ""},

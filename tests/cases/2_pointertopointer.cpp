@@ -50,7 +50,7 @@ std::vector<cases::Case> cases::pointertopointer()
         {"StoresThroughNull", check::pointertopointercheck<&storesthroughnull::pointat>, cases::notdone,
          "the address of no pointer", ""},
         {"CopiesTheInt", check::pointertopointercheck<&copiestheint::pointat>, cases::notdone,
-         "stored into the int p points to", ""},
+         "stored into the int p points to", "", cases::usual, "| A |   | 2 |   | 2 |"},
         {"StoresIntoWhere", check::pointertopointercheck<&storesintowhere::pointat>, cases::notdone,
          "not into where", ""},
         {"SkipsANullP", check::pointertopointercheck<&skipsanullp::pointat>, cases::notdone,

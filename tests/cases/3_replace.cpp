@@ -82,7 +82,8 @@ namespace printswithahelper {
 std::vector<cases::Case> cases::replace()
 {
     return {
-        {"Shipped", check::replacecheck<&shipped::replace>, cases::notdone, "can ever free it", ""},
+        {"Shipped", check::replacecheck<&shipped::replace>, cases::notdone, "can ever free it", "",
+         cases::usual, "@A lost   @B new"},
         {"TakesTheAddress", check::replacecheck<&takestheaddress::replace>, cases::notdone,
          "void replace(int *&ptr", ""},
         {"Solved", check::replacecheck<&solved::replace>, cases::done, "", ""},
