@@ -8,6 +8,7 @@
 #include "line.hpp"
 
 #include <cstddef>
+#include <string_view>
 #include <type_traits>
 
 namespace check::replace {
@@ -34,9 +35,17 @@ inline const char *drawing(const Seen &seen)
     static check::Line line;
     line = check::Line();
     line.add("boxes|p:A @A:1|p:");
-    line.add(seen.null ? "null" : seen.pold ? "A" : seen.now != 0 ? "B" : "?");
+    std::string_view target = "?";
+    if (seen.null) {
+        target = "null";
+    } else if (seen.pold) {
+        target = "A";
+    } else if (seen.now != 0) {
+        target = "B";
+    }
+    line.add(target);
     if (seen.oldkept) {
-        line.add(" @A:1").add(seen.pold ? "" : "+lost");
+        line.add(" @A:1").add(seen.pold ? std::string_view() : std::string_view("+lost"));
     } else {
         line.add(" @A:?+freed");
     }
