@@ -56,7 +56,10 @@ template <typename Int> Verdict judge(bool firstisp, bool secondisq, const Seen<
                               "that changes the ints, through the pointers; swap the pointers "
                               "themselves, and leave the ints as they are (README: \"What happens in "
                               "memory\")",
-                              "assign to first and second themselves, not to *first and *second");
+                              firstisp && secondisq
+                                  ? "assign to first and second themselves, not to *first and *second"
+                                  : "make each parameter a reference to the caller's pointer, int *&, and "
+                                    "assign to first and second themselves, not to *first and *second");
     }
     if (firstisp != secondisq) {
         return check::notdone("after swappointers(p, q), only one of p and q has moved",

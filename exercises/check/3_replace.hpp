@@ -24,6 +24,7 @@ struct Seen {
     std::size_t before = 0; // blocks allocated before the call
     std::size_t after = 0;  // and after it
     bool pold = false;      // whether p points where it pointed before
+    int oldvalue = 0;       // what the int p pointed to holds, if still allocated
 };
 
 // The drawing (drawing.hpp) of p and its ints before replace(p, 2), after
@@ -35,22 +36,26 @@ inline const char *drawing(const Seen &seen)
     static check::Line line;
     line = check::Line();
     line.add("boxes|p:A @A:1|p:");
+    // A new int p points to is B, whether still allocated or freed.
+    const bool tonew = !seen.null && !seen.pold && (seen.now != 0 || seen.freed);
     std::string_view target = "?";
     if (seen.null) {
         target = "null";
     } else if (seen.pold) {
         target = "A";
-    } else if (seen.now != 0) {
+    } else if (tonew) {
         target = "B";
     }
     line.add(target);
     if (seen.oldkept) {
-        line.add(" @A:1").add(seen.pold ? std::string_view() : std::string_view("+lost"));
+        line.add(" @A:").add(seen.oldvalue).add(seen.pold ? std::string_view() : std::string_view("+lost"));
     } else {
         line.add(" @A:?+freed");
     }
-    if (seen.now != 0 && !seen.pold) {
+    if (tonew && seen.now != 0) {
         line.add(" @B:").add(seen.value).add("+new");
+    } else if (tonew) {
+        line.add(" @B:?+freed");
     }
     line.add("|p:B @A:?+freed @B:2+new");
     return line.text();
@@ -143,6 +148,7 @@ template <auto replace, typename Int> Verdict run(Announce calling)
         seen.now = heap::serial(p);
         seen.value = seen.now != 0 ? *p : 0;
         seen.oldkept = heap::islive(seen.old);
+        seen.oldvalue = seen.oldkept ? *old : 0;
         Verdict verdict = judge(seen, std::is_invocable_v<Replace, Int *, Int>);
         if (!verdict.done) {
             verdict.drawing = drawing(seen);

@@ -135,8 +135,8 @@ inline Verdict judgeorder(const Case &c, const Seen &seen)
                               "head, the caller's pointer to the first node, was given the new node's "
                               "address: of the pointers in the list, only the null that ends it is to "
                               "change (README: \"Where real code moves a caller's pointer: a linked list\")",
-                              "store the new node's address into the null that ends the list, *link where "
-                              "the walk stopped, and leave head as it is");
+                              "leave head as it is: walk a pointer of pushback's own to the null that ends "
+                              "the list, and store the new node's address there");
     }
     if (c.count > 0 && walk.reached > 0 && walk.order.at(0) != 0) {
         return check::notdone(list::saw(seen.call, "head no longer points to the first node, and the nodes "
@@ -184,8 +184,8 @@ inline Verdict judge(const Case &c, const Seen &seen, bool takescopy)
     if (walk.madenode == nullptr && walk.reached == c.count) {
         return check::notdone(list::saw(seen.call, "the list is as it was: no new node ends it"),
                               "the new node must be linked in: the null that ended the list is to lead to "
-                              "it, and a pointer that only leads to that null cannot change it (README: "
-                              "\"Where real code moves a caller's pointer: a linked list\")",
+                              "it, and storing into a copy of that null changes nothing of the list "
+                              "(README: \"Where real code moves a caller's pointer: a linked list\")",
                               "walk a Node **link to the null that ends the list and store into *link, the "
                               "null itself, not into a copy of it");
     }
@@ -281,12 +281,15 @@ template <auto pushback, typename N> Verdict pushonto(const Case &c, Announce ca
     check::Verdict verdict = judge(c, seen, std::is_invocable_v<decltype(pushback), N *, int>);
     if (!verdict.done) {
         // Done, the list would hold its nodes, then a new one holding 4.
-        verdict.drawing = list::drawing(made, seen.walk, [&c](list::Line &line) {
-            for (std::size_t i = 0; i < c.count; ++i) {
-                line.add(list::letters.substr(i, 1)).add(c.values.at(i)).add(" ");
-            }
-            line.add("N4 .");
-        });
+        verdict.drawing = list::drawing(
+            made, seen.walk,
+            [&c](list::Line &line) {
+                for (std::size_t i = 0; i < c.count; ++i) {
+                    line.add(list::letters.substr(i, 1)).add(c.values.at(i)).add(" ");
+                }
+                line.add("N4 .");
+            },
+            since);
     }
     return verdict;
 }

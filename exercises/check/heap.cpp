@@ -150,6 +150,19 @@ bool heap::mallocmade(const void *address)
            (block == nullptr && mallocs::made(address));
 }
 
+std::array<const void *, 8> heap::allocatedsince(Serial since, std::size_t size)
+{
+    std::array<const void *, 8> found{};
+    std::size_t count = 0;
+    blocks::each([&](const Block &block) {
+        if (block.live && isnew(block.form) && block.serial > since && block.size == size &&
+            count < found.size()) {
+            found.at(count++) = block.address;
+        }
+    });
+    return found;
+}
+
 bool heap::islive(Serial serial)
 {
     bool live = false;

@@ -18,6 +18,7 @@
 
 #include "failures.hpp"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -47,6 +48,10 @@ Serial serial(const void *address);
 // Whether `address` starts a block that malloc made and that is still
 // allocated, as far as the platform lets the heap see malloc's blocks.
 bool mallocmade(const void *address);
+
+// The blocks of `size` bytes that new made after allocation `since` and
+// that are still allocated, the first eight found; null for the rest.
+std::array<const void *, 8> allocatedsince(Serial since, std::size_t size);
 
 // Whether the block made by allocation `serial` is still allocated.
 bool islive(Serial serial);

@@ -57,12 +57,13 @@ struct Walk {
     std::array<int, most + 2> values{}; // what each node reached holds
     std::size_t reached = 0;
     End end = End::null;
-    bool moved = false;             // a check's node holds another value than it was made with
-    std::size_t made = 0;           // how many nodes made by the call were reached
-    const void *madenode = nullptr; // the first of them, if one was reached
-    int madevalue = 0;              // and its value
-    const void *stop = nullptr;     // where a walk that did not end at null stopped
-    std::size_t backto = 0;         // in a circle, the place in `order` of the node come back to
+    bool moved = false;                         // a check's node holds another value than it was made with
+    std::size_t made = 0;                       // how many nodes made by the call were reached
+    const void *madenode = nullptr;             // the first of them, if one was reached
+    int madevalue = 0;                          // and its value
+    const void *stop = nullptr;                 // where a walk that did not end at null stopped
+    std::size_t backto = 0;                     // in a circle, the place in `order` of the node come back to
+    std::array<const void *, most + 2> nodes{}; // the nodes reached, in order
 };
 
 // Where a node reached is: the check's node number `index`, a node made by
@@ -113,6 +114,7 @@ template <typename N> Walk walk(const N *head, const Made<N> &list, heap::Serial
             walk.madevalue = node->value;
         }
         passed.at(walk.reached) = node;
+        walk.nodes.at(walk.reached) = node;
         walk.values.at(walk.reached) = node->value;
         walk.order.at(walk.reached++) = index;
     }
@@ -209,8 +211,11 @@ template <typename N> const char *before(const Made<N> &list)
 // What a drawing of a list exercise's call is made of: the list the check
 // made, the walk of what the call left, and what done would be, which
 // `done` adds to a line.  The check's nodes that the walk did not reach
-// are lost if still allocated, and freed if not.
-template <typename N, typename Done> const char *drawing(const Made<N> &list, const Walk &walk, Done done)
+// are lost if still allocated, and freed if not; so are the nodes the call
+// made (blocks of a node's size allocated after block number `since`, if
+// given) that the walk did not reach.
+template <typename N, typename Done>
+const char *drawing(const Made<N> &list, const Walk &walk, Done done, heap::Serial since = 0)
 {
     static Line line;
     line = Line();
@@ -227,6 +232,16 @@ template <typename N, typename Done> const char *drawing(const Made<N> &list, co
             }
             if (!reached && heap::islive(list.serials.at(i)) == live) {
                 line.add(letters.substr(i, 1)).add(list.values.at(i)).add(" ");
+            }
+        }
+        // Nodes the call made, and left with nothing leading to them.
+        char letter = static_cast<char>('N' + walk.made);
+        for (const void *const block :
+             since == 0 || !live ? std::array<const void *, 8>{} : heap::allocatedsince(since, sizeof(N))) {
+            if (block != nullptr &&
+                std::find(walk.nodes.begin(), walk.nodes.end(), block) == walk.nodes.end()) {
+                line.add(std::string_view(&letter, 1)).add(static_cast<const N *>(block)->value).add(" ");
+                ++letter;
             }
         }
     }

@@ -85,6 +85,10 @@ namespace printswithahelper {
 #include "../attempts/1_swap/printswithahelper.cpp" // NOLINT(bugprone-suspicious-include)
 } // namespace printswithahelper
 
+namespace swapstheintsthroughcopies {
+#include "../attempts/1_swap/swapstheintsthroughcopies.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace swapstheintsthroughcopies
+
 } // namespace
 
 std::vector<cases::Case> cases::swap()
@@ -120,5 +124,8 @@ std::vector<cases::Case> cases::swap()
          "a pointer that is null", "about to crash"},
         {"PrintsWithAHelper", check::swapcheck<&printswithahelper::swappointers>, cases::done, "",
          "swapping the pointer to 1"},
+        {"SwapsTheIntsThroughCopies", check::swapcheck<&swapstheintsthroughcopies::swappointers>,
+         cases::notdone, "make each parameter a reference to the caller's pointer, int *&, and assign", "",
+         cases::usual, "| A |   | B |   | 2 |   | 1 |"},
     };
 }
