@@ -147,8 +147,9 @@ template <auto replace, typename Int> Verdict run(Announce calling)
         seen.freed = heap::freed(p);
         seen.now = heap::serial(p);
         seen.value = seen.now != 0 ? *p : 0;
-        seen.oldkept = heap::islive(seen.old);
-        seen.oldvalue = seen.oldkept ? *old : 0;
+        Int oldvalue = 0;
+        seen.oldkept = heap::read(seen.old, &oldvalue, sizeof oldvalue);
+        seen.oldvalue = oldvalue;
         Verdict verdict = judge(seen, std::is_invocable_v<Replace, Int *, Int>);
         if (!verdict.done) {
             verdict.drawing = drawing(seen);

@@ -4,6 +4,7 @@
 #include "mallocs.hpp"
 
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
 namespace {
@@ -161,6 +162,19 @@ std::array<const void *, 8> heap::allocatedsince(Serial since, std::size_t size)
         }
     });
     return found;
+}
+
+bool heap::read(Serial serial, void *into, std::size_t size)
+{
+    const Block *found = nullptr;
+    blocks::each([serial, &found](const Block &block) {
+        found = block.serial == serial && block.live ? &block : found;
+    });
+    if (serial == 0 || found == nullptr || size > found->size) {
+        return false;
+    }
+    std::memcpy(into, found->address, size);
+    return true;
 }
 
 bool heap::islive(Serial serial)

@@ -53,6 +53,12 @@ bool mallocmade(const void *address);
 // that are still allocated, the first eight found; null for the rest.
 std::array<const void *, 8> allocatedsince(Serial since, std::size_t size);
 
+// Copies the first `size` bytes of the block made by allocation `serial`
+// into `into`, if it is still allocated and that large; false, and copies
+// nothing, if not.  (A check reads so a block that the learner's code may
+// have freed: by its number, as no pointer to it may be used once it is.)
+bool read(Serial serial, void *into, std::size_t size);
+
 // Whether the block made by allocation `serial` is still allocated.
 bool islive(Serial serial);
 
