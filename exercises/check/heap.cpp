@@ -3,8 +3,8 @@
 #include "blocks.hpp"
 #include "mallocs.hpp"
 
+#include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <new>
 
 namespace {
@@ -173,7 +173,9 @@ bool heap::read(Serial serial, void *into, std::size_t size)
     if (serial == 0 || found == nullptr || size > found->size) {
         return false;
     }
-    std::memcpy(into, found->address, size);
+    // (std::copy, as Visual C++'s library deprecates memcpy.)
+    const auto *const from = static_cast<const unsigned char *>(found->address);
+    std::copy(from, from + size, static_cast<unsigned char *>(into)); // NOLINT(*-pointer-arithmetic)
     return true;
 }
 
