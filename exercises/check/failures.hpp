@@ -15,7 +15,7 @@ enum class Failure : unsigned char {
     crash,          // a signal, or an exception of the system's
     overflow,       // the stack overflowed
     readfreed,      // went through an address read from a freed block
-    wrotefreed,     // wrote into a freed block (found when the check ends)
+    wrotefreed,     // wrote into a freed block (found at the next call, or as the check ends)
     doubledelete,   // deleted a block already deleted
     foreigndelete,  // deleted what new did not make
     arrayofsingle,  // delete[] of what new made
