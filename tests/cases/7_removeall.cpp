@@ -131,7 +131,7 @@ std::vector<cases::Case> cases::removeall()
          "removeall removes every node", ""},
         {"StepsPastTheNextNode",
          check::removeallcheck<stepspastthenextnode::Node, &stepspastthenextnode::removeall>, cases::notdone,
-         "steps past it unseen", "", cases::usual, "freed by the call: B holding 2"},
+         "steps past it unseen", "", cases::usual, "freed by the call: B, which held 2"},
         {"WalksTheHead", check::removeallcheck<walksthehead::Node, &walksthehead::removeall>, cases::notdone,
          "not one to walk with", ""},
         {"GoesIntoAnEmptyList",
