@@ -267,4 +267,25 @@ TEST(Presets, AreReadByEveryIde)
     EXPECT_LE(number("minor"), 22);
 }
 
+// The standard headers that an exercise includes are included before it,
+// outside the namespace that the check includes it in, by the header the
+// build writes for it: any standard header works in an exercise.
+TEST(ExerciseHeader, IncludesTheStandardHeadersTheExerciseNames)
+{
+    const std::filesystem::path dir = std::filesystem::path(WORK_DIR) / "header";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "1_swap.cpp")
+        << "#include <map>\n  #  include <deque> // a queue\n#include \"mine.hpp\"\n";
+    const harness::Result result = harness::run(harness::command(
+        CMAKE_PROGRAM, {"-DFILE=" + (dir / "1_swap.cpp").string(), "-DNAME=exercises/1_swap.cpp",
+                        "-DOUTPUT=" + (dir / "exercise_1_swap.hpp").string(), "-P",
+                        std::string(SOURCE_DIR) + "/cmake/exercisefile.cmake"}));
+    ASSERT_EQ(harness::describe(result.ending), "exit 0") << result.err;
+    const std::string header = read(dir / "exercise_1_swap.hpp");
+    EXPECT_NE(header.find("\n#include <map>\n"), std::string::npos) << header;
+    EXPECT_NE(header.find("\n#include <deque>\n"), std::string::npos) << header;
+    EXPECT_EQ(header.find("mine.hpp"), std::string::npos) << header;
+    EXPECT_LT(header.find("#include <deque>"), header.find("#define EXERCISE ")) << header;
+}
+
 } // namespace
