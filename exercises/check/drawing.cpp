@@ -122,15 +122,15 @@ std::string listrows(std::string_view tokens)
     return rows.text() + after;
 }
 
-// The nodes listed, as "A holding 1, B holding 2": with `held`, "which
-// held", for nodes freed, whose value is what it was before the call.
-std::string named(std::string_view tokens, std::string_view held = " holding ")
+// The nodes listed, as "A holding 1, B holding 2", or for nodes `freed`,
+// whose value is what it was before the call, "A, which held 1".
+std::string named(std::string_view tokens, bool freed = false)
 {
     std::string text;
     for (const std::string_view token : cut(tokens, ' ')) {
         if (token.size() >= 2) {
-            text += (text.empty() ? "" : ", ") + std::string(1, token[0]) + std::string(held) +
-                    std::string(token.substr(1));
+            text += (text.empty() ? "" : ", ") + std::string(1, token[0]) +
+                    (freed ? ", which held " : " holding ") + std::string(token.substr(1));
         }
     }
     return text;
@@ -154,7 +154,7 @@ std::string drawing::lists(std::string_view description)
         drawn += "    lost, with nothing leading to them: " + named(part(3)) + "\n";
     }
     if (!named(part(4)).empty()) {
-        drawn += "    freed by the call: " + named(part(4), ", which held ") + "\n";
+        drawn += "    freed by the call: " + named(part(4), true) + "\n";
     }
     if (!part(2).empty()) {
         drawn += "  done, it would be:\n" + listrows(part(2));
