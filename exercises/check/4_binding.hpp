@@ -4,6 +4,7 @@
 #pragma once
 
 #include "check.hpp"
+#include "line.hpp"
 
 #include <algorithm>
 #include <array>
@@ -29,27 +30,19 @@ template <typename Result, typename Type> struct Parameter<Result (*)(Type) noex
 inline const char *failing(const std::array<bool, 4> &fails)
 {
     constexpr std::array<std::string_view, 4> calls = {"peek(p)", "peek(q)", "peek(&x)", "peek(nullptr)"};
-    static std::array<char, 128> line{};
-    std::size_t length = 0;
-    const auto append = [&](std::string_view part) {
-        for (const char letter : part) {
-            if (length + 1 < line.size()) {
-                line.at(length++) = letter;
-            }
-        }
-    };
+    static check::Line line;
+    line = check::Line();
     const auto count = static_cast<std::size_t>(std::count(fails.begin(), fails.end(), true));
     std::size_t shown = 0;
     for (std::size_t i = 0; i < calls.size(); ++i) {
         if (fails.at(i)) {
-            append(shown == 0 ? "" : shown + 1 == count ? " and " : ", ");
-            append(calls.at(i));
+            const std::string_view between = shown == 0 ? "" : shown + 1 == count ? " and " : ", ";
+            line.add(between).add(calls.at(i));
             ++shown;
         }
     }
-    append(count == 1 ? " does not compile" : " do not compile");
-    line.at(length) = '\0';
-    return line.data();
+    line.add(count == 1 ? std::string_view(" does not compile") : std::string_view(" do not compile"));
+    return line.text();
 }
 
 // Int is int.  The calls below depend on it, so the compiler checks them only

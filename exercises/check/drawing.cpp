@@ -1,5 +1,7 @@
 #include "drawing.hpp"
 
+#include "split.hpp"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -9,19 +11,6 @@ namespace {
 
 // The widest list drawn in full; the nodes after it are left out, and said to be.
 constexpr std::size_t widest = 5;
-
-std::vector<std::string_view> cut(std::string_view text, char separator)
-{
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    for (std::size_t at = text.find(separator); at != std::string_view::npos;
-         at = text.find(separator, start)) {
-        parts.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-    parts.push_back(text.substr(start));
-    return parts;
-}
 
 // A node drawn: its letter, its value, and whether the call made it.
 struct Node {
@@ -78,7 +67,7 @@ struct List {
 List parse(std::string_view tokens)
 {
     List list;
-    for (const std::string_view token : cut(tokens, ' ')) {
+    for (const std::string_view token : strings::split(tokens, ' ')) {
         if (token.size() >= 2 && token[0] >= 'A' && token[0] <= 'Z') {
             list.nodes.push_back({token[0], std::string(token.substr(1))});
         } else if (!token.empty()) {
@@ -127,7 +116,7 @@ std::string listrows(std::string_view tokens)
 std::string named(std::string_view tokens, bool freed = false)
 {
     std::string text;
-    for (const std::string_view token : cut(tokens, ' ')) {
+    for (const std::string_view token : strings::split(tokens, ' ')) {
         if (token.size() >= 2) {
             text += (text.empty() ? "" : ", ") + std::string(1, token[0]) +
                     (freed ? ", which held " : " holding ") + std::string(token.substr(1));
@@ -143,7 +132,7 @@ std::string drawing::lists(std::string_view description)
     if (description.empty()) {
         return "";
     }
-    const std::vector<std::string_view> parts = cut(description, '|');
+    const std::vector<std::string_view> parts = strings::split(description, '|');
     const auto part = [&parts](std::size_t i) { return i < parts.size() ? parts[i] : std::string_view(); };
     std::string drawn = "  head, before the call:\n" + listrows(part(0));
     if (parts.size() == 1) {
@@ -169,7 +158,7 @@ namespace {
 std::string row(std::string_view tokens)
 {
     std::array<std::string, 5> lines{"    ", "    ", "    ", "    ", "    "};
-    for (const std::string_view token : cut(tokens, ' ')) {
+    for (const std::string_view token : strings::split(tokens, ' ')) {
         if (token.empty()) {
             continue;
         }
@@ -208,7 +197,7 @@ std::string row(std::string_view tokens)
 
 std::string drawing::boxes(std::string_view description)
 {
-    const std::vector<std::string_view> parts = cut(description, '|');
+    const std::vector<std::string_view> parts = strings::split(description, '|');
     if (parts.size() < 2 || parts[0] != "boxes") {
         return "";
     }

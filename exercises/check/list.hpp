@@ -137,37 +137,15 @@ template <typename N> bool asmade(const Walk &walk, const Made<N> &list)
 // It lasts as long as the check's process, as saw() does.
 inline const char *values(const Walk &walk)
 {
-    static std::array<char, 64> text{};
-    std::size_t length = 0;
-    const auto append = [&length](std::string_view part) {
-        for (const char letter : part) {
-            if (length + 1 < text.size()) {
-                text.at(length++) = letter;
-            }
-        }
-    };
+    static check::Line text;
+    text = check::Line();
     for (std::size_t i = 0; i < walk.reached; ++i) {
-        const int value = walk.values.at(i);
-        append(i == 0 ? "" : ", ");
-        std::array<char, 12> digits{};
-        std::size_t count = 0;
-        for (unsigned magnitude = value < 0 ? 0U - static_cast<unsigned>(value)
-                                            : static_cast<unsigned>(value);
-             count == 0 || magnitude > 0; magnitude /= 10) {
-            digits.at(count++) = static_cast<char>('0' + magnitude % 10);
-        }
-        if (value < 0) {
-            digits.at(count++) = '-';
-        }
-        while (count > 0) {
-            append(std::string_view(&digits.at(--count), 1));
-        }
+        text.add(i == 0 ? std::string_view() : std::string_view(", ")).add(walk.values.at(i));
     }
     if (walk.reached == 0) {
-        append("empty");
+        text.add("empty");
     }
-    text.at(length) = '\0';
-    return text.data();
+    return text.text();
 }
 
 // A line of text made by a check (line.hpp).
@@ -269,23 +247,13 @@ inline const char *named(const char *call, bool byaddress)
 // The saw line: "after ", the call, ", " and what was seen, to which up to
 // two more parts may be added (such as "the list is " and its values).  It
 // lasts as long as the check's process, which sends it back once the check
-// has returned.  (Made without std::string, whose header slows the
-// compiling of a check.)
+// has returned.
 inline const char *saw(const char *call, const char *what, const char *more = "", const char *last = "")
 {
-    static std::array<char, 256> line{};
-    std::size_t length = 0;
-    for (const std::string_view part :
-         {std::string_view("after "), std::string_view(call), std::string_view(", "), std::string_view(what),
-          std::string_view(more), std::string_view(last)}) {
-        for (const char letter : part) {
-            if (length + 1 < line.size()) {
-                line.at(length++) = letter;
-            }
-        }
-    }
-    line.at(length) = '\0';
-    return line.data();
+    static check::Line line;
+    line = check::Line();
+    line.add("after ").add(call).add(", ").add(what).add(more).add(last);
+    return line.text();
 }
 
 } // namespace list

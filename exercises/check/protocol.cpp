@@ -1,5 +1,7 @@
 #include "protocol.hpp"
 
+#include "split.hpp"
+
 #include <vector>
 
 namespace {
@@ -58,19 +60,6 @@ private:
     std::array<const char *, count<Field>> fields_{};
 };
 
-std::vector<std::string_view> split(std::string_view text, char separator)
-{
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    for (std::size_t at = text.find(separator); at != std::string_view::npos;
-         at = text.find(separator, start)) {
-        parts.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-    parts.push_back(text.substr(start));
-    return parts;
-}
-
 // The record in `fields`, if it has as many as its kind has.
 template <typename Field>
 void receive(std::optional<protocol::Received<Field>> &into, const std::vector<std::string_view> &fields)
@@ -125,10 +114,10 @@ void protocol::sendfailure(Write write, failures::Failure failure, const char *d
 protocol::Sent protocol::read(std::string_view records)
 {
     Sent sent;
-    std::vector<std::string_view> lines = split(records, '\n');
+    std::vector<std::string_view> lines = strings::split(records, '\n');
     lines.pop_back(); // the rest after the last line end, if any, is no whole line
     for (const std::string_view line : lines) {
-        const std::vector<std::string_view> fields = split(line, '\t');
+        const std::vector<std::string_view> fields = strings::split(line, '\t');
         if (fields[0] == kindnames.at(indexof(Kind::call))) {
             receive(sent.call, fields);
         } else if (fields[0] == kindnames.at(indexof(Kind::verdict))) {
