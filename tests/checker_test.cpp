@@ -210,25 +210,61 @@ TEST(LongPath, AllSolvedAreAllDone)
 
 // Every section of the README that a hint sends the learner to, written
 // (README: "Title") or (README: build/x, under "Title"), is a heading of the
-// README, or the start of one: a section renamed or removed fails here, not
-// in front of a learner.  Backquotes in headings do not count, as the hints
-// write plain text.
-TEST(Readme, HasTheSectionsHintsName)
+// README, or the start of one, and comes before the exercise the hint is
+// given for: a hint sends the learner back, never ahead to what the lesson
+// has not taught yet.  The hints of exercise N's check (N_name.hpp, .cpp)
+// are given for it; those of a file that checks include (list.hpp) for the
+// first exercise that includes it; any other file's for any exercise, so for
+// the first.  Backquotes in headings do not count, as the hints write plain
+// text.
+TEST(Readme, HintsNameSectionsBeforeTheirExercise)
 {
-    std::vector<std::string> headings;
+    struct Heading {
+        std::string title;
+        std::size_t line;
+    };
+    std::vector<Heading> headings;
+    std::vector<std::size_t> turns; // the line of each exercise's "Your turn", by number
     std::istringstream readme(read(README_FILE));
-    for (std::string line; std::getline(readme, line);) {
+    std::size_t number = 0;
+    for (std::string line; std::getline(readme, line); ++number) {
         if (line.rfind('#', 0) == 0 && line.find("# ") != std::string::npos) {
-            std::string heading = line.substr(line.find("# ") + 2);
-            heading.erase(std::remove(heading.begin(), heading.end(), '`'), heading.end());
-            headings.push_back(heading);
+            std::string title = line.substr(line.find("# ") + 2);
+            title.erase(std::remove(title.begin(), title.end(), '`'), title.end());
+            headings.push_back({title, number});
+        }
+        const std::string turn = "**Your turn: exercise " + std::to_string(turns.size() + 1) + ".**";
+        if (line.find(turn) != std::string::npos) {
+            turns.push_back(number);
         }
     }
+    ASSERT_FALSE(turns.empty()) << "the README has no \"Your turn: exercise 1.\"";
+
+    const std::filesystem::path checks = std::filesystem::path(SOURCE_DIR) / "exercises" / "check";
+    // The exercise a file's hints are given for, counted from 1.
+    const auto exerciseof = [&checks](const std::filesystem::path &file) {
+        const std::string name = file.filename().string();
+        if (name[0] >= '1' && name[0] <= '9') {
+            return static_cast<std::size_t>(name[0] - '0');
+        }
+        for (std::size_t n = 1; n <= 9; ++n) {
+            for (const auto &entry : std::filesystem::directory_iterator(checks)) {
+                const std::string other = entry.path().filename().string();
+                if (other.rfind(std::to_string(n) + "_", 0) == 0 && other.size() > 4 &&
+                    other.substr(other.size() - 4) == ".hpp" &&
+                    read(entry.path()).find("#include \"" + name + "\"") != std::string::npos) {
+                    return n;
+                }
+            }
+        }
+        return std::size_t{1};
+    };
+
     const std::string reference = "README: ";
     std::size_t named = 0;
-    for (const auto &entry :
-         std::filesystem::directory_iterator(std::filesystem::path(SOURCE_DIR) / "exercises" / "check")) {
+    for (const auto &entry : std::filesystem::directory_iterator(checks)) {
         const std::string text = joinedliterals(read(entry.path()));
+        const std::size_t exercise = exerciseof(entry.path());
         for (std::size_t at = text.find(reference); at != std::string::npos;
              at = text.find(reference, at + 1)) {
             // The title is quoted, in the source as \"Title\".
@@ -239,11 +275,16 @@ TEST(Readme, HasTheSectionsHintsName)
             }
             const std::string title = text.substr(start + 2, end - start - 2);
             ++named;
-            EXPECT_TRUE(
-                std::any_of(headings.begin(), headings.end(),
-                            [&title](const std::string &heading) { return heading.rfind(title, 0) == 0; }))
-                << entry.path().filename() << " sends the learner to the README's \"" << title
-                << "\", which no heading starts with";
+            const auto heading =
+                std::find_if(headings.begin(), headings.end(),
+                             [&title](const Heading &each) { return each.title.rfind(title, 0) == 0; });
+            if (heading == headings.end()) {
+                ADD_FAILURE() << entry.path().filename() << " sends the learner to the README's \"" << title
+                              << "\", which no heading starts with";
+            } else if (exercise > turns.size() || heading->line > turns[exercise - 1]) {
+                ADD_FAILURE() << entry.path().filename() << " sends the learner of exercise " << exercise
+                              << " ahead, to the README's \"" << title << "\"";
+            }
         }
     }
     EXPECT_GT(named, 0U) << "no hint names a section of the README";

@@ -64,8 +64,8 @@ template <typename Int> Verdict judge(bool firstisp, bool secondisq, const Seen<
     if (firstisp != secondisq) {
         return check::notdone("after swappointers(p, q), only one of p and q has moved",
                               "one parameter is a plain int *, a copy of the caller's pointer, and only "
-                              "the other is the caller's pointer itself (README: build/byvalue, under "
-                              "\"What if\")",
+                              "the other is the caller's pointer itself (README: \"What happens in "
+                              "memory\")",
                               "make both parameters references to the caller's pointers, int *&");
     }
     if (!firstisp) {
@@ -73,7 +73,7 @@ template <typename Int> Verdict judge(bool firstisp, bool secondisq, const Seen<
             "after swappointers(p, q), p and q hold the addresses they held before",
             "swappointers swapped copies of p and q: a plain int * parameter is a copy of the "
             "caller's pointer.  Through it the function can change the int, but not p (README: "
-            "build/byvalue, under \"What if\")",
+            "\"What happens in memory\")",
             "make each parameter a reference to the caller's pointer, int *&");
     }
     if (p == px && q == py) {
@@ -107,7 +107,7 @@ template <auto swappointers, typename Int> Verdict run(Announce calling)
     if constexpr (!std::is_invocable_v<Swap, Int *&, Int *&>) {
         return check::notdone("swappointers(p, q), with p and q two int * variables, does not compile",
                               "swappointers takes the caller's two pointers themselves, and nothing else "
-                              "(README: \"Which signature?\")",
+                              "(README: \"What happens in memory\")",
                               "void swappointers(int *&first, int *&second)");
     } else {
         Int x = 1;

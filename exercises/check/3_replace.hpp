@@ -128,7 +128,7 @@ template <auto replace, typename Int> Verdict run(Announce calling)
     if constexpr (!std::is_invocable_v<Replace, Int *&, Int>) {
         return check::notdone("replace(p, 2), with p an int *, does not compile",
                               "replace takes the caller's pointer and the new value, as the exercise had it "
-                              "(README: \"Which signature?\")",
+                              "(README: \"What happens in memory\")",
                               "void replace(int *&ptr, int value)");
     } else {
         Int *p = new Int(1);

@@ -59,13 +59,12 @@ inline constexpr std::array descriptions = {
     Description{Failure::readfreed, "readfreed",
                 " read a node after deleting it, went through what it read, and crashed", Own::none,
                 "once deleted, a node is gone, and what it held with it, yet the code went on through one: "
-                "see which node each delete frees, and what still leads to it (README: \"Where real code "
-                "moves a caller's pointer: a linked list\", on who owns the nodes)",
+                "see which node each delete frees, and what still leads to it",
                 "after a delete, read nothing of the deleted node, and follow no pointer that still leads "
                 "to it"},
     Description{Failure::wrotefreed, "wrotefreed", " wrote into a block after deleting it", Own::none,
                 "once deleted, a block is no longer the program's: nothing may be stored into it, whatever "
-                "pointer still leads there (README: \"Who owns the ints\")",
+                "pointer still leads there",
                 "look for a store through a pointer after the delete of what it points to: store before the "
                 "delete, or not at all"},
     Description{Failure::doubledelete, "doubledelete", " deleted a block that had already been deleted",
@@ -85,12 +84,11 @@ inline constexpr std::array descriptions = {
                 "free a block in the form that made it: new and delete, new[] and delete[]"},
     Description{Failure::freeofnew, "freeofnew", " used free on a block that new made", Own::none,
                 "new and delete go together, and malloc and free: free runs no destructor, and may not take "
-                "what new made (README: \"Who owns the ints\")",
+                "what new made",
                 "what new made, delete frees: use delete in place of free"},
     Description{Failure::deleteofmalloc, "deleteofmalloc", " used delete on a block that malloc made",
                 Own::none,
-                "malloc and free go together, and new and delete: delete may not take what malloc made "
-                "(README: \"Who owns the ints\")",
+                "malloc and free go together, and new and delete: delete may not take what malloc made",
                 "make the block with new in place of malloc, or free it with free"},
     Description{Failure::threw, "threw", " threw an exception", Own::none,
                 "nothing in this exercise needs to throw: find what throws, and why",
