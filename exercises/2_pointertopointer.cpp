@@ -1,15 +1,13 @@
-// Exercise 2: a pointer to the pointer.
+// Exercise 2: order two pointers through their addresses.
 //
-// C has no references.  A C function that moves its caller's pointer takes
-// the pointer's address instead, an int **, and the caller writes
-// pointat(&p, target).  Rewrite pointat that way, its first parameter an
-// int **where.  A caller that has no pointer to move passes a null pointer
-// instead of &p: then pointat must do nothing at all.
+// order(&p, &q), with p and q two int * pointing to two ints, should leave p
+// pointing to the smaller int and q to the larger, by moving the pointers,
+// not the ints: if p's int is larger than q's, p and q trade addresses;
+// otherwise, equal ints too, nothing changes.  The ints stay where they are,
+// with their values.  A caller with no pointer to give passes nullptr
+// instead: then order does nothing at all.  As it is, order does nothing.
 //
-// Done when: pointat(&p, &x) makes p point to x, and pointat(nullptr, &x)
-// returns without touching anything.
+// Done when: order(&p, &q) leaves p pointing to the smaller int, and
+// order(nullptr, &q) and order(&p, nullptr) leave everything as it was.
 
-void pointat(int *&ptr, int *target)
-{
-    ptr = target;
-}
+void order(int ** /*first*/, int ** /*second*/) {}

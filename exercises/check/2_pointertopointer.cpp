@@ -17,5 +17,5 @@ exercise::Exercise check::pointertopointerexercise()
 {
     // The content it was compiled with, as the build wrote it.
     constexpr std::uint64_t compiled = exercise::fingerprint(exercisecontent.data(), exercisecontent.size());
-    return {EXERCISE_NAME, pointertopointercheck<&exercise2::pointat>, EXERCISE, compiled};
+    return {EXERCISE_NAME, pointertopointercheck<&exercise2::order>, EXERCISE, compiled};
 }

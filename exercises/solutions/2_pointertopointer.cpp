@@ -1,22 +1,31 @@
-// Exercise 2: a pointer to the pointer.
+// Exercise 2: order two pointers through their addresses.
 //
-// C has no references.  A C function that moves its caller's pointer takes
-// the pointer's address instead, an int **, and the caller writes
-// pointat(&p, target).  Rewrite pointat that way, its first parameter an
-// int **where.  A caller that has no pointer to move passes a null pointer
-// instead of &p: then pointat must do nothing at all.
+// order(&p, &q), with p and q two int * pointing to two ints, should leave p
+// pointing to the smaller int and q to the larger, by moving the pointers,
+// not the ints: if p's int is larger than q's, p and q trade addresses;
+// otherwise, equal ints too, nothing changes.  The ints stay where they are,
+// with their values.  A caller with no pointer to give passes nullptr
+// instead: then order does nothing at all.  As it is, order does nothing.
 //
-// Done when: pointat(&p, &x) makes p point to x, and pointat(nullptr, &x)
-// returns without touching anything.
+// Done when: order(&p, &q) leaves p pointing to the smaller int, and
+// order(nullptr, &q) and order(&p, nullptr) leave everything as it was.
 
-// where holds the address of the caller's pointer; *where is that pointer.
-// Storing into *where moves it, as assigning to an int *& does.  Unlike a
-// reference, an int ** can be null, and a null one points to no pointer at
-// all: storing through it is undefined behaviour (most often a crash), so
-// look before storing.
-void pointat(int **where, int *target)
+// first is order's own copy of p's address, *first is p itself, and
+// **first is p's int; the same for second and q.  So the comparison reads
+// the ints, two steps away, and the trade stores into p and q, one step
+// away.  Trading first and second would move order's copies only, trading
+// **first and **second would move the values, and comparing *first with
+// *second would compare where the ints are, not what they hold.  A null
+// int ** is the address of no pointer: going through it is undefined
+// behaviour (most often a crash), so order looks at both before anything.
+void order(int **first, int **second)
 {
-    if (where != nullptr) {
-        *where = target;
+    if (first == nullptr || second == nullptr) {
+        return;
+    }
+    if (**first > **second) {
+        int *const held = *first;
+        *first = *second;
+        *second = held;
     }
 }

@@ -1,7 +1,8 @@
-// Exercise 2, attempted by copying the int instead of the address.
-void pointat(int **where, int *target)
+// Exercise 2, attempted by copying one int into the other, and back.
+void order(int **first, int **second)
 {
-    if (where != nullptr) {
-        **where = *target;
+    if (first != nullptr && second != nullptr && **first > **second) {
+        **first = **second;
+        **second = **first;
     }
 }
