@@ -1,14 +1,19 @@
-// Exercise 4: what a reference to a pointer accepts.
+// Exercise 4: what a reference to a pointer accepts, for two parameters.
 //
-// peek returns the int its argument points to, or 0 for a null pointer.  Its
-// callers have an int *p, a const int *q and an int x, and call peek(p),
-// peek(q), peek(&x) and peek(nullptr).  As it is, only peek(p) compiles.
-// Change the parameter's type, and nothing else, so that all four do.
+// keepmax moves its caller's pointer best to candidate when candidate is not
+// null and best is null or candidate's int is larger; a null candidate
+// changes nothing.  Its callers keep best in a const int * variable, as they
+// only read through it, and call keepmax(best, p), keepmax(best, q),
+// keepmax(best, &x) and keepmax(best, nullptr), with int *p, const int *q and
+// int x.  As it is, none of the four calls compiles.  Change the two
+// parameters' types, and nothing else, so that all four do.
 //
-// Done when: all four calls compile and return what the pointer points to,
-// or 0 for nullptr.  (A reference or not: either is done.)
+// Done when: all four calls compile, and each moves the caller's best as
+// said above.
 
-int peek(int *&ptr)
+void keepmax(int *&best, int *&candidate)
 {
-    return ptr != nullptr ? *ptr : 0;
+    if (candidate != nullptr && (best == nullptr || *candidate > *best)) {
+        best = candidate;
+    }
 }

@@ -57,7 +57,7 @@ const std::vector<Exercise> &exercises()
         {"Binding",
          "exercises/4_binding.cpp",
          cases::binding(),
-         {"const int *const", "by value", "pointer to const"}},
+         {"const int *&", "const int *candidate", "const int *const &"}},
         {"UniquePtr", "exercises/5_uniqueptr.cpp", cases::uniqueptr(), {"make_unique", "makeint(int"}},
         {"PushBack",
          "exercises/6_pushback.cpp",

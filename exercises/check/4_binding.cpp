@@ -17,5 +17,5 @@ exercise::Exercise check::bindingexercise()
 {
     // The content it was compiled with, as the build wrote it.
     constexpr std::uint64_t compiled = exercise::fingerprint(exercisecontent.data(), exercisecontent.size());
-    return {EXERCISE_NAME, bindingcheck<&exercise4::peek>, EXERCISE, compiled};
+    return {EXERCISE_NAME, bindingcheck<&exercise4::keepmax>, EXERCISE, compiled};
 }

@@ -1,28 +1,33 @@
-// Exercise 4: what a reference to a pointer accepts.
+// Exercise 4: what a reference to a pointer accepts, for two parameters.
 //
-// peek returns the int its argument points to, or 0 for a null pointer.  Its
-// callers have an int *p, a const int *q and an int x, and call peek(p),
-// peek(q), peek(&x) and peek(nullptr).  As it is, only peek(p) compiles.
-// Change the parameter's type, and nothing else, so that all four do.
+// keepmax moves its caller's pointer best to candidate when candidate is not
+// null and best is null or candidate's int is larger; a null candidate
+// changes nothing.  Its callers keep best in a const int * variable, as they
+// only read through it, and call keepmax(best, p), keepmax(best, q),
+// keepmax(best, &x) and keepmax(best, nullptr), with int *p, const int *q and
+// int x.  As it is, none of the four calls compiles.  Change the two
+// parameters' types, and nothing else, so that all four do.
 //
-// Done when: all four calls compile and return what the pointer points to,
-// or 0 for nullptr.  (A reference or not: either is done.)
+// Done when: all four calls compile, and each moves the caller's best as
+// said above.
 
-// Read right to left: a reference to a const pointer to a const int.
-// - int *& binds only to a non-const int * lvalue, such as a variable, one
-//   that peek could move.  &x and nullptr are values, not objects; a
-//   reference to a const pointer binds to a value too, through a temporary
-//   that lasts until the end of the full-expression holding the call, since
-//   nothing can be stored through it.
-// - const int *& does not take p either: if it did, peek could store the
-//   address of a const int into p, an int *, and p would let that int be
-//   changed.  const int *const & closes that hole, and binds straight to p.
-// - int *const & takes p, &x and nullptr, but not q: q's int must not be
-//   changed, and an int * to it would allow that.  Hence const int.
-// A plain const int *, by value, accepts all four as well, and is what real
-// code writes for a function that only reads: a reference to a pointer is for
-// a function that moves its caller's pointer.
-int peek(const int *const &ptr)
+// - best is the caller's own pointer, which keepmax moves: a copy would move
+//   and leave the caller's best where it was.  A reference to a pointer that
+//   may be changed binds only to a modifiable lvalue of exactly its own type,
+//   and the caller's best is a const int *: hence a reference to a const
+//   int *.  An int *& may not name it: through it keepmax could read a
+//   const int's address as an int *, and change that int.
+// - candidate is only read, and keepmax copies the address it holds into
+//   best: a copy of the caller's pointer does that as well.  A const int *
+//   parameter is made from p (an int * converts to it, its int becoming const
+//   on the way), from q, and from the values &x and nullptr.  A reference
+//   would need the same care as best's: a const int *& binds to q alone, an
+//   int *& to p alone; a const int *const & takes all four (p, &x and nullptr
+//   through a temporary pointer, which lasts until the call's end), and is
+//   done too, as best = candidate copies the address, not where it was kept.
+void keepmax(const int *&best, const int *candidate)
 {
-    return ptr != nullptr ? *ptr : 0;
+    if (candidate != nullptr && (best == nullptr || *candidate > *best)) {
+        best = candidate;
+    }
 }

@@ -17,65 +17,84 @@ namespace solved {
 #include "../../exercises/solutions/4_binding.cpp" // NOLINT(bugprone-suspicious-include)
 } // namespace solved
 
-namespace solvedbyvalue {
-#include "../attempts/4_binding/solvedbyvalue.cpp" // NOLINT(bugprone-suspicious-include)
-} // namespace solvedbyvalue
+namespace solvedwithaconstreference {
+#include "../attempts/4_binding/solvedwithaconstreference.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace solvedwithaconstreference
 
-namespace referencetopointertoconst {
-#include "../attempts/4_binding/referencetopointertoconst.cpp" // NOLINT(bugprone-suspicious-include)
-} // namespace referencetopointertoconst
+namespace takesbestbyvalue {
+#include "../attempts/4_binding/takesbestbyvalue.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace takesbestbyvalue
 
-namespace referencetoconstpointer {
-#include "../attempts/4_binding/referencetoconstpointer.cpp" // NOLINT(bugprone-suspicious-include)
-} // namespace referencetoconstpointer
-
-namespace pointerbyvalue {
-#include "../attempts/4_binding/pointerbyvalue.cpp" // NOLINT(bugprone-suspicious-include)
-} // namespace pointerbyvalue
+namespace bestnotconst {
+#include "../attempts/4_binding/bestnotconst.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace bestnotconst
 
 namespace pointertopointer {
 #include "../attempts/4_binding/pointertopointer.cpp" // NOLINT(bugprone-suspicious-include)
 } // namespace pointertopointer
 
-namespace returnsotherthantheint {
-#include "../attempts/4_binding/returnsotherthantheint.cpp" // NOLINT(bugprone-suspicious-include)
-} // namespace returnsotherthantheint
+namespace referencetopointertoconst {
+#include "../attempts/4_binding/referencetopointertoconst.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace referencetopointertoconst
 
-namespace dereferencesnull {
-#include "../attempts/4_binding/dereferencesnull.cpp" // NOLINT(bugprone-suspicious-include)
-} // namespace dereferencesnull
+namespace fixesbestonly {
+#include "../attempts/4_binding/fixesbestonly.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace fixesbestonly
 
-namespace nullisnotzero {
-#include "../attempts/4_binding/nullisnotzero.cpp" // NOLINT(bugprone-suspicious-include)
-} // namespace nullisnotzero
+namespace pointerbyvalue {
+#include "../attempts/4_binding/pointerbyvalue.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace pointerbyvalue
 
-namespace takesabool {
-#include "../attempts/4_binding/takesabool.cpp" // NOLINT(bugprone-suspicious-include)
-} // namespace takesabool
+namespace referencetoconstpointer {
+#include "../attempts/4_binding/referencetoconstpointer.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace referencetoconstpointer
+
+namespace keepssmaller {
+#include "../attempts/4_binding/keepssmaller.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace keepssmaller
+
+namespace dereferencesnullbest {
+#include "../attempts/4_binding/dereferencesnullbest.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace dereferencesnullbest
+
+namespace dereferencesnullcandidate {
+#include "../attempts/4_binding/dereferencesnullcandidate.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace dereferencesnullcandidate
 
 } // namespace
 
 std::vector<cases::Case> cases::binding()
 {
     return {
-        {"Shipped", check::bindingcheck<&shipped::peek>, cases::notdone, "make temporary pointers", ""},
-        {"Solved", check::bindingcheck<&solved::peek>, cases::done, "", ""},
-        {"SolvedByValue", check::bindingcheck<&solvedbyvalue::peek>, cases::done, "", ""},
-        {"ReferenceToPointerToConst", check::bindingcheck<&referencetopointertoconst::peek>, cases::notdone,
-         "make the reference const too", ""},
-        {"ReferenceToConstPointer", check::bindingcheck<&referencetoconstpointer::peek>, cases::notdone,
-         "make the int const too", ""},
-        {"PointerByValue", check::bindingcheck<&pointerbyvalue::peek>, cases::notdone,
-         "take a pointer to const", ""},
-        {"PointerToPointer", check::bindingcheck<&pointertopointer::peek>, cases::notdone,
-         "change only the parameter's type", ""},
-        {"ReturnsOtherThanTheInt", check::bindingcheck<&returnsotherthantheint::peek>, cases::notdone,
-         "returns the int its argument", ""},
-        {"DereferencesNull", check::bindingcheck<&dereferencesnull::peek>, cases::notdone,
-         "without going through it", ""},
-        {"NullIsNotZero", check::bindingcheck<&nullisnotzero::peek>, cases::notdone,
-         "returns 0 for a null pointer", ""},
-        {"TakesABool", check::bindingcheck<&takesabool::peek>, cases::notdone, "all four calls must compile",
+        {"Shipped", check::bindingcheck<&shipped::keepmax>, cases::notdone,
+         "a const int *, nor the second q, &x or nullptr\n", ""},
+        {"Solved", check::bindingcheck<&solved::keepmax>, cases::done, "", ""},
+        {"SolvedWithAConstReference", check::bindingcheck<&solvedwithaconstreference::keepmax>, cases::done,
+         "", ""},
+        {"TakesBestByValue", check::bindingcheck<&takesbestbyvalue::keepmax>, cases::notdone,
+         "a parameter taken by value is a box of its own", "", cases::usual,
+         "after it:\n    best    x       y\n    +---+   +---+   +---+\n    | A |   | 2 |   | 3 |"},
+        {"BestNotConst", check::bindingcheck<&bestnotconst::keepmax>, cases::notdone,
+         "a const int *, nor the second q\n", ""},
+        {"PointerToPointer", check::bindingcheck<&pointertopointer::keepmax>, cases::notdone,
+         "the calls pass best itself, not its address", ""},
+        {"ReferenceToPointerToConst", check::bindingcheck<&referencetopointertoconst::keepmax>,
+         cases::notdone, "keepmax(best, p), keepmax(best, &x) and keepmax(best, nullptr) do not compile\n",
          ""},
+        {"FixesBestOnly", check::bindingcheck<&fixesbestonly::keepmax>, cases::notdone,
+         "keepmax(best, q), keepmax(best, &x) and keepmax(best, nullptr) do not compile\n", ""},
+        {"PointerByValue", check::bindingcheck<&pointerbyvalue::keepmax>, cases::notdone,
+         "keepmax(best, q) does not compile\n", ""},
+        {"ReferenceToConstPointer", check::bindingcheck<&referencetoconstpointer::keepmax>, cases::notdone,
+         "converts to no pointer through which its int could be changed", ""},
+        {"KeepsSmaller", check::bindingcheck<&keepssmaller::keepmax>, cases::notdone,
+         "best still points to x; after keepmax(best, &small), with best pointing to y, which holds 3, and "
+         "small holding 1, best points to small\n",
+         "", cases::usual,
+         "after it:\n    best    x       y\n    +---+   +---+   +---+\n    | A |   | 2 |   | 3 |"},
+        {"DereferencesNullBest", check::bindingcheck<&dereferencesnullbest::keepmax>, cases::notdone,
+         "best is null here", "", cases::usual, "| null |   | 2 |"},
+        {"DereferencesNullCandidate", check::bindingcheck<&dereferencesnullcandidate::keepmax>,
+         cases::notdone, "the candidate is null here", "", cases::usual, "| B |   | 3 |"},
     };
 }

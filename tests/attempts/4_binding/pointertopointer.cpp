@@ -1,5 +1,8 @@
-// Exercise 4, attempted with the pointer's address instead.
-int peek(int **ptr)
+// Exercise 4, attempted C's way, with the address of best, which the calls
+// do not pass.
+void keepmax(const int **best, const int *candidate)
 {
-    return ptr != nullptr && *ptr != nullptr ? **ptr : 0;
+    if (candidate != nullptr && (*best == nullptr || *candidate > **best)) {
+        *best = candidate;
+    }
 }

@@ -1,5 +1,7 @@
-// Exercise 4, attempted with a reference to a const pointer to int.
-int peek(int *const &ptr)
+// Exercise 4, attempted with the candidate a reference to a const pointer to int.
+void keepmax(const int *&best, int *const &candidate)
 {
-    return ptr != nullptr ? *ptr : 0;
+    if (candidate != nullptr && (best == nullptr || *candidate > *best)) {
+        best = candidate;
+    }
 }

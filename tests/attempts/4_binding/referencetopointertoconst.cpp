@@ -1,5 +1,7 @@
-// Exercise 4, attempted with a reference to a pointer to const int.
-int peek(const int *&ptr)
+// Exercise 4, attempted with the candidate a reference to a pointer to const int.
+void keepmax(const int *&best, const int *&candidate)
 {
-    return ptr != nullptr ? *ptr : 0;
+    if (candidate != nullptr && (best == nullptr || *candidate > *best)) {
+        best = candidate;
+    }
 }
