@@ -186,7 +186,8 @@ TEST_P(Cases, SayWhatTheVersionDid)
             const std::size_t at = unwrapped.find(mark);
             return at == std::string::npos
                        ? std::string()
-                       : unwrapped.substr(at + mark.size(), unwrapped.find('\n', at) - at - mark.size());
+                       : unwrapped.substr(at + mark.size(),
+                                          unwrapped.find('\n', at + mark.size()) - at - mark.size());
         };
         EXPECT_FALSE(line("\n  saw:  ").empty());
         EXPECT_FALSE(line("\n  hint: ").empty());
