@@ -11,7 +11,7 @@
 # The exercises, in lesson order: each has its file in exercises/, and its
 # check in exercises/check/ and its solution in exercises/solutions/ under
 # the same name.  The check of 1_swap is check::swapcheck, and so on.
-set(RESEAT_EXERCISES 1_swap 2_pointertopointer 3_replace 4_binding 5_uniqueptr 6_pushback 7_removeall)
+set(RESEAT_EXERCISES 1_swap 2_pointertopointer 3_replace 4_binding 5_uniqueptr 6_pushback 7_removeall 8_insertsorted)
 
 get_filename_component(RESEAT_EXERCISES_DIR ${CMAKE_CURRENT_LIST_DIR}/../exercises ABSOLUTE)
 

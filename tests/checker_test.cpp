@@ -95,7 +95,7 @@ TEST(Shipped, WritesWhatTheReadmeShows)
 // A checker of other versions: the table named, and what must be seen.
 struct Table {
     const char *name;
-    std::size_t done;   // how many are done, of 7
+    std::size_t done;   // how many are done, of 8
     const char *hinted; // the one exercise shown with what was seen and a hint, or ""
 };
 
@@ -113,10 +113,10 @@ TEST_P(Tables, HintTheFirstNotDoneOnly)
         check(EXERCISES_TEST_PROGRAM, {}, {std::string("RESEAT_CHECKER_TABLE=") + table.name});
     SCOPED_TRACE("the checker wrote:\n" + result.out + "on standard error:\n" + result.err);
     EXPECT_EQ(result.out.substr(result.out.rfind('\n', result.out.size() - 2) + 1),
-              std::to_string(table.done) + " of 7 done\n");
-    EXPECT_EQ(harness::describe(result.ending), table.done == 7 ? "exit 0" : "exit 1");
+              std::to_string(table.done) + " of 8 done\n");
+    EXPECT_EQ(harness::describe(result.ending), table.done == 8 ? "exit 0" : "exit 1");
     // Each exercise has one verdict, whatever its check did.
-    EXPECT_EQ(count(result.out, ".cpp: done\n") + count(result.out, ".cpp: not done\n"), 7U);
+    EXPECT_EQ(count(result.out, ".cpp: done\n") + count(result.out, ".cpp: not done\n"), 8U);
     EXPECT_EQ(count(result.out, ".cpp: done\n"), table.done);
     EXPECT_EQ(count(result.out, "\n  saw:  "), *table.hinted == '\0' ? 0U : 1U);
     EXPECT_EQ(count(result.out, "\n  more: "), 0U);
@@ -127,7 +127,7 @@ TEST_P(Tables, HintTheFirstNotDoneOnly)
 
 INSTANTIATE_TEST_SUITE_P(Checkers, Tables,
                          testing::Values(Table{"firstsolved", 1, "exercises/2_pointertopointer.cpp"},
-                                         Table{"solved", 7, ""},
+                                         Table{"solved", 8, ""},
                                          // 1 and 3 done, each with a helper of its own, named alike.
                                          Table{"helpers", 2, "exercises/2_pointertopointer.cpp"},
                                          // 5 ends the program; nothing before it is written twice.
@@ -204,7 +204,7 @@ TEST(LongPath, AllSolvedAreAllDone)
     std::filesystem::copy_file(EXERCISES_TEST_PROGRAM, copy,
                                std::filesystem::copy_options::overwrite_existing);
     const harness::Result result = check(copy.string(), {}, {"RESEAT_CHECKER_TABLE=solved"});
-    EXPECT_EQ(result.out.substr(result.out.size() - 12), "7 of 7 done\n") << result.out << result.err;
+    EXPECT_EQ(result.out.substr(result.out.size() - 12), "8 of 8 done\n") << result.out << result.err;
     EXPECT_EQ(harness::describe(result.ending), "exit 0");
 }
 

@@ -67,6 +67,10 @@ const std::vector<Exercise> &exercises()
          "exercises/7_removeall.cpp",
          cases::removeall(),
          {"&(*link)->next", "*link = found->next", "link = &"}},
+        {"InsertSorted",
+         "exercises/8_insertsorted.cpp",
+         cases::insertsorted(),
+         {"*link = new Node{value, *link}", "new Node{value, *link}", "(*link)->value <"}},
     };
     return all;
 }

@@ -35,5 +35,6 @@ std::vector<Case> binding();
 std::vector<Case> uniqueptr();
 std::vector<Case> pushback();
 std::vector<Case> removeall();
+std::vector<Case> insertsorted();
 
 } // namespace cases

@@ -1,0 +1,431 @@
+// The check of exercise 8: insertsorted(head, value) links one new node
+// holding value into a list in ascending order, after every node holding no
+// more than value and before the first holding more: in the middle, at the
+// front (where head moves), at the end, after a node holding the same value,
+// into an empty list and into a list of one node.
+#pragma once
+
+#include "check.hpp"
+#include "heap.hpp"
+#include "list.hpp"
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+#include <type_traits>
+
+namespace check::insertsorted {
+
+// A list the check makes, the value to put into it, and the hints should the
+// call crash on it.
+struct Case {
+    const char *call;
+    std::array<int, list::most> values;
+    std::size_t count;
+    int value;
+    const char *crash;
+    const char *more;
+};
+
+inline constexpr const char *crashinwalk =
+    "a crash in a walk most often comes from going through a null pointer: the walk stops at the null "
+    "that ends the list, and goes through no null pointer (README: \"Where real code moves a caller's "
+    "pointer: a linked list\")";
+inline constexpr const char *testnullfirst =
+    "the loop tests *link against null first, and reads (*link)->value only when it is not null";
+inline constexpr const char *crashpasttheend =
+    "when no node holds more than value, the walk reaches the null that ends the list, which is where the "
+    "new node goes: stop there, and go through no null pointer (README: \"Where real code moves a "
+    "caller's pointer: a linked list\")";
+
+// In the order a learner meets them: the middle, which putting the node at
+// the front or at the end gets wrong; the front, where head moves; the end,
+// which a walk that does not stop at the null goes past; a value the list
+// holds already; then the empty list and a list of one node.
+inline constexpr std::array cases = {
+    Case{"insertsorted(head, 4) on the list 1, 3, 5", {1, 3, 5}, 3, 4, crashinwalk, testnullfirst},
+    Case{"insertsorted(head, 0) on the list 1, 3, 5", {1, 3, 5}, 3, 0, crashinwalk, testnullfirst},
+    Case{"insertsorted(head, 9) on the list 1, 3, 5", {1, 3, 5}, 3, 9, crashpasttheend, testnullfirst},
+    Case{"insertsorted(head, 3) on the list 1, 3, 5", {1, 3, 5}, 3, 3, crashinwalk, testnullfirst},
+    Case{"insertsorted(head, 2) on an empty list",
+         {},
+         0,
+         2,
+         "on an empty list head is null, and there is no first node to read a value from: head itself is "
+         "where the new node goes, and a walk from &head stops there at once (README: \"Where real code "
+         "moves a caller's pointer: a linked list\")",
+         "test *link against null before reading (*link)->value: on an empty list *link is head, the walk "
+         "stops at once, and the store into *link sets head"},
+    Case{"insertsorted(head, 2) on the list 1", {1}, 1, 2, crashpasttheend, testnullfirst},
+};
+
+// Where the new node goes: after every node holding no more than value.
+inline std::size_t place(const Case &c)
+{
+    std::size_t at = 0;
+    while (at < c.count && c.values.at(at) <= c.value) {
+        ++at;
+    }
+    return at;
+}
+
+// What the call left, seen from outside.
+struct Seen {
+    const char *call = ""; // as it was made
+    list::Walk walk;
+    bool headkept = false;  // head still points to the node it pointed to before
+    std::size_t before = 0; // blocks allocated before the call
+    std::size_t after = 0;  // and after it
+};
+
+// What was seen, as `line` has it, then ": the list is " and its values.
+inline const char *sawlist(const Seen &seen, const list::Line &line)
+{
+    static list::Line text;
+    text = line;
+    text.add(": the list is ");
+    return list::saw(seen.call, text.text(), list::values(seen.walk));
+}
+
+// The verdict on a list whose walk did not end at a null: where it ended.
+inline Verdict judgeend(const Seen &seen)
+{
+    switch (seen.walk.end) {
+    case list::End::pattern:
+    case list::End::freed:
+        return check::notdone(list::saw(seen.call, "the list leads to a node that has been freed"),
+                              "insertsorted frees no node: the new node is the list's, as the others are, "
+                              "and the list leads to each (README: \"Where real code moves a caller's "
+                              "pointer: a linked list\", on who owns the nodes)",
+                              "take out the delete");
+    case list::End::again:
+        return check::notdone(list::saw(seen.call,
+                                        "the list runs in a circle: walking it comes back to a node "
+                                        "already passed"),
+                              "the new node's next is to lead to the node that comes after its place, the "
+                              "one that the pointer it is stored into led to, or be the null that ends the "
+                              "list; head leads to the first node, which comes after the new one only when "
+                              "the new one comes first (README: \"Where real code moves a caller's pointer: "
+                              "a linked list\")",
+                              "make the new node with the old *link as its next, not head: *link = new "
+                              "Node{value, *link}");
+    case list::End::other:
+        return check::notdone(list::saw(seen.call, "the list leads to an address that is no node new made"),
+                              "every node of the list is one that new made, and each next leads to the node "
+                              "after it or is the null that ends the list (README: \"Where real code moves "
+                              "a caller's pointer: a linked list\")",
+                              "make the node with new, its next the node that comes after its place: *link = "
+                              "new Node{value, *link}");
+    case list::End::null: break;
+    }
+    return check::done();
+}
+
+// The verdict on a list that holds every node it held, in their order, and
+// the new node, at `at` from the front, though it belongs at place(c).
+inline Verdict judgeplace(const Case &c, const Seen &seen, std::size_t at)
+{
+    const std::size_t belongs = place(c);
+    list::Line line;
+    if (at < belongs && c.values.at(at) == c.value) {
+        line.add("the new node, holding ").add(c.value).add(", is before the node holding ").add(c.value);
+        line.add(" that was there");
+        return check::notdone(
+            sawlist(seen, line),
+            "a value the list already holds goes after the nodes that hold it, as the "
+            "exercise has it: the walk passes each node holding less than value, and each "
+            "holding the same (README: \"Where real code moves a caller's pointer: a linked "
+            "list\")",
+            "go on while the node *link leads to holds value or less: (*link)->value <= "
+            "value");
+    }
+    if (at < belongs) {
+        line.add(at == 0 ? std::string_view("the new node is at the front, before ")
+                         : std::string_view("the new node is before "));
+        line.add(c.values.at(at)).add(", which holds less than ").add(c.value);
+        return check::notdone(sawlist(seen, line),
+                              "the new node goes after every node holding no more than value, and before the "
+                              "first holding more, or at the end: a walk from &head passes such nodes and "
+                              "stops at the pointer that leads to the first larger node, or at the null.  "
+                              "That pointer, head or a node's next, is the one to store the new node into "
+                              "(README: \"Where real code moves a caller's pointer: a linked list\")",
+                              "walk Node **link from &head while *link is not null and (*link)->value <= "
+                              "value, moving link on to &(*link)->next; then *link = new Node{value, *link}");
+    }
+    line.add(belongs == 0 && at == 1 ? std::string_view("the new node is second, after ")
+                                     : std::string_view("the new node is after "));
+    line.add(c.values.at(at - 1)).add(", which holds more than ").add(c.value);
+    if (belongs == 0 && at == 1) {
+        return check::notdone(
+            sawlist(seen, line),
+            "the new node comes first here, so the pointer that is to lead to it is head "
+            "itself, which is no node's next: a walk over a plain Node * reaches only "
+            "nodes, and their nexts, and cannot change head; a Node ** walked from &head "
+            "reaches head too (README: \"Where real code moves a caller's pointer: a "
+            "linked list\")",
+            "walk a Node **link from &head, not a Node * from head: when the new node comes "
+            "first, the walk stops at once, *link is head itself, and *link = new "
+            "Node{value, *link} moves it");
+    }
+    return check::notdone(
+        sawlist(seen, line),
+        "the new node goes before the first node holding more than value: the walk stops at "
+        "the pointer that leads to that node, not at the node itself, and storing into that "
+        "pointer puts the new node before it (README: \"Where real code moves a caller's "
+        "pointer: a linked list\")",
+        "stop while *link still leads to the first node holding more, and store into *link "
+        "a new node whose next is that node: *link = new Node{value, *link}");
+}
+
+// Whether the walk reached the check's first `count` nodes first, in their
+// order.
+inline bool startsasmade(const list::Walk &walk, std::size_t count)
+{
+    bool same = walk.reached >= count;
+    for (std::size_t i = 0; same && i < count; ++i) {
+        same = walk.order.at(i) == i;
+    }
+    return same;
+}
+
+// The verdict on a list that does not hold every node it held, in their
+// order, with the one new node among them.
+inline Verdict judgelost(const Case &c, const Seen &seen)
+{
+    const list::Walk &walk = seen.walk;
+    const std::size_t belongs = place(c);
+    const bool aswas = walk.made == 0 && walk.reached == c.count && startsasmade(walk, c.count);
+    if (aswas && belongs == 0) {
+        list::Line line;
+        if (c.count == 0) {
+            line.add("head is still null, and the new node is lost");
+        } else {
+            line.add("head still points to the node holding ").add(c.values.at(0));
+            line.add(", and the new node, which comes first, is lost");
+        }
+        return check::notdone(list::saw(seen.call, line.text()),
+                              "when the new node comes first, the pointer that is to lead to it is the "
+                              "caller's head: storing it into a copy of head, such as a local that the walk "
+                              "started from, leaves the caller's head as it was, and the node is lost "
+                              "(README: \"Where real code moves a caller's pointer: a linked list\")",
+                              "start the walk at the caller's head itself: Node **link = &head, or, C's way, "
+                              "Node **link = head");
+    }
+    if (aswas) {
+        return check::notdone(list::saw(seen.call, "the list is as it was, ", list::values(walk),
+                                        ": the new node is in no place in it"),
+                              "the new node is to be stored into the pointer that leads to its place, a "
+                              "node's next or head, itself: storing it into a copy of that pointer, a local "
+                              "of insertsorted's, changes nothing of the list, and the node is lost (README: "
+                              "\"Where real code moves a caller's pointer: a linked list\")",
+                              "walk a Node **link, which holds the address of the pointer itself, from &head "
+                              "along &(*link)->next, and store into *link");
+    }
+    if (walk.made == 1 && walk.reached == belongs + 1 && belongs < c.count && startsasmade(walk, belongs) &&
+        walk.order.at(belongs) == list::made) {
+        return check::notdone(list::saw(seen.call,
+                                        "the new node ends the list, and the nodes that were after its "
+                                        "place are lost: the list is ",
+                                        list::values(walk)),
+                              "the new node goes between two nodes: its next is to lead on to the node that "
+                              "came after its place, the one that the pointer it is stored into led to, or "
+                              "nothing leads to that node any more (README: \"Where real code moves a "
+                              "caller's pointer: a linked list\")",
+                              "make the new node with the old *link as its next: *link = new Node{value, "
+                              "*link}");
+    }
+    bool firstreached = false;
+    for (std::size_t i = 0; i < walk.reached; ++i) {
+        firstreached = firstreached || walk.order.at(i) == 0;
+    }
+    if (c.count > 0 && !firstreached) {
+        return check::notdone(
+            list::saw(seen.call, "head no longer leads to the first node: the list is ", list::values(walk)),
+            "head moves only when the new node comes first, and then to the new node, "
+            "whose next leads to the old first node.  head is the caller's own pointer, "
+            "not one to walk with: moving it along the list loses the nodes it passes "
+            "(README: \"Where real code moves a caller's pointer: a linked list\")",
+            "leave head where it is and walk a pointer of insertsorted's own: Node **link = "
+            "&head, moved on along &(*link)->next");
+    }
+    return check::notdone(
+        list::saw(seen.call,
+                  "the list does not hold the nodes it held, in their order, with one new "
+                  "node among them: the list is ",
+                  list::values(walk)),
+        "insertsorted changes one pointer, the one that leads to the new node's place, and "
+        "leaves every other as it was (README: \"Where real code moves a caller's pointer: a "
+        "linked list\")",
+        "once the walk has stopped, *link = new Node{value, *link} is the one store "
+        "insertsorted makes");
+}
+
+// The verdict on the list that the call left.  Unused where insertsorted
+// does not compile with the calls the check makes.
+inline Verdict judge(const Case &c, const Seen &seen, bool takescopy)
+{
+    const list::Walk &walk = seen.walk;
+    if (takescopy && place(c) == 0 && seen.headkept) {
+        list::Line line;
+        if (c.count == 0) {
+            line.add("head is still null");
+        } else {
+            line.add("head still points to the node holding ").add(c.values.at(0));
+            line.add(", before which the new node goes");
+        }
+        return check::notdone(
+            list::saw(seen.call, line.text()),
+            "insertsorted got a copy of head: a plain Node * parameter is a copy of the caller's pointer, "
+            "and storing the new node into it, as a node that comes first needs, leaves the caller's head as "
+            "it was (README: \"Where real code moves a caller's pointer: a linked list\")",
+            "take the caller's head itself, by reference, as the exercise had it: Node *&head");
+    }
+    if (const Verdict verdict = judgeend(seen); !verdict.done) {
+        return verdict;
+    }
+    if (walk.made > 1) {
+        return check::notdone(
+            list::saw(seen.call, "insertsorted made more than one node, and the list is ",
+                      list::values(walk)),
+            "insertsorted makes one node, and links it in once (README: \"Where real code moves a caller's "
+            "pointer: a linked list\")",
+            "follow each path through insertsorted: one of them makes a node and then goes on to make "
+            "another");
+    }
+    if (walk.moved) {
+        return check::notdone(
+            list::saw(seen.call, "values have moved from node to node: the list is ", list::values(walk)),
+            "move no value: the nodes keep theirs, and the new node is linked in between two of them, or "
+            "at either end (README: \"Where real code moves a caller's pointer: a linked list\")",
+            "make a new node holding value, and store it into the pointer that leads to its place, with "
+            "the node that pointer led to as its next");
+    }
+    // The check's nodes in their order, and the new node somewhere among them.
+    bool allthere = walk.made == 1 && walk.reached == c.count + 1;
+    std::size_t at = 0;
+    std::size_t next = 0;
+    for (std::size_t i = 0; allthere && i < walk.reached; ++i) {
+        if (walk.order.at(i) == list::made) {
+            at = i;
+        } else {
+            allthere = walk.order.at(i) == next++;
+        }
+    }
+    if (!allthere) {
+        return judgelost(c, seen);
+    }
+    if (at != place(c)) {
+        return judgeplace(c, seen, at);
+    }
+    if (walk.madevalue != c.value) {
+        list::Line line;
+        line.add("the new node does not hold ").add(c.value);
+        return check::notdone(list::saw(seen.call, line.text()),
+                              "the new node holds the value insertsorted is given",
+                              "make the node with the value: new Node{value, *link}");
+    }
+    if (seen.after != seen.before + 1) {
+        return check::notdone(
+            list::saw(seen.call, seen.after > seen.before + 1
+                                     ? "more blocks than the new node are allocated"
+                                     : "blocks that were allocated before it have been freed"),
+            "insertsorted makes one block, the new node, and frees none (README: \"Where real code moves a "
+            "caller's pointer: a linked list\")",
+            "find each new and each delete in insertsorted: only the new of the node holding value belongs "
+            "there");
+    }
+    return check::done();
+}
+
+// N is Node.  The calls below depend on it, so the compiler checks them only
+// where the branch they are in is taken: only if the exercise's parameters
+// accept them.  A Node ** parameter, C's way, is called with &head.
+template <auto insertsorted, typename N>
+constexpr bool takesreference = std::is_invocable_v<decltype(insertsorted), N *&, int>;
+template <auto insertsorted, typename N>
+constexpr bool takesaddress = std::is_invocable_v<decltype(insertsorted), N **, int>;
+
+// Makes the case's list, puts the value into it and looks at what is left.
+// Nothing is freed afterwards: the process ends with the check.
+template <auto insertsorted, typename N> Verdict insertinto(const Case &c, Announce calling)
+{
+    list::Made<N> made = list::make<N>(c.values, c.count);
+    N *head = made.head;
+    // Blocks are numbered in order: any made by the call comes after this one.
+    const int *const mark = new int(0);
+    const heap::Serial since = heap::serial(mark);
+    delete mark;
+    Seen seen;
+    seen.call = list::named(c.call, !takesreference<insertsorted, N>);
+    seen.before = heap::live();
+    check::Call call;
+    call.name = seen.call;
+    call.endless.hint = "each time round, the walk must move on to the next pointer, and stop at the first "
+                        "node holding more than value or at the null that ends the list (README: \"Where "
+                        "real code moves a caller's pointer: a linked list\")";
+    call.endless.more = "each time round, move link on to &(*link)->next";
+    call.crash.hint = c.crash;
+    call.crash.more = c.more;
+    call.drawing = list::before(made);
+    calling(call);
+    if constexpr (takesreference<insertsorted, N>) {
+        insertsorted(head, c.value);
+    } else {
+        insertsorted(&head, c.value);
+    }
+    seen.after = heap::live();
+    seen.headkept = head == made.head;
+    seen.walk = list::walk(static_cast<const N *>(head), made, since);
+    check::Verdict verdict = judge(c, seen, std::is_invocable_v<decltype(insertsorted), N *, int>);
+    if (!verdict.done) {
+        // Done, the list would hold its nodes, with a new one holding the
+        // value in its place.
+        verdict.drawing = list::drawing(
+            made, seen.walk,
+            [&c](list::Line &line) {
+                const std::size_t belongs = place(c);
+                for (std::size_t i = 0; i <= c.count; ++i) {
+                    if (i == belongs) {
+                        line.add("N").add(c.value).add(" ");
+                    }
+                    if (i < c.count) {
+                        line.add(list::letters.substr(i, 1)).add(c.values.at(i)).add(" ");
+                    }
+                }
+                line.add(".");
+            },
+            since);
+    }
+    return verdict;
+}
+
+template <typename N, auto insertsorted> Verdict run(Announce calling)
+{
+    if constexpr (!takesreference<insertsorted, N> && !takesaddress<insertsorted, N>) {
+        return check::notdone("insertsorted(head, 4), with head a Node *, does not compile",
+                              "insertsorted takes the caller's head, which it may have to move, and the "
+                              "value, as the exercise had it (README: \"Where real code moves a caller's "
+                              "pointer: a linked list\")",
+                              "void insertsorted(Node *&head, int value), or C's way void insertsorted(Node "
+                              "**head, int value)");
+    } else {
+        for (const Case &c : cases) {
+            const check::Verdict verdict = insertinto<insertsorted, N>(c, calling);
+            if (!verdict.done) {
+                return verdict;
+            }
+        }
+        return check::done();
+    }
+}
+
+} // namespace check::insertsorted
+
+namespace check {
+
+template <typename Node, auto insertsorted> Verdict insertsortedcheck(Announce calling)
+{
+    return insertsorted::run<Node, insertsorted>(calling);
+}
+
+} // namespace check
