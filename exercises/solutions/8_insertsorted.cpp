@@ -5,8 +5,7 @@
 // first node that holds a larger value, or at the end if none does: a value
 // the list already holds goes after the nodes that hold it.  head moves only
 // when the new node comes first.  As it is, insertsorted puts every node at
-// the front.  (Leave struct Node as it is.  The head may also be taken C's
-// way, as a Node **, which the checker calls with &head.)
+// the front.  (Leave struct Node as it is.)
 //
 // Done when: the list keeps its nodes, in their order, with one new node
 // where the order puts it: into an empty list, at the front, in the middle,
