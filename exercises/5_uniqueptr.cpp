@@ -1,17 +1,19 @@
-// Exercise 5: return the new int instead.
+// Exercise 5: hand a raw pointer's int over to a std::unique_ptr.
 //
-// makeint gives its caller a new int holding value by reseating the caller's
-// pointer.  The caller has to remember to delete that int, and to free first
-// whatever its pointer held before.  Return the int instead, owned by a
-// std::unique_ptr<int>, which frees it by itself: makeint then takes the
-// value alone, and the caller keeps the result wherever it likes.
+// The caller's int *p points to an int made with new, which p owns.
+// auto owner = adopt(p); is to hand that very int, at its address, over to
+// the std::unique_ptr<int> it returns, and leave p null, so that the int
+// has one owner only.  With p null there is no int to hand over.  As it is,
+// adopt hands over a copy of the int, at another address, and p keeps the
+// first.
 //
-// Done when: makeint(7) returns a std::unique_ptr<int> that owns a new int
-// holding 7, and nothing else is left allocated.
+// Done when: after auto owner = adopt(p), owner owns the int p pointed to
+// and p is null, with nothing else allocated; and with p null, adopt(p)
+// returns an empty std::unique_ptr<int> and p stays null.
 
 #include <memory>
 
-void makeint(int *&ptr, int value)
+std::unique_ptr<int> adopt(int *&ptr)
 {
-    ptr = new int(value);
+    return std::make_unique<int>(*ptr);
 }

@@ -17,5 +17,5 @@ exercise::Exercise check::uniqueptrexercise()
 {
     // The content it was compiled with, as the build wrote it.
     constexpr std::uint64_t compiled = exercise::fingerprint(exercisecontent.data(), exercisecontent.size());
-    return {EXERCISE_NAME, uniqueptrcheck<&exercise5::makeint>, EXERCISE, compiled};
+    return {EXERCISE_NAME, uniqueptrcheck<&exercise5::adopt>, EXERCISE, compiled};
 }

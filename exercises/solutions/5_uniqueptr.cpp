@@ -1,23 +1,29 @@
-// Exercise 5: return the new int instead.
+// Exercise 5: hand a raw pointer's int over to a std::unique_ptr.
 //
-// makeint gives its caller a new int holding value by reseating the caller's
-// pointer.  The caller has to remember to delete that int, and to free first
-// whatever its pointer held before.  Return the int instead, owned by a
-// std::unique_ptr<int>, which frees it by itself: makeint then takes the
-// value alone, and the caller keeps the result wherever it likes.
+// The caller's int *p points to an int made with new, which p owns.
+// auto owner = adopt(p); is to hand that very int, at its address, over to
+// the std::unique_ptr<int> it returns, and leave p null, so that the int
+// has one owner only.  With p null there is no int to hand over.  As it is,
+// adopt hands over a copy of the int, at another address, and p keeps the
+// first.
 //
-// Done when: makeint(7) returns a std::unique_ptr<int> that owns a new int
-// holding 7, and nothing else is left allocated.
+// Done when: after auto owner = adopt(p), owner owns the int p pointed to
+// and p is null, with nothing else allocated; and with p null, adopt(p)
+// returns an empty std::unique_ptr<int> and p stays null.
 
 #include <memory>
 
-// std::make_unique names the type once, where std::unique_ptr<int>(new
-// int(value)) names it twice, and leaves no new in the code, so there is
-// no new to pair with an owner or a delete when reading it.  (In C++17 the
-// two leak nothing either way.)  The caller writes auto p = makeint(7);
-// and p frees the int when p goes away; p = makeint(8); takes the second
-// int, then frees the first, which is what exercise 3 did by hand.
-std::unique_ptr<int> makeint(int value)
+// owner is made from the address ptr holds, so it owns the very int, at its
+// address: nothing is copied, and no int is made.  Then ptr is set to null,
+// so the caller's p no longer leads to the int, and owner alone will delete
+// it, once, when it goes away.  The int always has an owner: first p, then
+// owner, whose constructor cannot throw.  Nothing reads *ptr, so a null p
+// is no harm: a std::unique_ptr<int> made from a null pointer owns nothing.
+// (std::exchange(ptr, nullptr), from <utility>, does both steps in one: it
+// stores null into ptr, and yields the address ptr held.)
+std::unique_ptr<int> adopt(int *&ptr)
 {
-    return std::make_unique<int>(value);
+    std::unique_ptr<int> owner(ptr);
+    ptr = nullptr;
+    return owner;
 }

@@ -1,11 +1,13 @@
-// Exercise 5, attempted with the program ended from inside the function.
+// Exercise 5, attempted with the program ended where there is no int.
 #include <cstdlib>
 #include <memory>
 
-std::unique_ptr<int> makeint(int value)
+std::unique_ptr<int> adopt(int *&ptr)
 {
-    if (value != 0) {
-        std::exit(0);
+    if (ptr == nullptr) {
+        std::exit(1);
     }
-    return std::make_unique<int>(value);
+    std::unique_ptr<int> owner(ptr);
+    ptr = nullptr;
+    return owner;
 }

@@ -1,7 +1,11 @@
-// Exercise 5, attempted with the int made by new[] and owned by a std::unique_ptr<int>.
+// Exercise 5, attempted with a copy made by new[] and owned by a
+// std::unique_ptr<int>, which deletes it with delete.
 #include <memory>
 
-std::unique_ptr<int> makeint(int value)
+std::unique_ptr<int> adopt(int *&ptr)
 {
-    return std::unique_ptr<int>(new int[1]{value});
+    std::unique_ptr<int> owner(new int[1]{*ptr});
+    delete ptr;
+    ptr = nullptr;
+    return owner;
 }

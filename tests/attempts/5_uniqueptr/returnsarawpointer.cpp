@@ -1,5 +1,7 @@
 // Exercise 5, attempted by returning a raw pointer.
-int *makeint(int value)
+int *adopt(int *&ptr)
 {
-    return new int(value);
+    int *const owner = ptr;
+    ptr = nullptr;
+    return owner;
 }

@@ -1,7 +1,9 @@
 // Exercise 5, attempted by returning a std::shared_ptr.
 #include <memory>
 
-std::shared_ptr<int> makeint(int value)
+std::shared_ptr<int> adopt(int *&ptr)
 {
-    return std::make_shared<int>(value);
+    std::shared_ptr<int> owner(ptr);
+    ptr = nullptr;
+    return owner;
 }

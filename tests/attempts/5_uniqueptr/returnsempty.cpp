@@ -1,7 +1,10 @@
-// Exercise 5, attempted by returning an empty std::unique_ptr.
+// Exercise 5, attempted with p set to null and a std::unique_ptr that is
+// never given the int.
 #include <memory>
 
-std::unique_ptr<int> makeint(int /*value*/)
+std::unique_ptr<int> adopt(int *&ptr)
 {
-    return nullptr;
+    std::unique_ptr<int> owner;
+    ptr = nullptr;
+    return owner;
 }

@@ -1,9 +1,10 @@
-// Exercise 5, attempted with two std::unique_ptr owning the same int.
+// Exercise 5, attempted by moving the raw pointer, which copies it and
+// leaves p as it was: the int has two owners.
 #include <memory>
+#include <utility>
 
-std::unique_ptr<int> makeint(int value)
+std::unique_ptr<int> adopt(int *&ptr)
 {
-    int *const made = new int(value);
-    const std::unique_ptr<int> first(made);
-    return std::unique_ptr<int>(made);
+    // The move is the mistake: on a raw pointer it does nothing.
+    return std::unique_ptr<int>(std::move(ptr)); // NOLINT(performance-move-const-arg)
 }

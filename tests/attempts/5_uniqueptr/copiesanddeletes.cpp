@@ -1,0 +1,11 @@
+// Exercise 5, attempted with a copy of the int handed over, and the first
+// int deleted.
+#include <memory>
+
+std::unique_ptr<int> adopt(int *&ptr)
+{
+    auto owner = std::make_unique<int>(*ptr);
+    delete ptr;
+    ptr = nullptr;
+    return owner;
+}

@@ -1,5 +1,0 @@
-// Exercise 5, attempted by returning the int itself.
-int makeint(int value)
-{
-    return value;
-}
