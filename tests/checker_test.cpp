@@ -208,80 +208,98 @@ TEST(LongPath, AllSolvedAreAllDone)
     EXPECT_EQ(harness::describe(result.ending), "exit 0");
 }
 
-// Every section of the README that a hint sends the learner to, written
-// (README: "Title") or (README: build/x, under "Title"), is a heading of the
-// README, or the start of one, and comes before the exercise the hint is
-// given for: a hint sends the learner back, never ahead to what the lesson
-// has not taught yet.  The hints of exercise N's check (N_name.hpp, .cpp)
-// are given for it; those of a file that checks include (list.hpp) for the
-// first exercise that includes it; any other file's for any exercise, so for
-// the first.  Backquotes in headings do not count, as the hints write plain
-// text.
-TEST(Readme, HintsNameSectionsBeforeTheirExercise)
-{
+// The README's headings, without backquotes, as the hints write plain text,
+// each with its line; and the line of each exercise's "Your turn", by number.
+struct Outline {
     struct Heading {
         std::string title;
         std::size_t line;
     };
     std::vector<Heading> headings;
-    std::vector<std::size_t> turns; // the line of each exercise's "Your turn", by number
-    std::istringstream readme(read(README_FILE));
+    std::vector<std::size_t> turns;
+};
+
+Outline outline(const std::string &readme)
+{
+    Outline found;
+    std::istringstream lines(readme);
     std::size_t number = 0;
-    for (std::string line; std::getline(readme, line); ++number) {
+    for (std::string line; std::getline(lines, line); ++number) {
         if (line.rfind('#', 0) == 0 && line.find("# ") != std::string::npos) {
             std::string title = line.substr(line.find("# ") + 2);
             title.erase(std::remove(title.begin(), title.end(), '`'), title.end());
-            headings.push_back({title, number});
+            found.headings.push_back({title, number});
         }
-        const std::string turn = "**Your turn: exercise " + std::to_string(turns.size() + 1) + ".**";
-        if (line.find(turn) != std::string::npos) {
-            turns.push_back(number);
+        if (line.find("**Your turn: exercise " + std::to_string(found.turns.size() + 1) + ".**") !=
+            std::string::npos) {
+            found.turns.push_back(number);
         }
     }
-    ASSERT_FALSE(turns.empty()) << "the README has no \"Your turn: exercise 1.\"";
+    return found;
+}
 
-    const std::filesystem::path checks = std::filesystem::path(SOURCE_DIR) / "exercises" / "check";
-    // The exercise a file's hints are given for, counted from 1.
-    const auto exerciseof = [&checks](const std::filesystem::path &file) {
-        const std::string name = file.filename().string();
-        if (name[0] >= '1' && name[0] <= '9') {
-            return static_cast<std::size_t>(name[0] - '0');
-        }
-        for (std::size_t n = 1; n <= 9; ++n) {
-            for (const auto &entry : std::filesystem::directory_iterator(checks)) {
-                const std::string other = entry.path().filename().string();
-                if (other.rfind(std::to_string(n) + "_", 0) == 0 && other.size() > 4 &&
-                    other.substr(other.size() - 4) == ".hpp" &&
-                    read(entry.path()).find("#include \"" + name + "\"") != std::string::npos) {
-                    return n;
-                }
-            }
-        }
-        return std::size_t{1};
-    };
-
+// The titles of the README's sections that a source's hints send the
+// learner to: (README: "Title") or (README: build/x, under "Title"), quoted
+// in the source as \"Title\".
+std::vector<std::string> cited(const std::string &source)
+{
+    const std::string text = joinedliterals(source);
     const std::string reference = "README: ";
+    std::vector<std::string> titles;
+    for (std::size_t at = text.find(reference); at != std::string::npos; at = text.find(reference, at + 1)) {
+        const std::size_t start = text.find("\\\"", at);
+        const std::size_t end = text.find("\\\"", start + 2);
+        if (start != std::string::npos && end != std::string::npos) {
+            titles.push_back(text.substr(start + 2, end - start - 2));
+        }
+    }
+    return titles;
+}
+
+// The exercise, counted from 1, that the hints of a file of the checker are
+// given for: exercise N's check's (N_name.hpp, .cpp); for a file that checks
+// include (list.hpp), the first exercise whose check includes it; for any
+// other file, any exercise, so the first.
+std::size_t exerciseof(const std::filesystem::path &file)
+{
+    const std::string name = file.filename().string();
+    if (name[0] >= '1' && name[0] <= '9') {
+        return static_cast<std::size_t>(name[0] - '0');
+    }
+    std::size_t first = 0;
+    for (const auto &entry : std::filesystem::directory_iterator(file.parent_path())) {
+        const std::string other = entry.path().filename().string();
+        if (other[0] >= '1' && other[0] <= '9' && entry.path().extension() == ".hpp" &&
+            read(entry.path()).find("#include \"" + name + "\"") != std::string::npos) {
+            const auto number = static_cast<std::size_t>(other[0] - '0');
+            first = first == 0 ? number : std::min(first, number);
+        }
+    }
+    return first == 0 ? 1 : first;
+}
+
+// Every section of the README that a hint sends the learner to is a heading
+// of the README, or the start of one, and comes before the exercise the hint
+// is given for: a hint sends the learner back, never ahead to what the
+// lesson has not taught yet.  A section renamed, removed or moved fails
+// here, not in front of a learner.
+TEST(Readme, HintsNameSectionsBeforeTheirExercise)
+{
+    const Outline readme = outline(read(README_FILE));
+    ASSERT_FALSE(readme.turns.empty()) << "the README has no \"Your turn: exercise 1.\"";
     std::size_t named = 0;
-    for (const auto &entry : std::filesystem::directory_iterator(checks)) {
-        const std::string text = joinedliterals(read(entry.path()));
+    for (const auto &entry :
+         std::filesystem::directory_iterator(std::filesystem::path(SOURCE_DIR) / "exercises" / "check")) {
         const std::size_t exercise = exerciseof(entry.path());
-        for (std::size_t at = text.find(reference); at != std::string::npos;
-             at = text.find(reference, at + 1)) {
-            // The title is quoted, in the source as \"Title\".
-            const std::size_t start = text.find("\\\"", at);
-            const std::size_t end = text.find("\\\"", start + 2);
-            if (start == std::string::npos || end == std::string::npos) {
-                continue;
-            }
-            const std::string title = text.substr(start + 2, end - start - 2);
+        for (const std::string &title : cited(read(entry.path()))) {
             ++named;
-            const auto heading =
-                std::find_if(headings.begin(), headings.end(),
-                             [&title](const Heading &each) { return each.title.rfind(title, 0) == 0; });
-            if (heading == headings.end()) {
+            const auto heading = std::find_if(
+                readme.headings.begin(), readme.headings.end(),
+                [&title](const Outline::Heading &each) { return each.title.rfind(title, 0) == 0; });
+            if (heading == readme.headings.end()) {
                 ADD_FAILURE() << entry.path().filename() << " sends the learner to the README's \"" << title
                               << "\", which no heading starts with";
-            } else if (exercise > turns.size() || heading->line > turns[exercise - 1]) {
+            } else if (exercise > readme.turns.size() || heading->line > readme.turns[exercise - 1]) {
                 ADD_FAILURE() << entry.path().filename() << " sends the learner of exercise " << exercise
                               << " ahead, to the README's \"" << title << "\"";
             }

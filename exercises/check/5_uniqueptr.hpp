@@ -106,37 +106,38 @@ inline Verdict judgecopy(const Seen &seen)
     const char *const more = "make no new int: give the std::unique_ptr<int> the address ptr holds, "
                              "then set ptr to null";
     if (!seen.oldkept) {
-        return check::notdone(seen.p == "null"
-                                  ? "after auto owner = adopt(p), owner owns a new int, at another "
-                                    "address, and the int p pointed to has been deleted"
-                                  : "after auto owner = adopt(p), owner owns a new int, at another "
-                                    "address, the int p pointed to has been deleted, and p still holds "
-                                    "its address",
-                              "adopt hands over the int p points to, the very one, at its address: a new "
-                              "int and a delete make a copy, not the same int (README: \"Who owns the "
-                              "ints\")",
-                              more);
+        return check::notdone(
+            seen.p == "null" ? "after auto owner = adopt(p), owner owns a new int, at another "
+                               "address, and the int p pointed to has been deleted"
+                             : "after auto owner = adopt(p), owner owns a new int, at another "
+                               "address, the int p pointed to has been deleted, and p still holds "
+                               "its address",
+            "adopt is to hand over the int p points to, the very one, at its address: a new "
+            "int and a delete make a copy, not the same int (README: \"Who owns the "
+            "ints\")",
+            more);
     }
     if (seen.p == "null") {
         return check::notdone("after auto owner = adopt(p), owner owns a new int, at another address, and "
                               "p is null: the int p pointed to is still allocated, and nothing points "
                               "to it any more, so nothing can ever free it",
-                              "adopt hands over the int p points to, the very one, at its address, and "
+                              "adopt is to hand over the int p points to, the very one, at its address, and "
                               "makes no copy (README: \"Who owns the ints\")",
                               more);
     }
     if (seen.p == "A") {
         return check::notdone("after auto owner = adopt(p), owner owns a new int, at another address, and "
                               "p still points to the int it pointed to: two ints, where there was one",
-                              "adopt hands over the int p points to, the very one, at its address, and "
+                              "adopt is to hand over the int p points to, the very one, at its address, and "
                               "then p owns nothing (README: \"Who owns the ints\")",
                               more);
     }
-    return check::notdone("after auto owner = adopt(p), owner owns a new int, at another address, not "
-                          "the int p pointed to",
-                          "adopt hands over the int p points to, the very one, at its address, and makes "
-                          "no int (README: \"Who owns the ints\")",
-                          more);
+    return check::notdone(
+        "after auto owner = adopt(p), owner owns a new int, at another address, not "
+        "the int p pointed to",
+        "adopt is to hand over the int p points to, the very one, at its address, and makes "
+        "no int (README: \"Who owns the ints\")",
+        more);
 }
 
 // The verdict on what auto owner = adopt(p) left, unless it left p null,

@@ -143,14 +143,15 @@ inline Verdict judgeplace(const Case &c, const Seen &seen, std::size_t at)
         line.add(at == 0 ? std::string_view("the new node is at the front, before ")
                          : std::string_view("the new node is before "));
         line.add(c.values.at(at)).add(", which holds less than ").add(c.value);
-        return check::notdone(sawlist(seen, line),
-                              "the new node goes after every node holding no more than value, and before the "
-                              "first holding more, or at the end: a walk from &head passes such nodes and "
-                              "stops at the pointer that leads to the first larger node, or at the null.  "
-                              "That pointer, head or a node's next, is the one to store the new node into "
-                              "(README: \"Where real code moves a caller's pointer: a linked list\")",
-                              "walk Node **link from &head while *link is not null and (*link)->value <= "
-                              "value, moving link on to &(*link)->next; then *link = new Node{value, *link}");
+        return check::notdone(
+            sawlist(seen, line),
+            "the new node belongs after every node holding no more than value, and before the "
+            "first holding more, or at the end: a walk from &head passes such nodes and "
+            "stops at the pointer that leads to the first larger node, or at the null.  "
+            "That pointer, head or a node's next, is the one to store the new node into "
+            "(README: \"Where real code moves a caller's pointer: a linked list\")",
+            "walk Node **link from &head while *link is not null and (*link)->value <= "
+            "value, moving link on to &(*link)->next; then *link = new Node{value, *link}");
     }
     line.add(belongs == 0 && at == 1 ? std::string_view("the new node is second, after ")
                                      : std::string_view("the new node is after "));
