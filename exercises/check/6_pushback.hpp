@@ -224,26 +224,15 @@ inline Verdict judge(const Case &c, const Seen &seen, bool takescopy)
     return check::done();
 }
 
-// N is Node.  The calls below depend on it, so the compiler checks them only
-// where the branch they are in is taken: only if the exercise's parameters
-// accept them.  A Node ** parameter, C's way, is called with &head.
-template <auto pushback, typename N>
-constexpr bool takesreference = std::is_invocable_v<decltype(pushback), N *&, int>;
-template <auto pushback, typename N>
-constexpr bool takesaddress = std::is_invocable_v<decltype(pushback), N **, int>;
-
 // Makes the case's list, puts 4 at its end and looks at what is left.
 // Nothing is freed afterwards: the process ends with the check.
 template <auto pushback, typename N> Verdict pushonto(const Case &c, Announce calling)
 {
     list::Made<N> made = list::make<N>(c.values, c.count);
     N *head = made.head;
-    // Blocks are numbered in order: any made by the call comes after this one.
-    const int *const mark = new int(0);
-    const heap::Serial since = heap::serial(mark);
-    delete mark;
+    const heap::Serial since = list::nextblock();
     Seen seen;
-    seen.call = list::named(c.call, !takesreference<pushback, N>);
+    seen.call = list::named(c.call, !list::takesreference<pushback, N>);
     seen.before = heap::live();
     check::Call call;
     call.name = seen.call;
@@ -265,11 +254,7 @@ template <auto pushback, typename N> Verdict pushonto(const Case &c, Announce ca
                             "(*link)->next only then";
     call.drawing = list::before(made);
     calling(call);
-    if constexpr (takesreference<pushback, N>) {
-        pushback(head, 4);
-    } else {
-        pushback(&head, 4);
-    }
+    list::call<pushback>(head, 4);
     seen.after = heap::live();
     seen.headkept = head == made.head;
     seen.walk = list::walk(static_cast<const N *>(head), made, since);
@@ -296,7 +281,7 @@ template <auto pushback, typename N> Verdict pushonto(const Case &c, Announce ca
 
 template <typename N, auto pushback> Verdict run(Announce calling)
 {
-    if constexpr (!takesreference<pushback, N> && !takesaddress<pushback, N>) {
+    if constexpr (!list::takesreference<pushback, N> && !list::takesaddress<pushback, N>) {
         return check::notdone("pushback(head, 4), with head a Node *, does not compile",
                               "pushback takes the caller's head, which it may have to move, and the value, "
                               "as the exercise had it (README: \"Where real code moves a caller's pointer: "

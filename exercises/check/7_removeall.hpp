@@ -255,14 +255,6 @@ inline Verdict judge(const Case &c, const Seen &seen, bool takescopy)
     return check::done();
 }
 
-// N is Node.  The calls below depend on it, so the compiler checks them only
-// where the branch they are in is taken: only if the exercise's parameters
-// accept them.  A Node ** parameter, C's way, is called with &head.
-template <auto removeall, typename N>
-constexpr bool takesreference = std::is_invocable_v<decltype(removeall), N *&, int>;
-template <auto removeall, typename N>
-constexpr bool takesaddress = std::is_invocable_v<decltype(removeall), N **, int>;
-
 // Makes the case's list, removes from it and looks at what is left.  Nothing
 // is freed afterwards: the process ends with the check.
 template <auto removeall, typename N> Verdict removefrom(const Case &c, Announce calling)
@@ -270,7 +262,7 @@ template <auto removeall, typename N> Verdict removefrom(const Case &c, Announce
     list::Made<N> made = list::make<N>(c.values, c.count);
     N *head = made.head;
     Seen seen;
-    seen.call = list::named(c.call, !takesreference<removeall, N>);
+    seen.call = list::named(c.call, !list::takesreference<removeall, N>);
     seen.before = heap::live();
     check::Call call;
     call.name = seen.call;
@@ -289,11 +281,7 @@ template <auto removeall, typename N> Verdict removefrom(const Case &c, Announce
                              "one unlinked just before, and no other";
     call.drawing = list::before(made);
     calling(call);
-    if constexpr (takesreference<removeall, N>) {
-        removeall(head, c.value);
-    } else {
-        removeall(&head, c.value);
-    }
+    list::call<removeall>(head, c.value);
     seen.after = heap::live();
     seen.headkept = head == made.head;
     for (std::size_t i = 0; i < c.count; ++i) {
@@ -319,7 +307,7 @@ template <auto removeall, typename N> Verdict removefrom(const Case &c, Announce
 
 template <typename N, auto removeall> Verdict run(Announce calling)
 {
-    if constexpr (!takesreference<removeall, N> && !takesaddress<removeall, N>) {
+    if constexpr (!list::takesreference<removeall, N> && !list::takesaddress<removeall, N>) {
         return check::notdone(
             "removeall(head, 2), with head a Node *, does not compile",
             "removeall takes the caller's head, which it may have to move, and the value, "

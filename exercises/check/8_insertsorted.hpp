@@ -338,26 +338,15 @@ inline Verdict judge(const Case &c, const Seen &seen, bool takescopy)
     return check::done();
 }
 
-// N is Node.  The calls below depend on it, so the compiler checks them only
-// where the branch they are in is taken: only if the exercise's parameters
-// accept them.  A Node ** parameter, C's way, is called with &head.
-template <auto insertsorted, typename N>
-constexpr bool takesreference = std::is_invocable_v<decltype(insertsorted), N *&, int>;
-template <auto insertsorted, typename N>
-constexpr bool takesaddress = std::is_invocable_v<decltype(insertsorted), N **, int>;
-
 // Makes the case's list, puts the value into it and looks at what is left.
 // Nothing is freed afterwards: the process ends with the check.
 template <auto insertsorted, typename N> Verdict insertinto(const Case &c, Announce calling)
 {
     list::Made<N> made = list::make<N>(c.values, c.count);
     N *head = made.head;
-    // Blocks are numbered in order: any made by the call comes after this one.
-    const int *const mark = new int(0);
-    const heap::Serial since = heap::serial(mark);
-    delete mark;
+    const heap::Serial since = list::nextblock();
     Seen seen;
-    seen.call = list::named(c.call, !takesreference<insertsorted, N>);
+    seen.call = list::named(c.call, !list::takesreference<insertsorted, N>);
     seen.before = heap::live();
     check::Call call;
     call.name = seen.call;
@@ -369,11 +358,7 @@ template <auto insertsorted, typename N> Verdict insertinto(const Case &c, Annou
     call.crash.more = c.more;
     call.drawing = list::before(made);
     calling(call);
-    if constexpr (takesreference<insertsorted, N>) {
-        insertsorted(head, c.value);
-    } else {
-        insertsorted(&head, c.value);
-    }
+    list::call<insertsorted>(head, c.value);
     seen.after = heap::live();
     seen.headkept = head == made.head;
     seen.walk = list::walk(static_cast<const N *>(head), made, since);
@@ -402,7 +387,7 @@ template <auto insertsorted, typename N> Verdict insertinto(const Case &c, Annou
 
 template <typename N, auto insertsorted> Verdict run(Announce calling)
 {
-    if constexpr (!takesreference<insertsorted, N> && !takesaddress<insertsorted, N>) {
+    if constexpr (!list::takesreference<insertsorted, N> && !list::takesaddress<insertsorted, N>) {
         return check::notdone("insertsorted(head, 4), with head a Node *, does not compile",
                               "insertsorted takes the caller's head, which it may have to move, and the "
                               "value, as the exercise had it (README: \"Where real code moves a caller's "

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <string_view>
+#include <type_traits>
 
 namespace list {
 
@@ -37,6 +38,35 @@ template <typename N> Made<N> make(const std::array<int, most> &values, std::siz
         made.serials.at(i) = heap::serial(made.head);
     }
     return made;
+}
+
+// Whether a list exercise's function takes the caller's head as the
+// exercise gives it, Node *&, or C's way, Node **, which is called with
+// &head.  The calls that depend on it are compiled only where the branch
+// they are in is taken: only if the exercise's parameters accept them.
+template <auto function, typename N>
+constexpr bool takesreference = std::is_invocable_v<decltype(function), N *&, int>;
+template <auto function, typename N>
+constexpr bool takesaddress = std::is_invocable_v<decltype(function), N **, int>;
+
+// Calls the exercise's function on the caller's head, as its parameter takes it.
+template <auto function, typename N> void call(N *&head, int value)
+{
+    if constexpr (takesreference<function, N>) {
+        function(head, value);
+    } else {
+        function(&head, value);
+    }
+}
+
+// The number of the next block to be made: blocks are numbered in order, so
+// any that a call makes after this comes at or after it.
+inline heap::Serial nextblock()
+{
+    const int *const mark = new int(0);
+    const heap::Serial since = heap::serial(mark);
+    delete mark;
+    return since;
 }
 
 // How a walk from head ended.
