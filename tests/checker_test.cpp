@@ -308,6 +308,20 @@ TEST(Readme, HintsNameSectionsBeforeTheirExercise)
     EXPECT_GT(named, 0U) << "no hint names a section of the README";
 }
 
+// The debugger session is the step that shows the reseat happening: the
+// lesson shows it beside the memory drawing, before the second exercise.
+TEST(Readme, ShowsTheDebuggerBeforeTheSecondExercise)
+{
+    const std::string text = read(README_FILE);
+    const Outline readme = outline(text);
+    ASSERT_GE(readme.turns.size(), 2U) << "the README has no \"Your turn: exercise 2.\"";
+    const std::size_t session = text.find("<!-- marker: gdb-session -->");
+    ASSERT_NE(session, std::string::npos) << "the README has no gdb session";
+    const auto line = static_cast<std::size_t>(
+        std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(session), '\n'));
+    EXPECT_LT(line, readme.turns[1]);
+}
+
 // CMakePresets.json is read by every IDE the README names: schema version 3
 // at most, which Visual Studio 2019 16.10 and later, every release of VS
 // Code's CMake Tools, CLion and CMake 3.21 or later read; and it asks for
