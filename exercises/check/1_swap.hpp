@@ -51,35 +51,33 @@ template <typename Int> Verdict judge(bool firstisp, bool secondisq, const Seen<
         return check::done();
     }
     if (x != 1 || y != 2) {
-        return check::notdone("after swappointers(p, q), the ints that p and q point to have changed "
-                              "their values",
-                              "that changes the ints, through the pointers; swap the pointers "
-                              "themselves, and leave the ints as they are (README: \"What happens in "
-                              "memory\")",
-                              firstisp && secondisq
-                                  ? "assign to first and second themselves, not to *first and *second"
+        return check::notdone(
+            "after swappointers(p, q), the ints that p and q point to have changed "
+            "their values",
+            "that changes the ints, through the pointers; swap the pointers themselves, and leave the ints "
+            "as they are (lessons/1-memory.md, \"What happens in memory\")",
+            firstisp && secondisq ? "assign to first and second themselves, not to *first and *second"
                                   : "make each parameter a reference to the caller's pointer, int *&, and "
                                     "assign to first and second themselves, not to *first and *second");
     }
     if (firstisp != secondisq) {
-        return check::notdone("after swappointers(p, q), only one of p and q has moved",
-                              "one parameter is a plain int *, a copy of the caller's pointer, and only "
-                              "the other is the caller's pointer itself (README: \"What happens in "
-                              "memory\")",
-                              "make both parameters references to the caller's pointers, int *&");
+        return check::notdone(
+            "after swappointers(p, q), only one of p and q has moved",
+            "one parameter is a plain int *, a copy of the caller's pointer, and only the other is the "
+            "caller's pointer itself (lessons/1-memory.md, \"What happens in memory\")",
+            "make both parameters references to the caller's pointers, int *&");
     }
     if (!firstisp) {
-        return check::notdone(
-            "after swappointers(p, q), p and q hold the addresses they held before",
-            "swappointers swapped copies of p and q: a plain int * parameter is a copy of the "
-            "caller's pointer.  Through it the function can change the int, but not p (README: "
-            "\"What happens in memory\")",
-            "make each parameter a reference to the caller's pointer, int *&");
+        return check::notdone("after swappointers(p, q), p and q hold the addresses they held before",
+                              "swappointers swapped copies of p and q: a plain int * parameter is a copy of "
+                              "the caller's pointer.  Through it the function can change the int, but not p "
+                              "(lessons/1-memory.md, \"What happens in memory\")",
+                              "make each parameter a reference to the caller's pointer, int *&");
     }
     if (p == px && q == py) {
         return check::notdone("after swappointers(p, q), p and q hold the addresses they held before",
-                              "first and second are p and q themselves: assign to them (README: \"What "
-                              "happens in memory\")",
+                              "first and second are p and q themselves: assign to them (lessons/1-memory.md, "
+                              "\"What happens in memory\")",
                               "first = second; and second = the address first held");
     }
     if (p == q) {
@@ -89,8 +87,8 @@ template <typename Int> Verdict judge(bool firstisp, bool secondisq, const Seen<
                               "int *const held = first; then first = second; second = held;");
     }
     return check::notdone("after swappointers(p, q), p and q have not traded addresses",
-                          "p must end up holding the address q held, and q the address p held (README: "
-                          "\"What happens in memory\")",
+                          "p must end up holding the address q held, and q the address p held "
+                          "(lessons/1-memory.md, \"What happens in memory\")",
                           "int *const held = first; then first = second; second = held;");
 }
 
@@ -107,7 +105,7 @@ template <auto swappointers, typename Int> Verdict run(Announce calling)
     if constexpr (!std::is_invocable_v<Swap, Int *&, Int *&>) {
         return check::notdone("swappointers(p, q), with p and q two int * variables, does not compile",
                               "swappointers takes the caller's two pointers themselves, and nothing else "
-                              "(README: \"What happens in memory\")",
+                              "(lessons/1-memory.md, \"What happens in memory\")",
                               "void swappointers(int *&first, int *&second)");
     } else {
         Int x = 1;

@@ -150,25 +150,25 @@ inline Verdict misplaced(Moved moved)
         return check::notdone("after order(&p, &q), p and q kept their addresses and the ints traded values",
                               "that traded the ints' values, two steps through first and second; what must "
                               "move is p and q, one step through them, and the ints keep their values "
-                              "(README: build/pointertopointer, under \"What if\")",
+                              "(lessons/3-copy-or-address.md, \"The pointer's address\")",
                               "trade *first and *second, the pointers, not **first and **second, the ints");
     case Moved::intschanged:
-        return check::notdone("after order(&p, &q), the ints have changed their values",
-                              "order moves p and q, one step through first and second; the ints, two steps "
-                              "through them, keep their values (README: build/pointertopointer, under \"What "
-                              "if\")",
-                              "store into *first and *second only, never into **first or **second");
+        return check::notdone(
+            "after order(&p, &q), the ints have changed their values",
+            "order moves p and q, one step through first and second; the ints, two steps through them, keep "
+            "their values (lessons/3-copy-or-address.md, \"The pointer's address\")",
+            "store into *first and *second only, never into **first or **second");
     case Moved::same:
-        return check::notdone("after order(&p, &q), p and q point to the same int",
-                              "one of p and q was overwritten before its address was kept: a trade needs "
-                              "somewhere to keep one address while the other moves (README: \"What happens "
-                              "in memory\")",
-                              "int *const held = *first; then *first = *second; *second = held;");
+        return check::notdone(
+            "after order(&p, &q), p and q point to the same int",
+            "one of p and q was overwritten before its address was kept: a trade needs somewhere to keep one "
+            "address while the other moves (lessons/1-memory.md, \"What happens in memory\")",
+            "int *const held = *first; then *first = *second; *second = held;");
     default:
         return check::notdone("after order(&p, &q), p and q no longer hold the two ints' addresses, one each",
                               "order only trades the two addresses that p and q hold, through first and "
-                              "second, or leaves them: no other address is to be stored (README: "
-                              "build/pointertopointer, under \"What if\")",
+                              "second, or leaves them: no other address is to be stored "
+                              "(lessons/3-copy-or-address.md, \"The pointer's address\")",
                               "int *const held = *first; then *first = *second; *second = held;");
     }
 }
@@ -210,7 +210,7 @@ inline Judged compared(const Outcomes &outcomes)
                                "addresses, and never when p held A, whichever int was the larger",
                                "that compares where the ints are, not what they hold: first and second hold "
                                "the addresses of p and q, p and q hold the ints' addresses, and the ints are "
-                               "one step further (README: build/pointertopointer, under \"What if\")",
+                               "one step further (lessons/3-copy-or-address.md, \"The pointer's address\")",
                                "compare **first with **second, the ints, not *first with *second"),
                 2};
     }
@@ -219,8 +219,8 @@ inline Judged compared(const Outcomes &outcomes)
         return {check::notdone("after order(&p, &q), p and q hold the addresses they held before, though "
                                "p's int was the larger",
                                "first and second are order's own copies of the addresses of p and q; p and q "
-                               "are one step through them, and the ints two steps (README: "
-                               "build/pointertopointer, under \"What if\")",
+                               "are one step through them, and the ints two steps "
+                               "(lessons/3-copy-or-address.md, \"The pointer's address\")",
                                "when **first, p's int, is the larger, trade *first and *second, p and q "
                                "themselves"),
                 0};
@@ -230,7 +230,7 @@ inline Judged compared(const Outcomes &outcomes)
         return {check::notdone("order(&p, &q) traded p and q whenever p's int was the smaller, and never "
                                "when it was the larger",
                                "p must end up pointing to the smaller int: the comparison runs the wrong way "
-                               "round (README: build/pointertopointer, under \"What if\")",
+                               "round (lessons/3-copy-or-address.md, \"The pointer's address\")",
                                "trade when **first is greater than **second"),
                 0};
     }
@@ -238,27 +238,27 @@ inline Judged compared(const Outcomes &outcomes)
         return {check::notdone("after order(&p, &q), p and q hold the addresses they held before, though "
                                "p's int was the larger",
                                "order must trade p and q whenever p's int is the larger, wherever the two "
-                               "ints are: compare the ints, two steps through first and second (README: "
-                               "build/pointertopointer, under \"What if\")",
+                               "ints are: compare the ints, two steps through first and second "
+                               "(lessons/3-copy-or-address.md, \"The pointer's address\")",
                                "trade *first and *second whenever **first is greater than **second"),
                 i};
     }
     if (const std::size_t i = wrong(outcomes, false); i < cases.size()) {
-        return {
-            check::notdone("after order(&p, &q), p and q traded addresses, though p's int was already "
-                           "the smaller",
-                           "order trades p and q only when p's int is the larger: it must compare the two "
-                           "ints, two steps through first and second, before it moves anything (README: "
-                           "build/pointertopointer, under \"What if\")",
-                           "trade *first and *second only if **first is greater than **second"),
-            i};
+        return {check::notdone("after order(&p, &q), p and q traded addresses, though p's int was already "
+                               "the smaller",
+                               "order trades p and q only when p's int is the larger: it must compare the "
+                               "two ints, two steps through first and second, before it moves anything "
+                               "(lessons/3-copy-or-address.md, \"The pointer's address\")",
+                               "trade *first and *second only if **first is greater than **second"),
+                i};
     }
-    return {check::notdone("after order(&p, &q), with the two ints equal, p and q traded addresses",
-                           "with equal ints p's int is not the larger, and nothing is to change: order "
-                           "trades p and q only when p's int is strictly the larger (README: "
-                           "build/pointertopointer, under \"What if\")",
-                           "compare with >, not >="),
-            cases.size() - 1};
+    return {
+        check::notdone(
+            "after order(&p, &q), with the two ints equal, p and q traded addresses",
+            "with equal ints p's int is not the larger, and nothing is to change: order trades p and q only "
+            "when p's int is strictly the larger (lessons/3-copy-or-address.md, \"The pointer's address\")",
+            "compare with >, not >="),
+        cases.size() - 1};
 }
 
 // The verdict on what the calls of `cases` did, if not done.
@@ -290,12 +290,12 @@ template <typename Int> Verdict untouched(std::string_view name, const Case &c, 
     } else {
         saw.add(seen.p != seen.x ? "p" : "q").add(" no longer holds the address it held");
     }
-    Verdict verdict = check::notdone(saw.text(),
-                                     "with a null argument there are not two pointers to order: order does "
-                                     "nothing at all, and leaves p, q and the ints as they are (README: "
-                                     "\"What if\")",
-                                     "return at once when first or second is nullptr, before changing "
-                                     "anything");
+    Verdict verdict = check::notdone(
+        saw.text(),
+        "with a null argument there are not two pointers to order: order does nothing at all, and leaves p, "
+        "q and the ints as they are (lessons/3-copy-or-address.md, \"A copy, or the pointer's address\")",
+        "return at once when first or second is nullptr, before changing "
+        "anything");
     verdict.drawing = drawing(c, seen, true);
     return verdict;
 }
@@ -304,7 +304,7 @@ template <typename Int> Verdict untouched(std::string_view name, const Case &c, 
 inline check::Hints nullcrash()
 {
     return {"an int ** may be null, the address of no pointer: look at each before going through it "
-            "(README: \"What if\")",
+            "(lessons/3-copy-or-address.md, \"A copy, or the pointer's address\")",
             "return at once when first or second is nullptr: look at them themselves, before *first, "
             "*second or the ints"};
 }
@@ -320,16 +320,16 @@ template <auto order, typename Int> Verdict run(Announce calling)
         if constexpr (std::is_invocable_v<Order, Int *&, Int *&> &&
                       !std::is_invocable_v<Order, Int *, Int *&> &&
                       !std::is_invocable_v<Order, Int *&, Int *>) {
-            return check::notdone("order(&p, &q) does not compile: order takes p and q themselves, by "
-                                  "reference",
-                                  "the call passes the addresses of p and q, each an int **: take those, as "
-                                  "the exercise says, and go through them (README: build/pointertopointer, "
-                                  "under \"What if\")",
-                                  "void order(int **first, int **second)");
+            return check::notdone(
+                "order(&p, &q) does not compile: order takes p and q themselves, by "
+                "reference",
+                "the call passes the addresses of p and q, each an int **: take those, as the exercise says, "
+                "and go through them (lessons/3-copy-or-address.md, \"The pointer's address\")",
+                "void order(int **first, int **second)");
         } else {
             return check::notdone("order(&p, &q), with p and q two int * variables, does not compile",
                                   "order takes the addresses of the caller's two pointers, and nothing else "
-                                  "(README: build/pointertopointer, under \"What if\")",
+                                  "(lessons/3-copy-or-address.md, \"The pointer's address\")",
                                   "void order(int **first, int **second)");
         }
     } else {

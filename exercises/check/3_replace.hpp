@@ -69,32 +69,32 @@ inline Verdict judge(const Seen &seen, bool takescopy)
     if (takescopy) {
         return check::notdone("replace(p, 2) cannot move p: its parameter is a plain int *",
                               "replace got a copy of p: a plain int * parameter is a copy of the caller's "
-                              "pointer (README: build/byvalue, under \"What if\")",
+                              "pointer (lessons/3-copy-or-address.md, \"A copy\")",
                               "take the caller's pointer by reference, as the exercise had it: int *&ptr");
     }
     if (seen.null) {
         return check::notdone("after replace(p, 2), p is null",
-                              "the caller's p must point to a new int holding value, as the exercise made "
-                              "it before your change (README: \"Who owns the ints\")",
+                              "the caller's p must point to a new int holding value, as the exercise made it "
+                              "before your change (lessons/4-ownership.md, \"Who owns the ints\")",
                               "ptr = new int(value); and the old int freed");
     }
     if (seen.freed) {
         return check::notdone("after replace(p, 2), p points to an int that has been freed",
                               "replace freed the int p points to now: keep the new int, and free the one p "
-                              "pointed to before (README: \"Who owns the ints\")",
+                              "pointed to before (lessons/4-ownership.md, \"Who owns the ints\")",
                               "free the old int while ptr still leads to it, before ptr moves, or keep its "
                               "address in a variable of its own and free that");
     }
     if (seen.now == 0) {
         return check::notdone("after replace(p, 2), p points to an int that new did not make",
                               "the caller's next replace(p, ...) deletes the int p points to, and delete "
-                              "frees only what new made (README: \"Who owns the ints\")",
+                              "frees only what new made (lessons/4-ownership.md, \"Who owns the ints\")",
                               "make the new int with new: new int(value)");
     }
     if (seen.now == seen.old) {
         return check::notdone("after replace(p, 2), p still points to the int it pointed to before",
                               "make a new int holding value and point ptr to it, instead of keeping the old "
-                              "one (README: \"Who owns the ints\")",
+                              "one (lessons/4-ownership.md, \"Who owns the ints\")",
                               "ptr = new int(value); once the old int is freed");
     }
     if (seen.value != 2) {
@@ -106,14 +106,14 @@ inline Verdict judge(const Seen &seen, bool takescopy)
         return check::notdone(
             "after replace(p, 2), p points to a new int holding 2, but the int it pointed "
             "to before is still allocated",
-            "nothing points to the old int any more, so nothing can ever free it: free it while its "
-            "address is still known (README: \"Who owns the ints\")",
+            "nothing points to the old int any more, so nothing can ever free it: free it while its address "
+            "is still known (lessons/4-ownership.md, \"Who owns the ints\")",
             "delete ptr before ptr moves, or keep its address in a variable of its own and delete that");
     }
     if (seen.after != seen.before) {
         return check::notdone("after replace(p, 2), more blocks are allocated than before it",
                               "make one new int and free the old one, and leave nothing else allocated "
-                              "(README: \"Who owns the ints\")",
+                              "(lessons/4-ownership.md, \"Who owns the ints\")",
                               "one new, of the new int, and one delete, of the old one");
     }
     return check::done();
@@ -128,7 +128,7 @@ template <auto replace, typename Int> Verdict run(Announce calling)
     if constexpr (!std::is_invocable_v<Replace, Int *&, Int>) {
         return check::notdone("replace(p, 2), with p an int *, does not compile",
                               "replace takes the caller's pointer and the new value, as the exercise had it "
-                              "(README: \"What happens in memory\")",
+                              "(lessons/1-memory.md, \"What happens in memory\")",
                               "void replace(int *&ptr, int value)");
     } else {
         Int *p = new Int(1);

@@ -104,26 +104,26 @@ template <typename First> Verdict refusesbest(const char *saw)
 {
     if constexpr (std::is_same_v<First, None>) {
         return check::notdone(saw,
-                              "keepmax takes two parameters, the caller's best and a candidate: change "
-                              "their types, and nothing else (README: \"What an int *& accepts\")",
+                              "keepmax takes two parameters, the caller's best and a candidate: change their "
+                              "types, and nothing else (lessons/5-binding.md, \"What an int *& accepts\")",
                               "void keepmax(const int *&best, const int *candidate)");
     } else if constexpr (std::is_pointer_v<First>) {
         return check::notdone(saw,
-                              "the calls pass best itself, not its address, &best, as a pointer to a "
-                              "pointer would need; a reference reaches the caller's pointer with the calls "
-                              "as they are written (README: \"What happens in memory\")",
+                              "the calls pass best itself, not its address, &best, as a pointer to a pointer "
+                              "would need; a reference reaches the caller's pointer with the calls as they "
+                              "are written (lessons/1-memory.md, \"What happens in memory\")",
                               "take best as a reference to the caller's pointer, const int *&best, and use "
                               "best, not *best, in the body, as the exercise had it");
     } else if constexpr (changeable<First>) {
-        return check::notdone(saw,
-                              "a reference to a pointer that may be changed binds only to a modifiable "
-                              "lvalue of exactly its own type, and best is a const int * (README: \"What "
-                              "an int *& accepts\")",
-                              "make the first parameter a reference to a const int *: const int *&best");
+        return check::notdone(
+            saw,
+            "a reference to a pointer that may be changed binds only to a modifiable lvalue of exactly its "
+            "own type, and best is a const int * (lessons/5-binding.md, \"What an int *& accepts\")",
+            "make the first parameter a reference to a const int *: const int *&best");
     } else {
         return check::notdone(saw,
-                              "the first parameter must take best, a const int *, and reach the caller's "
-                              "own pointer, to move it (README: \"What an int *& accepts\")",
+                              "the first parameter must take best, a const int *, and reach the caller's own "
+                              "pointer, to move it (lessons/5-binding.md, \"What an int *& accepts\")",
                               "const int *&best");
     }
 }
@@ -135,36 +135,38 @@ template <typename Second, typename Int> Verdict refusescandidates(const char *s
     const char *const more = "keepmax never moves the candidate, so it needs no reference to the caller's "
                              "pointer: take a copy, const int *candidate";
     if constexpr (changeable<Second> && takes<Second, const Int *&>) {
-        return check::notdone(saw,
-                              "a reference to a pointer that may be changed binds only to a modifiable "
-                              "lvalue of exactly its own type: &x and nullptr are values, no objects, and p "
-                              "is an int *, not a const int * (README: \"What an int *& accepts\")",
-                              more);
-    } else if constexpr (changeable<Second> && takes<Second, Int *&>) {
-        return check::notdone(saw,
-                              "a reference to a pointer that may be changed binds only to a modifiable "
-                              "lvalue of exactly its own type: &x and nullptr are values, no objects, and q "
-                              "is a const int *, not an int * (README: \"What an int *& accepts\")",
-                              more);
-    } else if constexpr (changeable<Second>) {
         return check::notdone(
             saw,
-            "a reference to a pointer that may be changed binds only to a modifiable "
-            "lvalue of exactly its own type: &x and nullptr are values, no objects (README: "
-            "\"What an int *& accepts\")",
+            "a reference to a pointer that may be changed binds only to a modifiable lvalue of exactly its "
+            "own type: &x and nullptr are values, no objects, and p is an int *, not a const int * "
+            "(lessons/5-binding.md, \"What an int *& accepts\")",
             more);
+    } else if constexpr (changeable<Second> && takes<Second, Int *&>) {
+        return check::notdone(
+            saw,
+            "a reference to a pointer that may be changed binds only to a modifiable lvalue of exactly its "
+            "own type: &x and nullptr are values, no objects, and q is a const int *, not an int * "
+            "(lessons/5-binding.md, \"What an int *& accepts\")",
+            more);
+    } else if constexpr (changeable<Second>) {
+        return check::notdone(saw,
+                              "a reference to a pointer that may be changed binds only to a modifiable "
+                              "lvalue of exactly its own type: &x and nullptr are values, no objects "
+                              "(lessons/5-binding.md, \"What an int *& accepts\")",
+                              more);
     } else if constexpr (!takes<Second, const Int *&> && takes<Second, Int *> &&
                          takes<Second, std::nullptr_t>) {
-        return check::notdone(saw,
-                              "q is a pointer to const int, and converts to no pointer through which its int "
-                              "could be changed, as it could through the second parameter (README: \"What "
-                              "an int *& accepts\")",
-                              "make the candidate's int const: const int *candidate");
+        return check::notdone(
+            saw,
+            "q is a pointer to const int, and converts to no pointer through which its int could be changed, "
+            "as it could through the second parameter (lessons/5-binding.md, \"What an int *& accepts\")",
+            "make the candidate's int const: const int *candidate");
     } else {
-        return check::notdone(saw,
-                              "the second parameter must take each candidate: an int *, a const int *, the "
-                              "address of an int, and nullptr (README: \"What an int *& accepts\")",
-                              "const int *candidate");
+        return check::notdone(
+            saw,
+            "the second parameter must take each candidate: an int *, a const int *, the address of an int, "
+            "and nullptr (lessons/5-binding.md, \"What an int *& accepts\")",
+            "const int *candidate");
     }
 }
 
@@ -349,9 +351,9 @@ Verdict judge(const std::array<Where, steps.size()> &after, bool byvalue, const 
     said(saw, step, after.at(wrong));
     Verdict verdict = check::notdone(saw.text(), step.hint, step.more);
     if (wrong == 0 && byvalue && after.at(0) == Where::x) {
-        verdict.hint = "best's parameter is a copy of the caller's pointer: a parameter taken by value is "
-                       "a box of its own, and moving it leaves the caller's best where it was (README: "
-                       "build/byvalue, under \"What if\")";
+        verdict.hint = "best's parameter is a copy of the caller's pointer: a parameter taken by value is a "
+                       "box of its own, and moving it leaves the caller's best where it was "
+                       "(lessons/3-copy-or-address.md, \"A copy\")";
         verdict.more = "take best by reference to the caller's pointer: const int *&best";
     } else if (wrong == 0 && after.at(0) == Where::x && after.at(1) == Where::small) {
         saw.add("; ");
@@ -396,8 +398,9 @@ template <auto keepmax, typename Int> Verdict run(Announce calling)
         keepmax(best, &ints.small);
         after.at(1) = ints.where(best);
         Int *p = &ints.x;
-        call.crash.hint = "best is null here, pointing to no int: there is no int of best's to compare "
-                          "with, and going through a null pointer crashes (README: \"What if\")";
+        call.crash.hint = "best is null here, pointing to no int: there is no int of best's to compare with, "
+                          "and going through a null pointer crashes (lessons/3-copy-or-address.md, \"A copy, "
+                          "or the pointer's address\")";
         call.crash.more = "look whether best is null before *best, as the exercise's body did";
         start(2);
         keepmax(best, p);
@@ -407,8 +410,9 @@ template <auto keepmax, typename Int> Verdict run(Announce calling)
         start(3);
         keepmax(best, q);
         after.at(3) = ints.where(best);
-        call.crash.hint = "the candidate is null here, the address of no int: going through it crashes, "
-                          "and a null candidate changes nothing (README: \"What if\")";
+        call.crash.hint =
+            "the candidate is null here, the address of no int: going through it crashes, and a null "
+            "candidate changes nothing (lessons/3-copy-or-address.md, \"A copy, or the pointer's address\")";
         call.crash.more = "look whether candidate is null before *candidate, as the exercise's body did";
         start(4);
         keepmax(best, nullptr);

@@ -76,27 +76,27 @@ inline const char *given(const Seen &seen)
 inline Verdict judgeempty(const Seen &seen)
 {
     if (!seen.oldkept) {
-        return check::notdone(seen.p == "null"
-                                  ? "adopt(p) deleted the int p pointed to, and returned an empty "
-                                    "std::unique_ptr<int>"
-                                  : "adopt(p) deleted the int p pointed to, returned an empty "
-                                    "std::unique_ptr<int>, and left p holding the freed int's address",
-                              "adopt hands the int over, alive, to the std::unique_ptr<int> it returns: "
-                              "the int changes owner, and nothing is deleted (README: \"Who owns the ints\")",
-                              "take out the delete; make the std::unique_ptr<int> from the address ptr "
-                              "holds, then set ptr to null");
+        return check::notdone(
+            seen.p == "null" ? "adopt(p) deleted the int p pointed to, and returned an empty "
+                               "std::unique_ptr<int>"
+                             : "adopt(p) deleted the int p pointed to, returned an empty "
+                               "std::unique_ptr<int>, and left p holding the freed int's address",
+            "adopt hands the int over, alive, to the std::unique_ptr<int> it returns: the int changes owner, "
+            "and nothing is deleted (lessons/6-signature.md, \"std::unique_ptr\")",
+            "take out the delete; make the std::unique_ptr<int> from the address ptr "
+            "holds, then set ptr to null");
     }
     if (seen.p == "null") {
         return check::notdone("adopt(p) returned an empty std::unique_ptr<int> and set p to null: nothing "
                               "points to the int p pointed to any more, so nothing can ever free it",
                               "the std::unique_ptr<int> that adopt returns is to own the int p pointed to, "
-                              "before p lets go of it (README: \"Who owns the ints\")",
+                              "before p lets go of it (lessons/6-signature.md, \"std::unique_ptr\")",
                               "make the std::unique_ptr<int> from the address ptr holds, before ptr is "
                               "set to null");
     }
     return check::notdone("adopt(p) returned an empty std::unique_ptr<int>, with p not null",
                           "the std::unique_ptr<int> that adopt returns is to own the int p points to "
-                          "(README: \"Who owns the ints\")",
+                          "(lessons/6-signature.md, \"std::unique_ptr\")",
                           "make the std::unique_ptr<int> from the address ptr holds, then set ptr to null");
 }
 
@@ -112,9 +112,8 @@ inline Verdict judgecopy(const Seen &seen)
                              : "after auto owner = adopt(p), owner owns a new int, at another "
                                "address, the int p pointed to has been deleted, and p still holds "
                                "its address",
-            "adopt is to hand over the int p points to, the very one, at its address: a new "
-            "int and a delete make a copy, not the same int (README: \"Who owns the "
-            "ints\")",
+            "adopt is to hand over the int p points to, the very one, at its address: a new int and a delete "
+            "make a copy, not the same int (lessons/6-signature.md, \"std::unique_ptr\")",
             more);
     }
     if (seen.p == "null") {
@@ -122,22 +121,21 @@ inline Verdict judgecopy(const Seen &seen)
                               "p is null: the int p pointed to is still allocated, and nothing points "
                               "to it any more, so nothing can ever free it",
                               "adopt is to hand over the int p points to, the very one, at its address, and "
-                              "makes no copy (README: \"Who owns the ints\")",
+                              "makes no copy (lessons/6-signature.md, \"std::unique_ptr\")",
                               more);
     }
     if (seen.p == "A") {
         return check::notdone("after auto owner = adopt(p), owner owns a new int, at another address, and "
                               "p still points to the int it pointed to: two ints, where there was one",
                               "adopt is to hand over the int p points to, the very one, at its address, and "
-                              "then p owns nothing (README: \"Who owns the ints\")",
+                              "then p owns nothing (lessons/6-signature.md, \"std::unique_ptr\")",
                               more);
     }
-    return check::notdone(
-        "after auto owner = adopt(p), owner owns a new int, at another address, not "
-        "the int p pointed to",
-        "adopt is to hand over the int p points to, the very one, at its address, and makes "
-        "no int (README: \"Who owns the ints\")",
-        more);
+    return check::notdone("after auto owner = adopt(p), owner owns a new int, at another address, not "
+                          "the int p pointed to",
+                          "adopt is to hand over the int p points to, the very one, at its address, and "
+                          "makes no int (lessons/6-signature.md, \"std::unique_ptr\")",
+                          more);
 }
 
 // The verdict on what auto owner = adopt(p) left, unless it left p null,
@@ -150,55 +148,55 @@ inline Verdict judge(const Seen &seen, bool takescopy)
     if (takescopy) {
         return check::notdone("after auto owner = adopt(p), p is not null, and adopt cannot null it: its "
                               "parameter takes a temporary int * as well, so it is not p itself",
-                              "a plain int * parameter is a copy of the caller's pointer: adopt can set "
-                              "its copy to null, but not p (README: build/byvalue, under \"What if\")",
+                              "a plain int * parameter is a copy of the caller's pointer: adopt can set its "
+                              "copy to null, but not p (lessons/3-copy-or-address.md, \"A copy\")",
                               "take the caller's pointer by reference, as the exercise has it: int *&ptr");
     }
     if (seen.owner == "null") {
         return judgeempty(seen);
     }
     if (seen.owner == "?") {
-        return check::notdone("after auto owner = adopt(p), owner holds the address of an int that new "
-                              "did not make",
-                              "a std::unique_ptr deletes its int when it goes away, so it may own only an "
-                              "int made with new, such as the one p points to (README: \"Who owns the "
-                              "ints\")",
-                              "give the std::unique_ptr<int> the address ptr holds, then set ptr to null");
+        return check::notdone(
+            "after auto owner = adopt(p), owner holds the address of an int that new "
+            "did not make",
+            "a std::unique_ptr deletes its int when it goes away, so it may own only an int made with new, "
+            "such as the one p points to (lessons/6-signature.md, \"std::unique_ptr\")",
+            "give the std::unique_ptr<int> the address ptr holds, then set ptr to null");
     }
     if ((seen.owner == "A" && !seen.oldkept) || (seen.owner == "B" && !seen.madekept)) {
-        return check::notdone("after auto owner = adopt(p), owner holds the address of an int that has "
-                              "been deleted",
-                              "the std::unique_ptr<int> is to own the int alive: it deletes the int itself, "
-                              "once, when it goes away, and nothing else may (README: \"Who owns the "
-                              "ints\")",
-                              "take out the delete");
+        return check::notdone(
+            "after auto owner = adopt(p), owner holds the address of an int that has "
+            "been deleted",
+            "the std::unique_ptr<int> is to own the int alive: it deletes the int itself, once, when it goes "
+            "away, and nothing else may (lessons/6-signature.md, \"std::unique_ptr\")",
+            "take out the delete");
     }
     if (seen.owner == "B") {
         return judgecopy(seen);
     }
     if (seen.p == "A") {
-        return check::notdone("after auto owner = adopt(p), owner owns the int p points to, and p still "
-                              "points to it: the int has two owners",
-                              "owner deletes the int when it goes away; p, still owning it, would then "
-                              "lead to a freed int, which the caller would delete again: an int has one "
-                              "owner only, and the pointer that hands it over is left null (README: \"Who "
-                              "owns the ints\")",
-                              "the caller's pointer keeps its address until something stores null into "
-                              "it (std::move of a raw int * copies it, and leaves it as it was): set ptr "
-                              "to null once owner has the int");
+        return check::notdone(
+            "after auto owner = adopt(p), owner owns the int p points to, and p still "
+            "points to it: the int has two owners",
+            "owner deletes the int when it goes away; p, still owning it, would then lead to a freed int, "
+            "which the caller would delete again: an int has one owner only, and the pointer that hands it "
+            "over is left null (lessons/6-signature.md, \"std::unique_ptr\")",
+            "the caller's pointer keeps its address until something stores null into "
+            "it (std::move of a raw int * copies it, and leaves it as it was): set ptr "
+            "to null once owner has the int");
     }
     if (seen.p != "null") {
         return check::notdone("after auto owner = adopt(p), owner owns the int p pointed to, and p "
                               "points somewhere else, not null",
                               "once the int has changed owner, p owns nothing, and says so by being null "
-                              "(README: \"Who owns the ints\")",
+                              "(lessons/6-signature.md, \"std::unique_ptr\")",
                               "set ptr to null once owner has the int");
     }
     if (seen.after != seen.before) {
         return check::notdone("after auto owner = adopt(p), owner owns the int p pointed to and p is "
                               "null, but more blocks are allocated than before the call",
-                              "handing an int over makes nothing: a block made and let go of, with "
-                              "nothing left to free it, leaks (README: \"Who owns the ints\")",
+                              "handing an int over makes nothing: a block made and let go of, with nothing "
+                              "left to free it, leaks (lessons/6-signature.md, \"std::unique_ptr\")",
                               "make no new int at all (release() lets go of an int without deleting it; "
                               "reset() deletes it)");
     }
@@ -230,8 +228,8 @@ inline Verdict judgenull(const void *p, const void *owned, bool made, int value)
     Verdict verdict = check::notdone(
         owned != nullptr ? "after auto owner = adopt(p), with p null, owner holds the address of an int"
                          : "after auto owner = adopt(p), with p null, p is no longer null",
-        "with p null there is no int to hand over: owner is left empty, as a std::unique_ptr<int> "
-        "given a null pointer is, and p stays null (README: \"Which signature?\")",
+        "with p null there is no int to hand over: owner is left empty, as a std::unique_ptr<int> given a "
+        "null pointer is, and p stays null (lessons/6-signature.md, \"std::unique_ptr\")",
         "with ptr null, make no int and store nothing into ptr");
     verdict.drawing = line.text();
     return verdict;
@@ -299,9 +297,9 @@ template <auto adopt, typename Int> Verdict run(Announce calling)
     call = check::Call();
     call.name = "adopt(p), with p null,";
     call.drawing = "boxes|p:null";
-    call.crash.hint = "with p null there is no int, yet adopt went through p to read one: handing the "
-                      "int over needs only its address, and a null address hands over nothing "
-                      "(README: \"Which signature?\")";
+    call.crash.hint =
+        "with p null there is no int, yet adopt went through p to read one: handing the int over needs only "
+        "its address, and a null address hands over nothing (lessons/6-signature.md, \"std::unique_ptr\")";
     call.crash.more = "read nothing through ptr: neither *ptr nor anything that reads the int";
     calling(call);
     owner = adopt(p);
@@ -316,8 +314,8 @@ template <typename Adopt, typename Int> Verdict refused()
 {
     if constexpr (!std::is_invocable_v<Adopt, Int *&>) {
         return check::notdone("adopt(p), with p an int *, does not compile",
-                              "adopt takes the caller's int * itself, as the exercise has it, so that it "
-                              "can set it to null (README: \"What an int *& accepts\")",
+                              "adopt takes the caller's int * itself, as the exercise has it, so that it can "
+                              "set it to null (lessons/5-binding.md, \"What an int *& accepts\")",
                               "std::unique_ptr<int> adopt(int *&ptr)");
     } else {
         using Result = std::invoke_result_t<Adopt, Int *&>;
@@ -329,20 +327,20 @@ template <typename Adopt, typename Int> Verdict refused()
                                         "std::unique_ptr<int> owner = adopt(p); does not compile",
                                   "a raw pointer does not say that it owns the int: whoever gets one must "
                                   "remember to delete it, once, where a std::unique_ptr<int> says so, and "
-                                  "deletes it by itself (README: \"Which signature?\")",
+                                  "deletes it by itself (lessons/6-signature.md, \"Which signature?\")",
                                   "return a std::unique_ptr<int>, as the exercise has it");
         } else if constexpr (std::is_same_v<std::remove_cv_t<Result>, std::shared_ptr<Int>>) {
             return check::notdone("adopt(p) returns a std::shared_ptr<int>, not a std::unique_ptr<int>, "
                                   "so std::unique_ptr<int> owner = adopt(p); does not compile",
                                   "a std::shared_ptr shares its int among owners, and counts them; the int "
                                   "here has one owner at a time, which is what std::unique_ptr says "
-                                  "(README: \"Which signature?\")",
+                                  "(lessons/6-signature.md, \"Which signature?\")",
                                   "return a std::unique_ptr<int>; a caller can still turn it into a "
                                   "std::shared_ptr if it needs one");
         } else {
             return check::notdone("adopt(p) compiles, but does not return a std::unique_ptr<int>",
-                                  "adopt hands the int back as its result, owned by a "
-                                  "std::unique_ptr<int> (README: \"Which signature?\")",
+                                  "adopt hands the int back as its result, owned by a std::unique_ptr<int> "
+                                  "(lessons/6-signature.md, \"Which signature?\")",
                                   "std::unique_ptr<int> adopt(int *&ptr)");
         }
     }

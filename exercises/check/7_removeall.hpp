@@ -26,8 +26,8 @@ struct Case {
 
 inline constexpr const char *crashinwalk =
     "a crash in the walk most often comes from going through a null pointer, or through a node already "
-    "deleted: once a node is unlinked, the pointer that led to it leads to the node after it, or is the "
-    "null that ends the list (README: \"Where real code moves a caller's pointer: a linked list\")";
+    "deleted: once a node is unlinked, the pointer that led to it leads to the node after it, or is the null "
+    "that ends the list (lessons/7-list.md, \"A linked list\")";
 inline constexpr const char *moveonkept =
     "move link on, to &(*link)->next, only when the node it leads to stays; "
     "after *link = found->next, *link already leads to the next node to look at";
@@ -43,15 +43,15 @@ inline constexpr std::array cases = {
          3,
          7,
          "when no node holds value, the walk reaches the null after the last node: stop there, and go "
-         "through no null pointer (README: \"Where real code moves a caller's pointer: a linked list\")",
+         "through no null pointer (lessons/7-list.md, \"A linked list\")",
          "the loop goes on while *link is not null, and reads (*link)->value only then"},
     Case{"removeall(head, 2) on the list 1, 2, 3, 2",
          {1, 2, 3, 2},
          4,
          2,
          "the last node was removed: the pointer that led to it is then the null that ends the list, and "
-         "moving on past it goes through that null.  Move on only past a node that is kept (README: \"Where "
-         "real code moves a caller's pointer: a linked list\")",
+         "moving on past it goes through that null.  Move on only past a node that is kept "
+         "(lessons/7-list.md, \"A linked list\")",
          moveonkept},
     Case{"removeall(head, 2) on the list 1, 2, 2, 3", {1, 2, 2, 3}, 4, 2, crashinwalk, moveonkept},
     Case{"removeall(head, 1) on the list 1, 1, 2", {1, 1, 2}, 3, 1, crashinwalk, moveonkept},
@@ -61,7 +61,7 @@ inline constexpr std::array cases = {
          0,
          7,
          "on an empty list head itself is null, and there is no node to look at: the walk must stop before "
-         "going through it (README: \"Where real code moves a caller's pointer: a linked list\")",
+         "going through it (lessons/7-list.md, \"A linked list\")",
          "loop while the pointer looked at is not null; on an empty list that is head, and the loop never "
          "starts"},
 };
@@ -97,9 +97,8 @@ inline Verdict judgeorder(const Case &c, const Seen &seen, const std::array<std:
         return check::notdone(
             list::saw(seen.call, walk.reached == 0 ? "head is null, and the nodes that stay are lost"
                                                    : "head has moved past nodes that stay, which are lost"),
-            "head is the caller's own pointer, not one to walk with: moving it along the "
-            "list moves the caller's head, and the nodes it passes are lost (README: "
-            "\"Where real code moves a caller's pointer: a linked list\")",
+            "head is the caller's own pointer, not one to walk with: moving it along the list moves the "
+            "caller's head, and the nodes it passes are lost (lessons/7-list.md, \"A linked list\")",
             "leave head where it is and walk a pointer of removeall's own: Node **link = "
             "&head, which rewrites head only where the first node goes");
     }
@@ -119,13 +118,13 @@ inline Verdict judgeorder(const Case &c, const Seen &seen, const std::array<std:
         }
     }
     if (left > 0 && afterremoved) {
-        return check::notdone(list::saw(seen.call, "a node holding the value, right after a removed one, is "
-                                                   "still in the list"),
-                              "after an unlink, the pointer that led to the removed node leads to the node "
-                              "after it, which has not been looked at yet: moving on then steps past it "
-                              "unseen.  Move on only past a node that is kept (README: \"Where real code "
-                              "moves a caller's pointer: a linked list\")",
-                              moveonkept);
+        return check::notdone(
+            list::saw(seen.call, "a node holding the value, right after a removed one, is "
+                                 "still in the list"),
+            "after an unlink, the pointer that led to the removed node leads to the node after it, which has "
+            "not been looked at yet: moving on then steps past it unseen.  Move on only past a node that is "
+            "kept (lessons/7-list.md, \"A linked list\")",
+            moveonkept);
     }
     std::size_t first = 0;
     while (first < c.count && !removes(c, first)) {
@@ -135,8 +134,7 @@ inline Verdict judgeorder(const Case &c, const Seen &seen, const std::array<std:
         return check::notdone(list::saw(seen.call, "the first node holding the value is gone, and the others "
                                                    "holding it are still in the list"),
                               "removeall removes every node that holds value: after removing one, the walk "
-                              "goes on to the end of the list (README: \"Where real code moves a caller's "
-                              "pointer: a linked list\")",
+                              "goes on to the end of the list (lessons/7-list.md, \"A linked list\")",
                               "take out whatever ends the loop after the first removal (a return or a "
                               "break), and let it go on from *link, which leads to the node after the "
                               "removed one");
@@ -144,16 +142,15 @@ inline Verdict judgeorder(const Case &c, const Seen &seen, const std::array<std:
     if (left > 0) {
         return check::notdone(list::saw(seen.call, "a node holding the value is still in the list"),
                               "look at every node, the one head points to first, and unlink each that holds "
-                              "value (README: \"Where real code moves a caller's pointer: a linked list\")",
+                              "value (lessons/7-list.md, \"A linked list\")",
                               "the loop runs until *link is null, and looks at (*link)->value each time");
     }
     return check::notdone(
         list::saw(seen.call, c.count == 0 ? "the list is not empty"
                                           : "nodes that do not hold the value are gone from "
                                             "the list, or out of their order"),
-        "removeall rewrites only the pointers that led to the nodes it removes, each to the "
-        "node after the removed one: the other nodes stay, in their order (README: \"Where "
-        "real code moves a caller's pointer: a linked list\")",
+        "removeall rewrites only the pointers that led to the nodes it removes, each to the node after the "
+        "removed one: the other nodes stay, in their order (lessons/7-list.md, \"A linked list\")",
         "unlink a node by storing its next into *link, the pointer that led to it, and "
         "change no other pointer");
 }
@@ -182,19 +179,18 @@ inline Verdict judge(const Case &c, const Seen &seen, bool takescopy)
                                      ? "head still points to the first node, which holds the value"
                                      : "head still points to the first node, which removeall "
                                        "has freed: head now dangles"),
-            "removeall got a copy of head: a plain Node * parameter is a copy of the "
-            "caller's pointer, and storing into it leaves the caller's head where it was "
-            "(README: \"Where real code moves a caller's pointer: a linked list\")",
+            "removeall got a copy of head: a plain Node * parameter is a copy of the caller's pointer, and "
+            "storing into it leaves the caller's head where it was (lessons/7-list.md, \"A linked list\")",
             "take the caller's head itself, by reference, as the exercise had it: Node *&head");
     }
     switch (walk.end) {
     case list::End::pattern:
-        return check::notdone(list::saw(seen.call, "the list leads into a deleted node: its next was read "
-                                                   "after deleting it"),
-                              "once deleted, a node is gone, its next with it: whatever is needed of a node "
-                              "is read before it is deleted, not after (README: \"Where real code moves a "
-                              "caller's pointer: a linked list\", on who owns the nodes)",
-                              "unlink first, *link = found->next, and only then delete found");
+        return check::notdone(
+            list::saw(seen.call, "the list leads into a deleted node: its next was read "
+                                 "after deleting it"),
+            "once deleted, a node is gone, its next with it: whatever is needed of a node is read before it "
+            "is deleted, not after (lessons/7-list.md, \"Who owns the nodes\")",
+            "unlink first, *link = found->next, and only then delete found");
     case list::End::freed:
         if (keptfreed) {
             return check::notdone(list::saw(seen.call,
@@ -202,14 +198,13 @@ inline Verdict judge(const Case &c, const Seen &seen, bool takescopy)
                                             "hold the value"),
                                   "the node freed is not the one unlinked: keep the address of the node to "
                                   "remove before rewriting the pointer that led to it, and free that one "
-                                  "(README: \"Where real code moves a caller's pointer: a linked list\")",
+                                  "(lessons/7-list.md, \"A linked list\")",
                                   "Node *const found = *link; before *link = found->next; then delete found, "
                                   "not *link");
         }
         return check::notdone(list::saw(seen.call, "the list still leads to a node that was freed"),
                               "unlink a node before freeing it: the pointer that led to it must lead to the "
-                              "node after it (README: \"Where real code moves a caller's pointer: a linked "
-                              "list\")",
+                              "node after it (lessons/7-list.md, \"A linked list\")",
                               "*link = found->next; then delete found");
     case list::End::again:
     case list::End::other:
@@ -217,18 +212,17 @@ inline Verdict judge(const Case &c, const Seen &seen, bool takescopy)
             list::saw(seen.call, walk.end == list::End::again
                                      ? "the list runs in a circle"
                                      : "the list leads to a block that is none of its nodes"),
-            "removeall rewrites only pointers that led to removed nodes, each to the node "
-            "after it: the list still ends in the null after its last node (README: "
-            "\"Where real code moves a caller's pointer: a linked list\")",
+            "removeall rewrites only pointers that led to removed nodes, each to the node after it: the list "
+            "still ends in the null after its last node (lessons/7-list.md, \"A linked list\")",
             "*link = found->next is the one store removeall makes for each removed node");
     case list::End::null: break;
     }
     if (walk.moved) {
-        return check::notdone(list::saw(seen.call, "values have moved from node to node"),
-                              "move no value: unlink the nodes themselves, by rewriting the pointers that "
-                              "lead to them, and the nodes after them follow (README: \"Where real code "
-                              "moves a caller's pointer: a linked list\")",
-                              "*link = found->next unlinks the node *link led to");
+        return check::notdone(
+            list::saw(seen.call, "values have moved from node to node"),
+            "move no value: unlink the nodes themselves, by rewriting the pointers that lead to them, and "
+            "the nodes after them follow (lessons/7-list.md, \"A linked list\")",
+            "*link = found->next unlinks the node *link led to");
     }
     bool same = walk.reached == keptcount;
     for (std::size_t i = 0; same && i < keptcount; ++i) {
@@ -238,17 +232,16 @@ inline Verdict judge(const Case &c, const Seen &seen, bool takescopy)
         return judgeorder(c, seen, kept, keptcount);
     }
     if (unlinkedlive) {
-        return check::notdone(list::saw(seen.call, "a removed node is out of the list, but still allocated"),
-                              "nothing points to it any more, so nothing can ever free it: the list owns its "
-                              "nodes, and whatever unlinks one frees it (README: \"Where real code moves a "
-                              "caller's pointer: a linked list\", on who owns the nodes)",
-                              "delete found once it is unlinked");
+        return check::notdone(
+            list::saw(seen.call, "a removed node is out of the list, but still allocated"),
+            "nothing points to it any more, so nothing can ever free it: the list owns its nodes, and "
+            "whatever unlinks one frees it (lessons/7-list.md, \"Who owns the nodes\")",
+            "delete found once it is unlinked");
     }
     if (seen.after + removecount != seen.before) {
         return check::notdone(
             list::saw(seen.call, "other blocks than the removed nodes were allocated or freed"),
-            "removeall frees the nodes it unlinks, and makes nothing (README: \"Where real code moves a "
-            "caller's pointer: a linked list\")",
+            "removeall frees the nodes it unlinks, and makes nothing (lessons/7-list.md, \"A linked list\")",
             "find each new and each delete in removeall: no new belongs there, and each delete frees a node "
             "just unlinked");
     }
@@ -267,16 +260,14 @@ template <auto removeall, typename N> Verdict removefrom(const Case &c, Announce
     check::Call call;
     call.name = seen.call;
     call.endless.hint =
-        "each time round, the loop must either unlink a node or move on past one that it keeps, "
-        "and end at the null after the last node (README: \"Where real code moves a caller's "
-        "pointer: a linked list\")";
+        "each time round, the loop must either unlink a node or move on past one that it keeps, and end at "
+        "the null after the last node (lessons/7-list.md, \"A linked list\")";
     call.endless.more = c.more;
     call.crash.hint = c.crash;
     call.crash.more = c.more;
     call.doubledelete.hint =
-        "delete each removed node once, after unlinking it: once deleted, a node is gone, and a "
-        "pointer that held its address may no longer be used to reach it (README: \"Where real code "
-        "moves a caller's pointer: a linked list\", on who owns the nodes)";
+        "delete each removed node once, after unlinking it: once deleted, a node is gone, and a pointer that "
+        "held its address may no longer be used to reach it (lessons/7-list.md, \"Who owns the nodes\")";
     call.doubledelete.more = "find the two deletes that reach the same node: the node a delete frees is the "
                              "one unlinked just before, and no other";
     call.drawing = list::before(made);
@@ -310,9 +301,8 @@ template <typename N, auto removeall> Verdict run(Announce calling)
     if constexpr (!list::takesreference<removeall, N> && !list::takesaddress<removeall, N>) {
         return check::notdone(
             "removeall(head, 2), with head a Node *, does not compile",
-            "removeall takes the caller's head, which it may have to move, and the value, "
-            "as the exercise had it (README: \"Where real code moves a caller's pointer: a "
-            "linked list\")",
+            "removeall takes the caller's head, which it may have to move, and the value, as the exercise "
+            "had it (lessons/7-list.md, \"A linked list\")",
             "void removeall(Node *&head, int value), or C's way void removeall(Node **head, "
             "int value)");
     } else {

@@ -28,15 +28,13 @@ struct Case {
 };
 
 inline constexpr const char *crashinwalk =
-    "a crash in a walk most often comes from going through a null pointer: the walk stops at the null "
-    "that ends the list, and goes through no null pointer (README: \"Where real code moves a caller's "
-    "pointer: a linked list\")";
+    "a crash in a walk most often comes from going through a null pointer: the walk stops at the null that "
+    "ends the list, and goes through no null pointer (lessons/7-list.md, \"A linked list\")";
 inline constexpr const char *testnullfirst =
     "the loop tests *link against null first, and reads (*link)->value only when it is not null";
 inline constexpr const char *crashpasttheend =
     "when no node holds more than value, the walk reaches the null that ends the list, which is where the "
-    "new node goes: stop there, and go through no null pointer (README: \"Where real code moves a "
-    "caller's pointer: a linked list\")";
+    "new node goes: stop there, and go through no null pointer (lessons/7-list.md, \"A linked list\")";
 
 // In the order a learner meets them: the middle, which putting the node at
 // the front or at the end gets wrong; the front, where head moves; the end,
@@ -52,8 +50,8 @@ inline constexpr std::array cases = {
          0,
          2,
          "on an empty list head is null, and there is no first node to read a value from: head itself is "
-         "where the new node goes, and a walk from &head stops there at once (README: \"Where real code "
-         "moves a caller's pointer: a linked list\")",
+         "where the new node goes, and a walk from &head stops there at once (lessons/7-list.md, \"A linked "
+         "list\")",
          "test *link against null before reading (*link)->value: on an empty list *link is head, the walk "
          "stops at once, and the store into *link sets head"},
     Case{"insertsorted(head, 2) on the list 1", {1}, 1, 2, crashpasttheend, testnullfirst},
@@ -95,8 +93,7 @@ inline Verdict judgeend(const Seen &seen)
     case list::End::freed:
         return check::notdone(list::saw(seen.call, "the list leads to a node that has been freed"),
                               "insertsorted frees no node: the new node is the list's, as the others are, "
-                              "and the list leads to each (README: \"Where real code moves a caller's "
-                              "pointer: a linked list\", on who owns the nodes)",
+                              "and the list leads to each (lessons/7-list.md, \"Who owns the nodes\")",
                               "take out the delete");
     case list::End::again:
         return check::notdone(list::saw(seen.call,
@@ -105,17 +102,16 @@ inline Verdict judgeend(const Seen &seen)
                               "the new node's next is to lead to the node that comes after its place, the "
                               "one that the pointer it is stored into led to, or be the null that ends the "
                               "list; head leads to the first node, which comes after the new one only when "
-                              "the new one comes first (README: \"Where real code moves a caller's pointer: "
-                              "a linked list\")",
+                              "the new one comes first (lessons/7-list.md, \"A linked list\")",
                               "make the new node with the old *link as its next, not head: *link = new "
                               "Node{value, *link}");
     case list::End::other:
-        return check::notdone(list::saw(seen.call, "the list leads to an address that is no node new made"),
-                              "every node of the list is one that new made, and each next leads to the node "
-                              "after it or is the null that ends the list (README: \"Where real code moves "
-                              "a caller's pointer: a linked list\")",
-                              "make the node with new, its next the node that comes after its place: *link = "
-                              "new Node{value, *link}");
+        return check::notdone(
+            list::saw(seen.call, "the list leads to an address that is no node new made"),
+            "every node of the list is one that new made, and each next leads to the node after it or is the "
+            "null that ends the list (lessons/7-list.md, \"A linked list\")",
+            "make the node with new, its next the node that comes after its place: *link = "
+            "new Node{value, *link}");
     case list::End::null: break;
     }
     return check::done();
@@ -130,14 +126,12 @@ inline Verdict judgeplace(const Case &c, const Seen &seen, std::size_t at)
     if (at < belongs && c.values.at(at) == c.value) {
         line.add("the new node, holding ").add(c.value).add(", is before the node holding ").add(c.value);
         line.add(" that was there");
-        return check::notdone(
-            sawlist(seen, line),
-            "a value the list already holds goes after the nodes that hold it, as the "
-            "exercise has it: the walk passes each node holding less than value, and each "
-            "holding the same (README: \"Where real code moves a caller's pointer: a linked "
-            "list\")",
-            "go on while the node *link leads to holds value or less: (*link)->value <= "
-            "value");
+        return check::notdone(sawlist(seen, line),
+                              "a value the list already holds goes after the nodes that hold it, as the "
+                              "exercise has it: the walk passes each node holding less than value, and each "
+                              "holding the same (lessons/7-list.md, \"A linked list\")",
+                              "go on while the node *link leads to holds value or less: (*link)->value <= "
+                              "value");
     }
     if (at < belongs) {
         line.add(at == 0 ? std::string_view("the new node is at the front, before ")
@@ -145,11 +139,10 @@ inline Verdict judgeplace(const Case &c, const Seen &seen, std::size_t at)
         line.add(c.values.at(at)).add(", which holds less than ").add(c.value);
         return check::notdone(
             sawlist(seen, line),
-            "the new node belongs after every node holding no more than value, and before the "
-            "first holding more, or at the end: a walk from &head passes such nodes and "
-            "stops at the pointer that leads to the first larger node, or at the null.  "
-            "That pointer, head or a node's next, is the one to store the new node into "
-            "(README: \"Where real code moves a caller's pointer: a linked list\")",
+            "the new node belongs after every node holding no more than value, and before the first holding "
+            "more, or at the end: a walk from &head passes such nodes and stops at the pointer that leads to "
+            "the first larger node, or at the null.  That pointer, head or a node's next, is the one to "
+            "store the new node into (lessons/7-list.md, \"A linked list\")",
             "walk Node **link from &head while *link is not null and (*link)->value <= "
             "value, moving link on to &(*link)->next; then *link = new Node{value, *link}");
     }
@@ -159,23 +152,19 @@ inline Verdict judgeplace(const Case &c, const Seen &seen, std::size_t at)
     if (belongs == 0 && at == 1) {
         return check::notdone(
             sawlist(seen, line),
-            "the new node comes first here, so the pointer that is to lead to it is head "
-            "itself, which is no node's next: a walk over a plain Node * reaches only "
-            "nodes, and their nexts, and cannot change head; a Node ** walked from &head "
-            "reaches head too (README: \"Where real code moves a caller's pointer: a "
-            "linked list\")",
+            "the new node comes first here, so the pointer that is to lead to it is head itself, which is no "
+            "node's next: a walk over a plain Node * reaches only nodes, and their nexts, and cannot change "
+            "head; a Node ** walked from &head reaches head too (lessons/7-list.md, \"A linked list\")",
             "walk a Node **link from &head, not a Node * from head: when the new node comes "
             "first, the walk stops at once, *link is head itself, and *link = new "
             "Node{value, *link} moves it");
     }
-    return check::notdone(
-        sawlist(seen, line),
-        "the new node goes before the first node holding more than value: the walk stops at "
-        "the pointer that leads to that node, not at the node itself, and storing into that "
-        "pointer puts the new node before it (README: \"Where real code moves a caller's "
-        "pointer: a linked list\")",
-        "stop while *link still leads to the first node holding more, and store into *link "
-        "a new node whose next is that node: *link = new Node{value, *link}");
+    return check::notdone(sawlist(seen, line),
+                          "the new node goes before the first node holding more than value: the walk stops "
+                          "at the pointer that leads to that node, not at the node itself, and storing into "
+                          "that pointer puts the new node before it (lessons/7-list.md, \"A linked list\")",
+                          "stop while *link still leads to the first node holding more, and store into *link "
+                          "a new node whose next is that node: *link = new Node{value, *link}");
 }
 
 // Whether the walk reached the check's first `count` nodes first, in their
@@ -204,23 +193,23 @@ inline Verdict judgelost(const Case &c, const Seen &seen)
             line.add("head still points to the node holding ").add(c.values.at(0));
             line.add(", and the new node, which comes first, is lost");
         }
-        return check::notdone(list::saw(seen.call, line.text()),
-                              "when the new node comes first, the pointer that is to lead to it is the "
-                              "caller's head: storing it into a copy of head, such as a local that the walk "
-                              "started from, leaves the caller's head as it was, and the node is lost "
-                              "(README: \"Where real code moves a caller's pointer: a linked list\")",
-                              "start the walk at the caller's head itself: Node **link = &head, or, C's way, "
-                              "Node **link = head");
+        return check::notdone(
+            list::saw(seen.call, line.text()),
+            "when the new node comes first, the pointer that is to lead to it is the caller's head: storing "
+            "it into a copy of head, such as a local that the walk started from, leaves the caller's head as "
+            "it was, and the node is lost (lessons/7-list.md, \"A linked list\")",
+            "start the walk at the caller's head itself: Node **link = &head, or, C's way, "
+            "Node **link = head");
     }
     if (aswas) {
-        return check::notdone(list::saw(seen.call, "the list is as it was, ", list::values(walk),
-                                        ": the new node is in no place in it"),
-                              "the new node is to be stored into the pointer that leads to its place, a "
-                              "node's next or head, itself: storing it into a copy of that pointer, a local "
-                              "of insertsorted's, changes nothing of the list, and the node is lost (README: "
-                              "\"Where real code moves a caller's pointer: a linked list\")",
-                              "walk a Node **link, which holds the address of the pointer itself, from &head "
-                              "along &(*link)->next, and store into *link");
+        return check::notdone(
+            list::saw(seen.call, "the list is as it was, ", list::values(walk),
+                      ": the new node is in no place in it"),
+            "the new node is to be stored into the pointer that leads to its place, a node's next or head, "
+            "itself: storing it into a copy of that pointer, a local of insertsorted's, changes nothing of "
+            "the list, and the node is lost (lessons/7-list.md, \"A linked list\")",
+            "walk a Node **link, which holds the address of the pointer itself, from &head "
+            "along &(*link)->next, and store into *link");
     }
     if (walk.made == 1 && walk.reached == belongs + 1 && belongs < c.count && startsasmade(walk, belongs) &&
         walk.order.at(belongs) == list::made) {
@@ -230,8 +219,7 @@ inline Verdict judgelost(const Case &c, const Seen &seen)
                                         list::values(walk)),
                               "the new node goes between two nodes: its next is to lead on to the node that "
                               "came after its place, the one that the pointer it is stored into led to, or "
-                              "nothing leads to that node any more (README: \"Where real code moves a "
-                              "caller's pointer: a linked list\")",
+                              "nothing leads to that node any more (lessons/7-list.md, \"A linked list\")",
                               "make the new node with the old *link as its next: *link = new Node{value, "
                               "*link}");
     }
@@ -242,23 +230,20 @@ inline Verdict judgelost(const Case &c, const Seen &seen)
     if (c.count > 0 && !firstreached) {
         return check::notdone(
             list::saw(seen.call, "head no longer leads to the first node: the list is ", list::values(walk)),
-            "head moves only when the new node comes first, and then to the new node, "
-            "whose next leads to the old first node.  head is the caller's own pointer, "
-            "not one to walk with: moving it along the list loses the nodes it passes "
-            "(README: \"Where real code moves a caller's pointer: a linked list\")",
+            "head moves only when the new node comes first, and then to the new node, whose next leads to "
+            "the old first node.  head is the caller's own pointer, not one to walk with: moving it along "
+            "the list loses the nodes it passes (lessons/7-list.md, \"A linked list\")",
             "leave head where it is and walk a pointer of insertsorted's own: Node **link = "
             "&head, moved on along &(*link)->next");
     }
-    return check::notdone(
-        list::saw(seen.call,
-                  "the list does not hold the nodes it held, in their order, with one new "
-                  "node among them: the list is ",
-                  list::values(walk)),
-        "insertsorted changes one pointer, the one that leads to the new node's place, and "
-        "leaves every other as it was (README: \"Where real code moves a caller's pointer: a "
-        "linked list\")",
-        "once the walk has stopped, *link = new Node{value, *link} is the one store "
-        "insertsorted makes");
+    return check::notdone(list::saw(seen.call,
+                                    "the list does not hold the nodes it held, in their order, with one new "
+                                    "node among them: the list is ",
+                                    list::values(walk)),
+                          "insertsorted changes one pointer, the one that leads to the new node's place, and "
+                          "leaves every other as it was (lessons/7-list.md, \"A linked list\")",
+                          "once the walk has stopped, *link = new Node{value, *link} is the one store "
+                          "insertsorted makes");
 }
 
 // The verdict on the list that the call left.  Unused where insertsorted
@@ -278,7 +263,7 @@ inline Verdict judge(const Case &c, const Seen &seen, bool takescopy)
             list::saw(seen.call, line.text()),
             "insertsorted got a copy of head: a plain Node * parameter is a copy of the caller's pointer, "
             "and storing the new node into it, as a node that comes first needs, leaves the caller's head as "
-            "it was (README: \"Where real code moves a caller's pointer: a linked list\")",
+            "it was (lessons/7-list.md, \"A linked list\")",
             "take the caller's head itself, by reference, as the exercise had it: Node *&head");
     }
     if (const Verdict verdict = judgeend(seen); !verdict.done) {
@@ -288,16 +273,15 @@ inline Verdict judge(const Case &c, const Seen &seen, bool takescopy)
         return check::notdone(
             list::saw(seen.call, "insertsorted made more than one node, and the list is ",
                       list::values(walk)),
-            "insertsorted makes one node, and links it in once (README: \"Where real code moves a caller's "
-            "pointer: a linked list\")",
+            "insertsorted makes one node, and links it in once (lessons/7-list.md, \"A linked list\")",
             "follow each path through insertsorted: one of them makes a node and then goes on to make "
             "another");
     }
     if (walk.moved) {
         return check::notdone(
             list::saw(seen.call, "values have moved from node to node: the list is ", list::values(walk)),
-            "move no value: the nodes keep theirs, and the new node is linked in between two of them, or "
-            "at either end (README: \"Where real code moves a caller's pointer: a linked list\")",
+            "move no value: the nodes keep theirs, and the new node is linked in between two of them, or at "
+            "either end (lessons/7-list.md, \"A linked list\")",
             "make a new node holding value, and store it into the pointer that leads to its place, with "
             "the node that pointer led to as its next");
     }
@@ -330,8 +314,8 @@ inline Verdict judge(const Case &c, const Seen &seen, bool takescopy)
             list::saw(seen.call, seen.after > seen.before + 1
                                      ? "more blocks than the new node are allocated"
                                      : "blocks that were allocated before it have been freed"),
-            "insertsorted makes one block, the new node, and frees none (README: \"Where real code moves a "
-            "caller's pointer: a linked list\")",
+            "insertsorted makes one block, the new node, and frees none (lessons/7-list.md, \"A linked "
+            "list\")",
             "find each new and each delete in insertsorted: only the new of the node holding value belongs "
             "there");
     }
@@ -350,9 +334,9 @@ template <auto insertsorted, typename N> Verdict insertinto(const Case &c, Annou
     seen.before = heap::live();
     check::Call call;
     call.name = seen.call;
-    call.endless.hint = "each time round, the walk must move on to the next pointer, and stop at the first "
-                        "node holding more than value or at the null that ends the list (README: \"Where "
-                        "real code moves a caller's pointer: a linked list\")";
+    call.endless.hint =
+        "each time round, the walk must move on to the next pointer, and stop at the first node holding more "
+        "than value or at the null that ends the list (lessons/7-list.md, \"A linked list\")";
     call.endless.more = "each time round, move link on to &(*link)->next";
     call.crash.hint = c.crash;
     call.crash.more = c.more;
@@ -390,8 +374,7 @@ template <typename N, auto insertsorted> Verdict run(Announce calling)
     if constexpr (!list::takesreference<insertsorted, N> && !list::takesaddress<insertsorted, N>) {
         return check::notdone("insertsorted(head, 4), with head a Node *, does not compile",
                               "insertsorted takes the caller's head, which it may have to move, and the "
-                              "value, as the exercise had it (README: \"Where real code moves a caller's "
-                              "pointer: a linked list\")",
+                              "value, as the exercise had it (lessons/7-list.md, \"A linked list\")",
                               "void insertsorted(Node *&head, int value), or C's way void insertsorted(Node "
                               "**head, int value)");
     } else {
