@@ -24,6 +24,7 @@
 #include <map>
 #include <memory>
 #include <ostream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -175,34 +176,22 @@ TEST_P(Cases, SayWhatTheVersionDid)
     const std::string full = checker::report(checked, run, true, true);
     const std::string bydefault = checker::report(checked, run, true, false);
     SCOPED_TRACE("the checker wrote:\n" + full);
-    // What was seen and the hints, each on a line of its own, as on a
-    // terminal wide enough for them.
-    std::string unwrapped = full;
-    for (std::size_t at = unwrapped.find("\n        "); at != std::string::npos;
-         at = unwrapped.find("\n        ", at)) {
-        unwrapped.replace(at, 9, " ");
-    }
 
     const std::string verdict =
         std::string(exercise.file) + (c.verdict == cases::done ? ": done\n" : ": not done\n");
     EXPECT_EQ(full.rfind(verdict, 0), 0U);
     const bool seen = full.find("\n  saw:  ") != std::string::npos;
     EXPECT_EQ(seen, c.verdict == cases::notdone);
-    if (c.verdict == cases::notdone) {
-        const auto line = [&unwrapped](std::string_view mark) {
-            const std::size_t at = unwrapped.find(mark);
-            return at == std::string::npos
-                       ? std::string()
-                       : unwrapped.substr(at + mark.size(),
-                                          unwrapped.find('\n', at + mark.size()) - at - mark.size());
-        };
-        EXPECT_FALSE(line("\n  saw:  ").empty());
-        EXPECT_FALSE(line("\n  hint: ").empty());
-        EXPECT_FALSE(line("\n  more: ").empty());
-        EXPECT_NE((line("\n  saw:  ") + "\n" + line("\n  hint: ") + "\n" + line("\n  more: ")).find(c.says),
-                  std::string::npos)
-            << "neither what was seen nor either hint says '" << c.says << "'";
-    }
+    // What was seen and each hint, each read on its own, as the checker made
+    // them, and each only in its own field: a row tells apart failures whose
+    // hints alike would match another's words.
+    const judge::Outcome outcome = judge::judge(run);
+    const auto holds = [](const std::string &field, std::string_view part) {
+        return part.empty() ? field.empty() : field.find(part) != std::string::npos;
+    };
+    EXPECT_TRUE(holds(outcome.saw, c.saw)) << "saw:  " << outcome.saw << "\n  not: " << c.saw;
+    EXPECT_TRUE(holds(outcome.hint, c.hint)) << "hint: " << outcome.hint << "\n  not: " << c.hint;
+    EXPECT_TRUE(holds(outcome.more, c.more)) << "more: " << outcome.more << "\n  not: " << c.more;
     if (*c.draws != '\0') {
         EXPECT_NE(full.find(c.draws), std::string::npos) << "the drawing does not show '" << c.draws << "'";
     }
@@ -259,9 +248,13 @@ class Changed : public testing::Test {
 protected:
     void SetUp() override
     {
+        // A folder of this run's own: two build trees' tests may run at once.
+        const auto unique =
+            std::chrono::steady_clock::now().time_since_epoch().count() ^ std::random_device{}();
         tree_ =
             std::filesystem::temp_directory_path() /
-            ("reseat-changed-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+            ("reseat-changed-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
+             "-" + std::to_string(unique));
         std::filesystem::remove_all(tree_);
         std::filesystem::create_directories(tree_ / "exercises");
         std::filesystem::create_directories(tree_ / "build" / "Debug");
@@ -321,7 +314,7 @@ TEST_F(Changed, InATreeMovedSinceTheBuild)
 TEST_F(Changed, WhereTheBuildFoundIt)
 {
     const exercise::Exercise exercise = built(tree() / "exercises" / "1_swap.cpp");
-    const auto elsewhere = std::filesystem::temp_directory_path() / "reseat-changed-nowhere" / "exercises";
+    const auto elsewhere = tree().parent_path() / (tree().filename().string() + "-nowhere") / "exercises";
     EXPECT_FALSE(checker::changed(exercise, elsewhere));
     write(tree() / "exercises" / "1_swap.cpp", "// edited\n");
     EXPECT_TRUE(checker::changed(exercise, elsewhere));

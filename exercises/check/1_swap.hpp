@@ -1,127 +1,224 @@
-// The check of exercise 1: after swappointers(p, q), p and q have traded
-// addresses, and the ints they point to have kept their values.
+// The check of exercise 1: swappointers(p, q) leaves p, q and their ints as
+// the exercise's solution does, on every arrangement the exercise allows:
+// first the call it names (p pointing to x, holding 1, q to y, holding 2),
+// then p and q each pointing to x or to y, the same int for both included,
+// with x and y unequal or equal.  (The exercise gives p and q ints to point
+// to: neither is null.)
 #pragma once
 
 #include "check.hpp"
-#include "line.hpp"
+#include "params.hpp"
 
-#include <string_view>
+#include <string>
 #include <type_traits>
+#include <vector>
 
 namespace check::swap {
 
-// What swappointers(p, q) left: where x and y are, where p and q point,
-// and what x and y hold.
-template <typename Int> struct Seen {
-    const Int *x;
-    const Int *y;
-    const Int *p;
-    const Int *q;
-    Int xvalue;
-    Int yvalue;
+namespace solution {
+#include "../solutions/1_swap.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace solution
+
+// Where a pointer points: to x, at address A, to y, at B, nowhere, or to
+// something else.
+enum class To : unsigned char { x, y, null, other };
+
+// What p, q, x and y hold: before a call, or after it.
+struct State {
+    To p = To::x;
+    To q = To::y;
+    int x = 1;
+    int y = 2;
+    bool operator==(const State &other) const
+    {
+        return p == other.p && q == other.q && x == other.x && y == other.y;
+    }
+    bool operator!=(const State &other) const { return !(*this == other); }
 };
 
-// Where a pointer points, as a drawing names it: A for x, B for y.
-template <typename Int> std::string_view letter(const Seen<Int> &seen, const Int *pointer)
+// The call the exercise names, then every other arrangement.
+inline std::vector<State> scope()
 {
-    return pointer == seen.x ? "A" : pointer == seen.y ? "B" : pointer == nullptr ? "null" : "?";
-}
-
-// The drawing (drawing.hpp) of p, q, x and y before the call, after it,
-// and done.  It lasts as long as the check's process.
-template <typename Int> const char *drawing(const Seen<Int> &seen)
-{
-    static check::Line line;
-    line = check::Line();
-    line.add("boxes|p:A q:B x@A:1 y@B:2|p:").add(letter(seen, seen.p)).add(" q:").add(letter(seen, seen.q));
-    line.add(" x@A:").add(seen.xvalue).add(" y@B:").add(seen.yvalue).add("|p:B q:A x@A:1 y@B:2");
-    return line.text();
-}
-
-// The verdict on what swappointers(p, q) left.
-template <typename Int> Verdict judge(bool firstisp, bool secondisq, const Seen<Int> &seen)
-{
-    const Int *const p = seen.p;
-    const Int *const q = seen.q;
-    const Int *const px = seen.x;
-    const Int *const py = seen.y;
-    const Int x = seen.xvalue;
-    const Int y = seen.yvalue;
-    if (p == py && q == px && x == 1 && y == 2) {
-        return check::done();
+    std::vector<State> all{State{}};
+    for (const int y : {2, 1, 0}) {
+        for (const To p : {To::x, To::y}) {
+            for (const To q : {To::x, To::y}) {
+                if (State{p, q, 1, y} != State{}) {
+                    all.push_back({p, q, 1, y});
+                }
+            }
+        }
     }
-    if (x != 1 || y != 2) {
-        return check::notdone(
-            "after swappointers(p, q), the ints that p and q point to have changed "
-            "their values",
-            "that changes the ints, through the pointers; swap the pointers themselves, and leave the ints "
-            "as they are (lessons/1-memory.md, \"What happens in memory\")",
-            firstisp && secondisq ? "assign to first and second themselves, not to *first and *second"
+    return all;
+}
+
+inline const char *letter(To to)
+{
+    switch (to) {
+    case To::x: return "A";
+    case To::y: return "B";
+    case To::null: return "null";
+    case To::other: break;
+    }
+    return "?";
+}
+
+// The state as the drawing describes boxes (drawing.hpp).
+inline std::string boxes(const State &state)
+{
+    return std::string("p:") + letter(state.p) + " q:" + letter(state.q) + " x@A:" + std::to_string(state.x) +
+           " y@B:" + std::to_string(state.y);
+}
+
+// The call as the checker names it: as the exercise writes it, and for any
+// other arrangement, with what p, q, x and y hold before it.
+inline std::string named(const State &before)
+{
+    if (before == State{}) {
+        return "swappointers(p, q)";
+    }
+    const auto code = [](To to) { return to == To::x ? "&x" : "&y"; };
+    return std::string("swappointers(p, q) with p = ") + code(before.p) + ", q = " + code(before.q) +
+           ", x = " + std::to_string(before.x) + ", y = " + std::to_string(before.y);
+}
+
+// Makes p, q, x and y as `before` has them, calls `swappointers(p, q)` and
+// looks at what it left.
+template <typename Swap> State after(Swap swappointers, const State &before)
+{
+    int x = before.x;
+    int y = before.y;
+    const auto pointer = [&x, &y](To to) { return to == To::x ? &x : to == To::y ? &y : nullptr; };
+    int *p = pointer(before.p);
+    int *q = pointer(before.q);
+    swappointers(p, q);
+    const auto where = [&x, &y](const int *held) {
+        return held == &x ? To::x : held == &y ? To::y : held == nullptr ? To::null : To::other;
+    };
+    return {where(p), where(q), x, y};
+}
+
+// What a parameter is, in words, where it is not the caller's pointer
+// itself, int *&.
+template <typename Parameter> const char *copyorconst()
+{
+    return constpointerreference<Parameter>
+               ? "an int *const &, which names the caller's pointer but may not store into it"
+               : "a plain int *, a copy of the caller's pointer";
+}
+
+// Why the call, as the exercise names it, left `seen` where the solution
+// leaves p and q traded: the mistake behind it, where a judge knows it, or
+// done where none does.
+template <auto swappointers> Verdict judge(const State &seen)
+{
+    using First = parameter<swappointers, 0>;
+    using Second = parameter<swappointers, 1>;
+    // A parameter that refuses a temporary pointer is a reference to the
+    // caller's own, and one that is not const may be stored into.
+    constexpr bool firstisp = !std::is_invocable_v<decltype(swappointers), int *, int *&> ||
+                              (std::is_lvalue_reference_v<First> && !constpointerreference<First>);
+    constexpr bool secondisq = !std::is_invocable_v<decltype(swappointers), int *&, int *> ||
+                               (std::is_lvalue_reference_v<Second> && !constpointerreference<Second>);
+    constexpr bool constreferences = constpointerreference<First> || constpointerreference<Second>;
+    if (seen.x != 1 || seen.y != 2) {
+        return check::notdone("after swappointers(p, q), the ints that p and q point to have changed "
+                              "their values",
+                              "that changes the ints, through the pointers; swap the pointers themselves, "
+                              "and leave the ints as they are (lessons/1-memory.md, \"What happens in "
+                              "memory\")",
+                              firstisp && secondisq
+                                  ? "assign to first and second themselves, not to *first and *second"
                                   : "make each parameter a reference to the caller's pointer, int *&, and "
                                     "assign to first and second themselves, not to *first and *second");
     }
     if (firstisp != secondisq) {
-        return check::notdone(
-            "after swappointers(p, q), only one of p and q has moved",
-            "one parameter is a plain int *, a copy of the caller's pointer, and only the other is the "
-            "caller's pointer itself (lessons/1-memory.md, \"What happens in memory\")",
-            "make both parameters references to the caller's pointers, int *&");
+        return check::notdone(std::string("after swappointers(p, q), only one of p and q has moved"),
+                              std::string(firstisp ? "second" : "first") + " is " +
+                                  copyorconst<std::conditional_t<firstisp, Second, First>>() +
+                                  ", and only the other is the caller's pointer itself (lessons/1-memory.md, "
+                                  "\"What happens in memory\")",
+                              "make both parameters references to the caller's pointers, int *&");
+    }
+    if (!firstisp && constreferences) {
+        return check::notdone("after swappointers(p, q), p and q hold the addresses they held before",
+                              "first and second name p and q, but through a reference to a const pointer, "
+                              "int *const &, nothing may be stored into them (lessons/1-memory.md, \"What "
+                              "happens in memory\")",
+                              "take out the const: int *&first, int *&second");
     }
     if (!firstisp) {
         return check::notdone("after swappointers(p, q), p and q hold the addresses they held before",
-                              "swappointers swapped copies of p and q: a plain int * parameter is a copy of "
-                              "the caller's pointer.  Through it the function can change the int, but not p "
+                              "swappointers got copies of p and q: a plain int * parameter is a copy of the "
+                              "caller's pointer, and whatever the function does to its copies, p and q stay "
+                              "as they are.  Through a copy the function can change the int, but not p "
                               "(lessons/1-memory.md, \"What happens in memory\")",
                               "make each parameter a reference to the caller's pointer, int *&");
     }
-    if (p == px && q == py) {
+    if (seen.p == To::x && seen.q == To::y) {
         return check::notdone("after swappointers(p, q), p and q hold the addresses they held before",
                               "first and second are p and q themselves: assign to them (lessons/1-memory.md, "
                               "\"What happens in memory\")",
                               "first = second; and second = the address first held");
     }
-    if (p == q) {
+    if (seen.p == seen.q) {
         return check::notdone("after swappointers(p, q), p and q point to the same int",
-                              "one pointer was overwritten before its address was kept: a swap needs "
-                              "somewhere to keep one of the two while the other moves",
+                              "one pointer was overwritten before the address it held was kept: a swap "
+                              "needs somewhere to keep one of the two while the other moves",
                               "int *const held = first; then first = second; second = held;");
     }
-    return check::notdone("after swappointers(p, q), p and q have not traded addresses",
-                          "p must end up holding the address q held, and q the address p held "
-                          "(lessons/1-memory.md, \"What happens in memory\")",
-                          "int *const held = first; then first = second; second = held;");
+    if (seen.p != To::y || seen.q != To::x) {
+        return check::notdone("after swappointers(p, q), p and q have not traded addresses",
+                              "p must end up holding the address q held, and q the address p held "
+                              "(lessons/1-memory.md, \"What happens in memory\")",
+                              "int *const held = first; then first = second; second = held;");
+    }
+    return check::done();
 }
 
-// The learner's swappointers, and Int, which is int.  The calls below depend
-// on them, so the compiler checks them only where the branch they are in is
-// taken: only if the exercise's parameters accept them.
-template <auto swappointers, typename Int> Verdict run(Announce calling)
+// What differs, in words, where no judge knows why: what p and q hold, or
+// what x and y hold, after the call and as done would leave them.
+inline std::string difference(const State &before, const State &seen, const State &done)
+{
+    const auto holds = [](const State &state) {
+        return std::string("p ") + letter(state.p) + " and q " + letter(state.q);
+    };
+    const auto values = [](const State &state) {
+        return "x " + std::to_string(state.x) + " and y " + std::to_string(state.y);
+    };
+    const bool moved = seen.p != done.p || seen.q != done.q;
+    return "after " + named(before) + ", " + (moved ? holds(seen) : values(seen)) + " hold, where done " +
+           (moved ? holds(done) : values(done)) + " would";
+}
+
+template <auto swappointers> Verdict run(Announce calling)
 {
     using Swap = decltype(swappointers);
-    // A parameter that refuses a temporary pointer is a reference to the
-    // caller's own.
-    constexpr bool firstisp = !std::is_invocable_v<Swap, Int *, Int *&>;
-    constexpr bool secondisq = !std::is_invocable_v<Swap, Int *&, Int *>;
-    if constexpr (!std::is_invocable_v<Swap, Int *&, Int *&>) {
+    if constexpr (!std::is_invocable_v<Swap, int *&, int *&>) {
         return check::notdone("swappointers(p, q), with p and q two int * variables, does not compile",
                               "swappointers takes the caller's two pointers themselves, and nothing else "
                               "(lessons/1-memory.md, \"What happens in memory\")",
                               "void swappointers(int *&first, int *&second)");
     } else {
-        Int x = 1;
-        Int y = 2;
-        Int *p = &x;
-        Int *q = &y;
-        check::Call call;
-        call.name = "swappointers(p, q)";
-        call.drawing = "boxes|p:A q:B x@A:1 y@B:2";
-        calling(call);
-        swappointers(p, q);
-        Verdict verdict = judge(firstisp, secondisq, Seen<Int>{&x, &y, p, q, x, y});
-        if (!verdict.done) {
-            verdict.drawing = drawing(Seen<Int>{&x, &y, p, q, x, y});
+        for (const State &before : scope()) {
+            const State done = after(solution::swappointers, before);
+            check::Call call;
+            call.name = named(before);
+            call.drawing = "boxes|" + boxes(before);
+            calling(call);
+            const State seen = after(swappointers, before);
+            if (seen != done) {
+                // The judges know the mistakes behind the call the exercise
+                // names; on any other, the checker says what it saw.
+                Verdict verdict = before == State{} ? judge<swappointers>(seen) : check::done();
+                if (verdict.done) {
+                    verdict = check::differs(difference(before, seen, done));
+                }
+                verdict.drawing = call.drawing + "|" + boxes(seen) + "|" + boxes(done);
+                return verdict;
+            }
         }
-        return verdict;
+        return check::done();
     }
 }
 
@@ -131,7 +228,7 @@ namespace check {
 
 template <auto swappointers> Verdict swapcheck(Announce calling)
 {
-    return swap::run<swappointers, int>(calling);
+    return swap::run<swappointers>(calling);
 }
 
 } // namespace check

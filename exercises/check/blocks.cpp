@@ -14,6 +14,7 @@ heap::Fault reportfault = nullptr;
 volatile bool isbusy = false;
 blocks::Table blocktable;
 std::size_t livecount = 0;
+int owners = 0;
 heap::Serial made = 0;
 // NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
@@ -104,6 +105,11 @@ std::size_t &blocks::live()
     return livecount;
 }
 
+int &blocks::owning()
+{
+    return owners;
+}
+
 blocks::Block *blocks::find(const void *address)
 {
     Block *const block = lookup(blocktable, address);
@@ -125,8 +131,8 @@ bool blocks::record(void *address, std::size_t size, Form form)
         // allocated: that one was given back to it behind delete's back, by free.
         fault(failures::Failure::freeofnew);
     }
-    *block = {address, ++made, size, form, true, false};
-    if (isnew(form)) {
+    *block = {address, ++made, size, form, true, false, owners > 0};
+    if (isnew(form) && !block->mine) {
         ++livecount;
     }
     return true;

@@ -25,6 +25,7 @@ struct Block {
     Form form = Form::single;
     bool live = false;
     bool kept = false; // freed, filled with the pattern, and kept from malloc
+    bool mine = false; // made for the check itself, while a heap::Own lived
 };
 
 inline bool isnew(Form form)
@@ -49,8 +50,12 @@ bool record(void *address, std::size_t size, Form form);
 // Every block recorded, in no particular order: `visit` is called with each.
 template <typename Visit> void each(Visit visit);
 
-// The count of blocks made by new or new[] and not yet freed.
+// The count of blocks made by new or new[] and not yet freed, the check's
+// own aside.
 std::size_t &live();
+
+// How many heap::Own live now: while any does, new makes the check's own blocks.
+int &owning();
 
 // While one lives, the heap is busy with its own allocation: the platform's
 // replacements of malloc and free record nothing, and pass every call to the

@@ -8,9 +8,13 @@
 //
 // A check runs in a process of its own, so that whatever the learner's code
 // does (loop, crash, throw, end the program, break the heap) the checker
-// lives on to say so.  It needs nothing from the checker but one function,
-// passed in, to say which call it is about to make.
+// lives on to say so.  Of the checker it needs the function passed in, to say
+// which call it is about to make, and the heap's record of what the learner's
+// code made and freed (heap.hpp).
 #pragma once
+
+#include <string>
+#include <utility>
 
 namespace check {
 
@@ -20,14 +24,14 @@ namespace check {
 // section that teaches it, and leaves the code to the learner: it holds no
 // code of the answer's that the exercise's own task does not already state.
 // The second, shown only when asked for (build/exercises N hint), says more
-// directly what to change.  All are string literals, or text that lasts as
-// long as the check's process.
+// directly what to change.  A verdict holds its own text: making one never
+// changes another.
 struct Verdict {
     bool done = false;
-    const char *saw = "";
-    const char *hint = "";
-    const char *more = "";
-    const char *drawing = ""; // what the call did, to be drawn (drawing.hpp), or ""
+    std::string saw;
+    std::string hint;
+    std::string more;
+    std::string drawing; // what the call did, to be drawn (drawing.hpp), or empty
 };
 
 inline Verdict done()
@@ -35,9 +39,22 @@ inline Verdict done()
     return {true, "", "", "", ""};
 }
 
-inline Verdict notdone(const char *saw, const char *hint, const char *more)
+inline Verdict notdone(std::string saw, std::string hint, std::string more)
 {
-    return {false, saw, hint, more, ""};
+    return {false, std::move(saw), std::move(hint), std::move(more), ""};
+}
+
+// The verdict where an attempt leaves something else than the exercise's
+// solution does, and none of the check's judges knows the mistake behind it:
+// what was seen, as `saw` says it, with the call drawn, and no guess.
+inline Verdict differs(std::string saw)
+{
+    return notdone(std::move(saw),
+                   "on this call your code leaves something other than done would: compare the drawing's "
+                   "after it with done, it would be, and follow your code through the call from before it",
+                   "work through the call by hand, one statement at a time, on what the drawing shows "
+                   "before it: the first statement that leaves something other than done would is the one "
+                   "to change");
 }
 
 // A check's own hint for one way a call can go wrong, and its more direct
@@ -53,12 +70,12 @@ struct Hints {
 // of its own for each way a call can go wrong; a check gives its own where
 // the general ones would not fit the exercise (a null pointer followed, say).
 struct Call {
-    const char *name = "";
+    std::string name;
     Hints endless;            // did not return in time
     Hints crash;              // crashed
     Hints doubledelete;       // deleted a block already deleted
     Hints foreigndelete;      // deleted what new did not make
-    const char *drawing = ""; // what the call is given, to be drawn should it not return (drawing.hpp)
+    std::string drawing; // what the call is given, to be drawn should it not return (drawing.hpp)
 };
 
 // Told by a check of each call of the learner's code, just before it makes it.

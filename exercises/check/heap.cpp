@@ -114,8 +114,12 @@ void release(void *address, Form form)
         blocks::fault(form == Form::array ? Failure::arrayofsingle : Failure::singleofarray);
     }
     block->live = false;
-    --blocks::live();
-    if (kept + block->size <= keptlimit) {
+    // The check's own blocks are not counted, nor kept: nothing of the
+    // learner's can hold their addresses.
+    if (!block->mine) {
+        --blocks::live();
+    }
+    if (!block->mine && kept + block->size <= keptlimit) {
         kept += block->size;
         block->kept = true;
         fill<pattern>(address, block->size);
@@ -141,7 +145,7 @@ std::size_t heap::live()
 heap::Serial heap::serial(const void *address)
 {
     const Block *const block = blocks::find(address);
-    return block != nullptr && block->live && isnew(block->form) ? block->serial : 0;
+    return block != nullptr && block->live && isnew(block->form) && !block->mine ? block->serial : 0;
 }
 
 bool heap::mallocmade(const void *address)
@@ -156,12 +160,22 @@ std::array<const void *, 8> heap::allocatedsince(Serial since, std::size_t size)
     std::array<const void *, 8> found{};
     std::size_t count = 0;
     blocks::each([&](const Block &block) {
-        if (block.live && isnew(block.form) && block.serial > since && block.size == size &&
+        if (block.live && isnew(block.form) && !block.mine && block.serial > since && block.size == size &&
             count < found.size()) {
             found.at(count++) = block.address;
         }
     });
     return found;
+}
+
+heap::Own::Own()
+{
+    ++blocks::owning();
+}
+
+heap::Own::~Own()
+{
+    --blocks::owning();
 }
 
 bool heap::read(Serial serial, void *into, std::size_t size)

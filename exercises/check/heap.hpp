@@ -38,8 +38,23 @@ void arm(Fault fault);
 // numbers.
 using Serial = unsigned long;
 
-// How many blocks made by new since the heap was armed are still allocated.
+// How many blocks made by new since the heap was armed are still allocated,
+// the check's own aside.
 std::size_t live();
+
+// While one lives, what new makes is the check's own (the text of a verdict,
+// say): not counted by live(), and never taken for a block of the learner's
+// code by serial() or allocatedsince().  Deleting such a block later, with or
+// without one, is as good as any delete.
+class Own {
+public:
+    Own();
+    ~Own();
+    Own(const Own &) = delete;
+    Own &operator=(const Own &) = delete;
+    Own(Own &&) = delete;
+    Own &operator=(Own &&) = delete;
+};
 
 // The number of the allocated block that starts at `address`, or 0 if none
 // does: never allocated, or freed since.

@@ -7,6 +7,7 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -144,6 +145,16 @@ run::Run parent::run(const Checks &checks, std::size_t index, std::chrono::milli
     if (pid == 0) {
         close(records[0]);
         close(output[0]);
+        // The child reads nothing of the checker's input: its standard input
+        // is the null device, at its end at once, however the checker was
+        // started (from a terminal, or a pipe that never ends).
+        const int nothing = open("/dev/null", O_RDONLY); // NOLINT(cppcoreguidelines-pro-type-vararg)
+        if (nothing >= 0) {
+            dup2(nothing, STDIN_FILENO);
+            close(nothing);
+        } else {
+            close(STDIN_FILENO);
+        }
         dup2(output[1], STDOUT_FILENO);
         dup2(output[1], STDERR_FILENO);
         close(output[1]);

@@ -123,10 +123,17 @@ run::Run parent::run(const Checks &checks, std::size_t index, std::chrono::milli
     const std::wstring path = ownpath();
     std::wstring commandline = L"\"" + path + L"\" --check " + std::to_wstring(index) + L" " +
                                std::to_wstring(reinterpret_cast<std::uintptr_t>(records[1]));
+    // The child reads nothing of the checker's input: its standard input is
+    // the null device, at its end at once, however the checker was started.
+    HANDLE nothing = CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited,
+                                 OPEN_EXISTING, 0, nullptr);
+    if (nothing == INVALID_HANDLE_VALUE) {
+        cannotcheck("cannot open the null device");
+    }
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    startup.hStdInput = nothing;
     startup.hStdOutput = output[1];
     startup.hStdError = output[1];
     PROCESS_INFORMATION process{};
@@ -137,6 +144,7 @@ run::Run parent::run(const Checks &checks, std::size_t index, std::chrono::milli
         cannotcheck("cannot start a child process");
     }
     CloseHandle(process.hThread);
+    CloseHandle(nothing);
     CloseHandle(records[1]);
     CloseHandle(output[1]);
     run::Run result;

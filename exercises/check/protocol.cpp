@@ -24,10 +24,10 @@ void sendtext(protocol::Write write, std::string_view text)
 }
 
 // A field of a record: tabs and line ends in it become spaces.
-void sendfield(protocol::Write write, const char *text)
+void sendfield(protocol::Write write, std::string_view text)
 {
     sendtext(write, "\t");
-    std::string_view rest = text == nullptr ? "" : text;
+    std::string_view rest = text;
     for (std::size_t at = rest.find_first_of("\t\n\r"); at != std::string_view::npos;
          at = rest.find_first_of("\t\n\r")) {
         sendtext(write, rest.substr(0, at));
@@ -37,11 +37,17 @@ void sendfield(protocol::Write write, const char *text)
     sendtext(write, rest);
 }
 
+// A hint a call may leave to the checker's own: null then.
+std::string_view orempty(const char *text)
+{
+    return text == nullptr ? std::string_view() : std::string_view(text);
+}
+
 // A record to send, its fields set by name.
 template <typename Field> class Record {
 public:
     explicit Record(Kind kind) : kind_(kind) {}
-    Record &set(Field field, const char *text)
+    Record &set(Field field, std::string_view text)
     {
         fields_.at(indexof(field)) = text;
         return *this;
@@ -49,7 +55,7 @@ public:
     void send(protocol::Write write) const
     {
         sendtext(write, kindnames.at(indexof(kind_)));
-        for (const char *field : fields_) {
+        for (const std::string_view field : fields_) {
             sendfield(write, field);
         }
         sendtext(write, "\n");
@@ -57,7 +63,7 @@ public:
 
 private:
     Kind kind_;
-    std::array<const char *, count<Field>> fields_{};
+    std::array<std::string_view, count<Field>> fields_{};
 };
 
 // The record in `fields`, if it has as many as its kind has.
@@ -80,14 +86,14 @@ void protocol::sendcall(Write write, const check::Call &call)
 {
     Record<CallField>(Kind::call)
         .set(CallField::name, call.name)
-        .set(CallField::endless, call.endless.hint)
-        .set(CallField::endlessmore, call.endless.more)
-        .set(CallField::crash, call.crash.hint)
-        .set(CallField::crashmore, call.crash.more)
-        .set(CallField::doubledelete, call.doubledelete.hint)
-        .set(CallField::doubledeletemore, call.doubledelete.more)
-        .set(CallField::foreigndelete, call.foreigndelete.hint)
-        .set(CallField::foreigndeletemore, call.foreigndelete.more)
+        .set(CallField::endless, orempty(call.endless.hint))
+        .set(CallField::endlessmore, orempty(call.endless.more))
+        .set(CallField::crash, orempty(call.crash.hint))
+        .set(CallField::crashmore, orempty(call.crash.more))
+        .set(CallField::doubledelete, orempty(call.doubledelete.hint))
+        .set(CallField::doubledeletemore, orempty(call.doubledelete.more))
+        .set(CallField::foreigndelete, orempty(call.foreigndelete.hint))
+        .set(CallField::foreigndeletemore, orempty(call.foreigndelete.more))
         .set(CallField::drawing, call.drawing)
         .send(write);
 }
@@ -107,7 +113,7 @@ void protocol::sendfailure(Write write, failures::Failure failure, const char *d
 {
     Record<FailureField>(Kind::failure)
         .set(FailureField::failure, failures::describe(failure).name)
-        .set(FailureField::detail, detail)
+        .set(FailureField::detail, orempty(detail))
         .send(write);
 }
 

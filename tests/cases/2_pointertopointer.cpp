@@ -87,42 +87,109 @@ std::vector<cases::Case> cases::pointertopointer()
 {
     return {
         {"Shipped", check::pointertopointercheck<&shipped::order>, cases::notdone,
-         "first and second are order's own copies", "", cases::usual, "| A |   | B |   | 2 |   | 1 |"},
-        {"Solved", check::pointertopointercheck<&solved::order>, cases::done, "", ""},
+         "after order(&p, &q), p and q hold the addresses they held before, though p's int was the larger",
+         "first and second are order's own copies of the addresses of p and q; p and q are one step through "
+         "them, and the ints two steps (lessons/3-copy-or-address.md, \"The pointer's address\")",
+         "when **first, p's int, is the larger, trade *first and *second, p and q themselves", "",
+         cases::usual, "| A |   | B |   | 2 |   | 1 |"},
+        {"Solved", check::pointertopointercheck<&solved::order>, cases::done, "", "", "", ""},
         {"SwapsCopies", check::pointertopointercheck<&swapscopies::order>, cases::notdone,
-         "though p's int was the larger", ""},
+         "after order(&p, &q), p and q hold the addresses they held before, though p's int was the larger",
+         "first and second are order's own copies of the addresses of p and q; p and q are one step through "
+         "them, and the ints two steps (lessons/3-copy-or-address.md, \"The pointer's address\")",
+         "when **first, p's int, is the larger, trade *first and *second, p and q themselves", ""},
         {"ComparesFirstAndSecond", check::pointertopointercheck<&comparesfirstandsecond::order>,
-         cases::notdone, "and the ints two steps", ""},
+         cases::notdone,
+         "after order(&p, &q), p and q hold the addresses they held before, though p's int was the larger",
+         "first and second are order's own copies of the addresses of p and q; p and q are one step through "
+         "them, and the ints two steps (lessons/3-copy-or-address.md, \"The pointer's address\")",
+         "when **first, p's int, is the larger, trade *first and *second, p and q themselves", ""},
         {"SwapsTheInts", check::pointertopointercheck<&swapstheints::order>, cases::notdone,
-         "p and q kept their addresses and the ints traded values", "", cases::usual,
+         "after order(&p, &q), p and q kept their addresses and the ints traded values",
+         "that traded the ints' values, two steps through first and second; what must move is p and q, one "
+         "step through them, and the ints keep their values (lessons/3-copy-or-address.md, \"The pointer's "
+         "address\")",
+         "trade *first and *second, the pointers, not **first and **second, the ints", "", cases::usual,
          "| A |   | B |   | 1 |   | 2 |"},
         {"CopiesTheInt", check::pointertopointercheck<&copiestheint::order>, cases::notdone,
-         "the ints have changed their values", "", cases::usual, "| A |   | B |   | 1 |   | 1 |"},
+         "after order(&p, &q), the ints have changed their values",
+         "order moves p and q, one step through first and second; the ints, two steps through them, keep "
+         "their values (lessons/3-copy-or-address.md, \"The pointer's address\")",
+         "store into *first and *second only, never into **first or **second", "", cases::usual,
+         "| A |   | B |   | 1 |   | 1 |"},
         {"ComparesTheAddresses", check::pointertopointercheck<&comparestheaddresses::order>, cases::notdone,
-         "whenever p held B", "", cases::usual, "| A |   | B |   | 2 |   | 1 |"},
+         "order(&p, &q) traded p and q whenever p held B, the higher of the two addresses, and never when p "
+         "held A, whichever int was the larger",
+         "that compares where the ints are, not what they hold: first and second hold the addresses of p and "
+         "q, p and q hold the ints' addresses, and the ints are one step further "
+         "(lessons/3-copy-or-address.md, \"The pointer's address\")",
+         "compare **first with **second, the ints, not *first with *second", "", cases::usual,
+         "| A |   | B |   | 2 |   | 1 |"},
         {"AlwaysSwaps", check::pointertopointercheck<&alwaysswaps::order>, cases::notdone,
-         "though p's int was already the smaller", "", cases::usual, "| B |   | A |   | 1 |   | 2 |"},
+         "after order(&p, &q), p and q traded addresses, though p's int was already the smaller",
+         "order trades p and q only when p's int is the larger: it must compare the two ints, two steps "
+         "through first and second, before it moves anything (lessons/3-copy-or-address.md, \"The pointer's "
+         "address\")",
+         "trade *first and *second only if **first is greater than **second", "", cases::usual,
+         "| B |   | A |   | 1 |   | 2 |"},
         {"SwapsOnEqual", check::pointertopointercheck<&swapsonequal::order>, cases::notdone,
-         "with the two ints equal, p and q traded addresses", "", cases::usual,
-         "| B |   | A |   | 2 |   | 2 |"},
+         "after order(&p, &q), with the two ints equal, p and q traded addresses",
+         "with equal ints p's int is not the larger, and nothing is to change: order trades p and q only "
+         "when p's int is strictly the larger (lessons/3-copy-or-address.md, \"The pointer's address\")",
+         "compare with >, not >=", "", cases::usual, "| B |   | A |   | 2 |   | 2 |"},
         {"ComparesTheWrongWay", check::pointertopointercheck<&comparesthewrongway::order>, cases::notdone,
-         "whenever p's int was the smaller", ""},
+         "order(&p, &q) traded p and q whenever p's int was the smaller, and never when it was the larger",
+         "p must end up pointing to the smaller int: the comparison runs the wrong way round "
+         "(lessons/3-copy-or-address.md, \"The pointer's address\")",
+         "trade when **first is greater than **second", ""},
         {"OverwritesFirst", check::pointertopointercheck<&overwritesfirst::order>, cases::notdone,
-         "p and q point to the same int", "", cases::usual, "| B |   | B |   | 2 |   | 1 |"},
+         "after order(&p, &q), p and q point to the same int",
+         "one of p and q was overwritten before its address was kept: a trade needs somewhere to keep one "
+         "address while the other moves (lessons/1-memory.md, \"What happens in memory\")",
+         "int *const held = *first; then *first = *second; *second = held;", "", cases::usual,
+         "| B |   | B |   | 2 |   | 1 |"},
         {"PointsAtACopy", check::pointertopointercheck<&pointsatacopy::order>, cases::notdone,
-         "no longer hold the two ints' addresses", "", cases::usual, "| B |   | ? |   | 2 |   | 1 |"},
+         "after order(&p, &q), p and q no longer hold the two ints' addresses, one each",
+         "order only trades the two addresses that p and q hold, through first and second, or leaves them: "
+         "no other address is to be stored (lessons/3-copy-or-address.md, \"The pointer's address\")",
+         "int *const held = *first; then *first = *second; *second = held;", "", cases::usual,
+         "| B |   | ? |   | 2 |   | 1 |"},
         {"GoesThroughNull", check::pointertopointercheck<&goesthroughnull::order>, cases::notdone,
-         "order(nullptr, &q) crashed", ""},
+         "order(nullptr, &q) crashed",
+         "an int ** may be null, the address of no pointer: look at each before going through it "
+         "(lessons/3-copy-or-address.md, \"A copy, or the pointer's address\")",
+         "return at once when first or second is nullptr: look at them themselves, before *first, *second or "
+         "the ints",
+         ""},
         {"ChecksThePointers", check::pointertopointercheck<&checksthepointers::order>, cases::notdone,
-         "the address of no pointer", ""},
+         "order(nullptr, &q) crashed",
+         "an int ** may be null, the address of no pointer: look at each before going through it "
+         "(lessons/3-copy-or-address.md, \"A copy, or the pointer's address\")",
+         "return at once when first or second is nullptr: look at them themselves, before *first, *second or "
+         "the ints",
+         ""},
         {"ChecksOnlyFirst", check::pointertopointercheck<&checksonlyfirst::order>, cases::notdone,
-         "order(&p, nullptr) crashed", ""},
+         "order(&p, nullptr) crashed",
+         "an int ** may be null, the address of no pointer: look at each before going through it "
+         "(lessons/3-copy-or-address.md, \"A copy, or the pointer's address\")",
+         "return at once when first or second is nullptr: look at them themselves, before *first, *second or "
+         "the ints",
+         ""},
         {"NullsTheOther", check::pointertopointercheck<&nullstheother::order>, cases::notdone,
-         "after order(nullptr, &q), q no longer holds the address it held", "", cases::usual,
+         "after order(nullptr, &q), q no longer holds the address it held",
+         "with a null argument there are not two pointers to order: order does nothing at all, and leaves p, "
+         "q and the ints as they are (lessons/3-copy-or-address.md, \"A copy, or the pointer's address\")",
+         "return at once when first or second is nullptr, before changing anything", "", cases::usual,
          "| A |   | null |"},
         {"TakesReferences", check::pointertopointercheck<&takesreferences::order>, cases::notdone,
-         "order takes p and q themselves, by reference", ""},
+         "order(&p, &q) does not compile: order takes p and q themselves, by reference",
+         "the call passes the addresses of p and q, each an int **: take those, as the exercise says, and go "
+         "through them (lessons/3-copy-or-address.md, \"The pointer's address\")",
+         "void order(int **first, int **second)", ""},
         {"TakesPointers", check::pointertopointercheck<&takespointers::order>, cases::notdone,
-         "with p and q two int * variables, does not compile", ""},
+         "order(&p, &q), with p and q two int * variables, does not compile",
+         "order takes the addresses of the caller's two pointers, and nothing else "
+         "(lessons/3-copy-or-address.md, \"The pointer's address\")",
+         "void order(int **first, int **second)", ""},
     };
 }

@@ -82,36 +82,83 @@ namespace printswithahelper {
 std::vector<cases::Case> cases::replace()
 {
     return {
-        {"Shipped", check::replacecheck<&shipped::replace>, cases::notdone, "can ever free it", "",
+        {"Shipped", check::replacecheck<&shipped::replace>, cases::notdone,
+         "after replace(p, 2), p points to a new int holding 2, but the int it pointed to before is still "
+         "allocated",
+         "nothing points to the old int any more, so nothing can ever free it: free it while its address is "
+         "still known (lessons/4-ownership.md, \"Who owns the ints\")",
+         "delete ptr before ptr moves, or keep its address in a variable of its own and delete that", "",
          cases::usual, "@A lost   @B new"},
         {"TakesTheAddress", check::replacecheck<&takestheaddress::replace>, cases::notdone,
-         "void replace(int *&ptr", ""},
-        {"Solved", check::replacecheck<&solved::replace>, cases::done, "", ""},
-        {"SolvedFreeingFirst", check::replacecheck<&solvedfreeingfirst::replace>, cases::done, "", ""},
-        {"TakesACopy", check::replacecheck<&takesacopy::replace>, cases::notdone, "a copy of p", ""},
+         "replace(p, 2), with p an int *, does not compile",
+         "replace takes the caller's pointer and the new value, as the exercise had it (lessons/1-memory.md, "
+         "\"What happens in memory\")",
+         "void replace(int *&ptr, int value)", ""},
+        {"Solved", check::replacecheck<&solved::replace>, cases::done, "", "", "", ""},
+        {"SolvedFreeingFirst", check::replacecheck<&solvedfreeingfirst::replace>, cases::done, "", "", "",
+         ""},
+        {"TakesACopy", check::replacecheck<&takesacopy::replace>, cases::notdone,
+         "replace(p, 2) cannot move p: its parameter is a plain int *",
+         "replace got a copy of p: a plain int * parameter is a copy of the caller's pointer "
+         "(lessons/3-copy-or-address.md, \"A copy\")",
+         "take the caller's pointer by reference, as the exercise had it: int *&ptr", ""},
         {"DeletesTheNewInt", check::replacecheck<&deletesthenewint::replace>, cases::notdone,
-         "keep the new int", "", cases::usual, "@B freed"},
+         "after replace(p, 2), p points to an int that has been freed",
+         "replace freed the int p points to now: keep the new int, and free the one p pointed to before "
+         "(lessons/4-ownership.md, \"Who owns the ints\")",
+         "free the old int while ptr still leads to it, before ptr moves, or keep its address in a variable "
+         "of its own and free that",
+         "", cases::usual, "@B freed"},
         {"DeletesTwice", check::replacecheck<&deletestwice::replace>, cases::notdone,
-         "delete each block once", ""},
+         "replace(p, 2) deleted a block that had already been deleted",
+         "delete each block once: after delete p the block is gone, and the value left in p is no longer a "
+         "valid address, fit only to be given another",
+         "find the two deletes that reach the same block, and keep the one after its last use", ""},
         {"DeletesAnArray", check::replacecheck<&deletesanarray::replace>, cases::notdone,
-         "delete[] is for what new[] makes", ""},
+         "replace(p, 2) used delete[] on a block that new made, not new[]",
+         "delete[] is for what new[] makes; what new makes, delete frees",
+         "free a block in the form that made it: new and delete, new[] and delete[]", ""},
         {"NullsThePointer", check::replacecheck<&nullsthepointer::replace>, cases::notdone,
-         "ptr = new int(value)", ""},
+         "after replace(p, 2), p is null",
+         "the caller's p must point to a new int holding value, as the exercise made it before your change "
+         "(lessons/4-ownership.md, \"Who owns the ints\")",
+         "ptr = new int(value); and the old int freed", ""},
         {"PointsToAStatic", check::replacecheck<&pointstoastatic::replace>, cases::notdone,
-         "delete frees only what new made", ""},
+         "after replace(p, 2), p points to an int that new did not make",
+         "the caller's next replace(p, ...) deletes the int p points to, and delete frees only what new made "
+         "(lessons/4-ownership.md, \"Who owns the ints\")",
+         "make the new int with new: new int(value)", ""},
         {"ChangesTheValue", check::replacecheck<&changesthevalue::replace>, cases::notdone,
-         "instead of keeping the old one", "", cases::usual, "| A |   | 2 |"},
-        {"ForgetsTheValue", check::replacecheck<&forgetsthevalue::replace>, cases::notdone, "new int(value)",
+         "after replace(p, 2), p still points to the int it pointed to before",
+         "make a new int holding value and point ptr to it, instead of keeping the old one "
+         "(lessons/4-ownership.md, \"Who owns the ints\")",
+         "ptr = new int(value); once the old int is freed", "", cases::usual, "| A |   | 2 |"},
+        {"ForgetsTheValue", check::replacecheck<&forgetsthevalue::replace>, cases::notdone,
+         "after replace(p, 2), p points to a new int, which does not hold 2",
+         "the new int holds the value replace is given", "make the new int with the value: new int(value)",
          ""},
-        {"MakesTwo", check::replacecheck<&makestwo::replace>, cases::notdone, "leave nothing else allocated",
-         ""},
+        {"MakesTwo", check::replacecheck<&makestwo::replace>, cases::notdone,
+         "after replace(p, 2), more blocks are allocated than before it",
+         "make one new int and free the old one, and leave nothing else allocated (lessons/4-ownership.md, "
+         "\"Who owns the ints\")",
+         "one new, of the new int, and one delete, of the old one", ""},
         {"FreesWithFree", check::replacecheck<&freeswithfree::replace>, cases::notdone,
-         "free runs no destructor", ""},
+         "replace(p, 2) used free on a block that new made",
+         "new and delete go together, and malloc and free: free runs no destructor, and may not take what "
+         "new made",
+         "what new made, delete frees: use delete in place of free", ""},
         {"WritesAfterDeleting", check::replacecheck<&writesafterdeleting::replace>, cases::notdone,
-         "nothing may be stored into it", ""},
+         "replace(p, 2) wrote into a block after deleting it",
+         "once deleted, a block is no longer the program's: nothing may be stored into it, whatever pointer "
+         "still leads there",
+         "look for a store through a pointer after the delete of what it points to: store before the delete, "
+         "or not at all",
+         ""},
         {"DeletesWhatMallocMade", check::replacecheck<&deleteswhatmallocmade::replace>, cases::notdone,
-         "delete may not take what malloc made", ""},
-        {"PrintsWithAHelper", check::replacecheck<&printswithahelper::replace>, cases::done, "",
+         "replace(p, 2) used delete on a block that malloc made",
+         "malloc and free go together, and new and delete: delete may not take what malloc made",
+         "make the block with new in place of malloc, or free it with free", ""},
+        {"PrintsWithAHelper", check::replacecheck<&printswithahelper::replace>, cases::done, "", "", "",
          "replacing 1"},
     };
 }

@@ -67,34 +67,85 @@ std::vector<cases::Case> cases::binding()
 {
     return {
         {"Shipped", check::bindingcheck<&shipped::keepmax>, cases::notdone,
-         "a const int *, nor the second q, &x or nullptr\n", ""},
-        {"Solved", check::bindingcheck<&solved::keepmax>, cases::done, "", ""},
+         "keepmax(best, p), keepmax(best, q), keepmax(best, &x) and keepmax(best, nullptr) do not compile: "
+         "the first parameter does not take best, a const int *, nor the second q, &x or nullptr",
+         "a reference to a pointer that may be changed binds only to a modifiable lvalue of exactly its own "
+         "type, and best is a const int * (lessons/5-binding.md, \"What an int *& accepts\")",
+         "make the first parameter a reference to a const int *: const int *&best", ""},
+        {"Solved", check::bindingcheck<&solved::keepmax>, cases::done, "", "", "", ""},
         {"SolvedWithAConstReference", check::bindingcheck<&solvedwithaconstreference::keepmax>, cases::done,
-         "", ""},
+         "", "", "", ""},
         {"TakesBestByValue", check::bindingcheck<&takesbestbyvalue::keepmax>, cases::notdone,
-         "a parameter taken by value is a box of its own", "", cases::usual,
+         "after keepmax(best, &y), with best pointing to x, which holds 2, and y holding 3, best still "
+         "points to x",
+         "best's parameter is a copy of the caller's pointer: a parameter taken by value is a box of its "
+         "own, and moving it leaves the caller's best where it was (lessons/3-copy-or-address.md, \"A "
+         "copy\")",
+         "take best by reference to the caller's pointer: const int *&best", "", cases::usual,
          "after it:\n    best    x       y\n    +---+   +---+   +---+\n    | A |   | 2 |   | 3 |"},
         {"BestNotConst", check::bindingcheck<&bestnotconst::keepmax>, cases::notdone,
-         "a const int *, nor the second q\n", ""},
+         "keepmax(best, p), keepmax(best, q), keepmax(best, &x) and keepmax(best, nullptr) do not compile: "
+         "the first parameter does not take best, a const int *, nor the second q",
+         "a reference to a pointer that may be changed binds only to a modifiable lvalue of exactly its own "
+         "type, and best is a const int * (lessons/5-binding.md, \"What an int *& accepts\")",
+         "make the first parameter a reference to a const int *: const int *&best", ""},
         {"PointerToPointer", check::bindingcheck<&pointertopointer::keepmax>, cases::notdone,
-         "the calls pass best itself, not its address", ""},
+         "keepmax(best, p), keepmax(best, q), keepmax(best, &x) and keepmax(best, nullptr) do not compile: "
+         "the first parameter does not take best, a const int *",
+         "the calls pass best itself, not its address, &best, as a pointer to a pointer would need; a "
+         "reference reaches the caller's pointer with the calls as they are written (lessons/1-memory.md, "
+         "\"What happens in memory\")",
+         "take best as a reference to the caller's pointer, const int *&best, and use best, not *best, in "
+         "the body, as the exercise had it",
+         ""},
         {"ReferenceToPointerToConst", check::bindingcheck<&referencetopointertoconst::keepmax>,
-         cases::notdone, "keepmax(best, p), keepmax(best, &x) and keepmax(best, nullptr) do not compile\n",
+         cases::notdone, "keepmax(best, p), keepmax(best, &x) and keepmax(best, nullptr) do not compile",
+         "a reference to a pointer that may be changed binds only to a modifiable lvalue of exactly its own "
+         "type: &x and nullptr are values, no objects, and p is an int *, not a const int * "
+         "(lessons/5-binding.md, \"What an int *& accepts\")",
+         "keepmax never moves the candidate, so it needs no reference to the caller's pointer: take a copy, "
+         "const int *candidate",
          ""},
         {"FixesBestOnly", check::bindingcheck<&fixesbestonly::keepmax>, cases::notdone,
-         "keepmax(best, q), keepmax(best, &x) and keepmax(best, nullptr) do not compile\n", ""},
+         "keepmax(best, q), keepmax(best, &x) and keepmax(best, nullptr) do not compile",
+         "a reference to a pointer that may be changed binds only to a modifiable lvalue of exactly its own "
+         "type: &x and nullptr are values, no objects, and q is a const int *, not an int * "
+         "(lessons/5-binding.md, \"What an int *& accepts\")",
+         "keepmax never moves the candidate, so it needs no reference to the caller's pointer: take a copy, "
+         "const int *candidate",
+         ""},
         {"PointerByValue", check::bindingcheck<&pointerbyvalue::keepmax>, cases::notdone,
-         "keepmax(best, q) does not compile\n", ""},
+         "keepmax(best, q) does not compile",
+         "q is a pointer to const int, and converts to no pointer through which its int could be changed, as "
+         "it could through the second parameter (lessons/5-binding.md, \"What an int *& accepts\")",
+         "make the candidate's int const: const int *candidate", ""},
         {"ReferenceToConstPointer", check::bindingcheck<&referencetoconstpointer::keepmax>, cases::notdone,
-         "converts to no pointer through which its int could be changed", ""},
+         "keepmax(best, q) does not compile",
+         "q is a pointer to const int, and converts to no pointer through which its int could be changed, as "
+         "it could through the second parameter (lessons/5-binding.md, \"What an int *& accepts\")",
+         "make the candidate's int const: const int *candidate", ""},
         {"KeepsSmaller", check::bindingcheck<&keepssmaller::keepmax>, cases::notdone,
-         "best still points to x; after keepmax(best, &small), with best pointing to y, which holds 3, and "
+         "after keepmax(best, &y), with best pointing to x, which holds 2, and y holding 3, best still "
+         "points to x; after keepmax(best, &small), with best pointing to y, which holds 3, and small "
+         "holding 1, best points to small",
+         "best went to the smaller int and stayed off the larger one: keepmax keeps the larger, as the body "
+         "the exercise gave did, and the exercise changes only the parameters' types",
+         "compare as the exercise had it: *candidate > *best"
          "small holding 1, best points to small\n",
          "", cases::usual,
          "after it:\n    best    x       y\n    +---+   +---+   +---+\n    | A |   | 2 |   | 3 |"},
         {"DereferencesNullBest", check::bindingcheck<&dereferencesnullbest::keepmax>, cases::notdone,
-         "best is null here", "", cases::usual, "| null |   | 2 |"},
+         "keepmax(best, p) crashed",
+         "best is null here, pointing to no int: there is no int of best's to compare with, and going "
+         "through a null pointer crashes (lessons/3-copy-or-address.md, \"A copy, or the pointer's "
+         "address\")",
+         "look whether best is null before *best, as the exercise's body did", "", cases::usual,
+         "| null |   | 2 |"},
         {"DereferencesNullCandidate", check::bindingcheck<&dereferencesnullcandidate::keepmax>,
-         cases::notdone, "the candidate is null here", "", cases::usual, "| B |   | 3 |"},
+         cases::notdone, "keepmax(best, nullptr) crashed",
+         "the candidate is null here, the address of no int: going through it crashes, and a null candidate "
+         "changes nothing (lessons/3-copy-or-address.md, \"A copy, or the pointer's address\")",
+         "look whether candidate is null before *candidate, as the exercise's body did", "", cases::usual,
+         "| B |   | 3 |"},
     };
 }

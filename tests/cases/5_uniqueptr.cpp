@@ -90,44 +90,117 @@ namespace exits {
 std::vector<cases::Case> cases::uniqueptr()
 {
     return {
-        {"Shipped", check::uniqueptrcheck<&shipped::adopt>, cases::notdone, "two ints, where there was one",
-         "", cases::usual, "| A |   | B |   | 7 |   | 7 |"},
-        {"Solved", check::uniqueptrcheck<&solved::adopt>, cases::done, "", ""},
-        {"SolvedWithExchange", check::uniqueptrcheck<&solvedwithexchange::adopt>, cases::done, "", "",
+        {"Shipped", check::uniqueptrcheck<&shipped::adopt>, cases::notdone,
+         "after auto owner = adopt(p), owner owns a new int, at another address, and p still points to the "
+         "int it pointed to: two ints, where there was one",
+         "adopt is to hand over the int p points to, the very one, at its address, and then p owns nothing "
+         "(lessons/6-signature.md, \"std::unique_ptr\")",
+         "make no new int: give the std::unique_ptr<int> the address ptr holds, then set ptr to null", "",
+         cases::usual, "| A |   | B |   | 7 |   | 7 |"},
+        {"Solved", check::uniqueptrcheck<&solved::adopt>, cases::done, "", "", "", ""},
+        {"SolvedWithExchange", check::uniqueptrcheck<&solvedwithexchange::adopt>, cases::done, "", "", "", "",
          cases::usual, ""},
-        {"TwoOwners", check::uniqueptrcheck<&twoowners::adopt>, cases::notdone, "an int has one owner only",
+        {"TwoOwners", check::uniqueptrcheck<&twoowners::adopt>, cases::notdone,
+         "after auto owner = adopt(p), owner owns the int p points to, and p still points to it: the int has "
+         "two owners",
+         "owner deletes the int when it goes away; p, still owning it, would then lead to a freed int, which "
+         "the caller would delete again: an int has one owner only, and the pointer that hands it over is "
+         "left null (lessons/6-signature.md, \"std::unique_ptr\")",
+         "the caller's pointer keeps its address until something stores null into it (std::move of a raw int "
+         "* copies it, and leaves it as it was): set ptr to null once owner has the int",
          "", cases::usual, "| A |   | A |   | 7 |"},
         {"CopiesAndDeletes", check::uniqueptrcheck<&copiesanddeletes::adopt>, cases::notdone,
-         "the int p pointed to has been deleted", "", cases::usual, "@A freed   @B new"},
+         "after auto owner = adopt(p), owner owns a new int, at another address, and the int p pointed to "
+         "has been deleted",
+         "adopt is to hand over the int p points to, the very one, at its address: a new int and a delete "
+         "make a copy, not the same int (lessons/6-signature.md, \"std::unique_ptr\")",
+         "make no new int: give the std::unique_ptr<int> the address ptr holds, then set ptr to null", "",
+         cases::usual, "@A freed   @B new"},
         {"CopiesAndLeaks", check::uniqueptrcheck<&copiesandleaks::adopt>, cases::notdone,
-         "is still allocated, and nothing points", "", cases::usual, "@A lost   @B new"},
+         "after auto owner = adopt(p), owner owns a new int, at another address, and p is null: the int p "
+         "pointed to is still allocated, and nothing points to it any more, so nothing can ever free it",
+         "adopt is to hand over the int p points to, the very one, at its address, and makes no copy "
+         "(lessons/6-signature.md, \"std::unique_ptr\")",
+         "make no new int: give the std::unique_ptr<int> the address ptr holds, then set ptr to null", "",
+         cases::usual, "@A lost   @B new"},
         {"TakesACopy", check::uniqueptrcheck<&takesacopy::adopt>, cases::notdone,
-         "a copy of the caller's pointer", "", cases::usual, "| A |   | A |   | 7 |"},
+         "after auto owner = adopt(p), p is not null, and adopt cannot null it: its parameter takes a "
+         "temporary int * as well, so it is not p itself",
+         "a plain int * parameter is a copy of the caller's pointer: adopt can set its copy to null, but not "
+         "p (lessons/3-copy-or-address.md, \"A copy\")",
+         "take the caller's pointer by reference, as the exercise has it: int *&ptr", "", cases::usual,
+         "| A |   | A |   | 7 |"},
         {"ReadsThroughNull", check::uniqueptrcheck<&readsthroughnull::adopt>, cases::notdone,
-         "yet adopt went through p to read one", "adopting an int holding 7", cases::usual, "| null |"},
+         "adopt(p), with p null, crashed",
+         "with p null there is no int, yet adopt went through p to read one: handing the int over needs only "
+         "its address, and a null address hands over nothing (lessons/6-signature.md, \"std::unique_ptr\")",
+         "read nothing through ptr: neither *ptr nor anything that reads the int",
+         "adopting an int holding 7", cases::usual, "| null |"},
         {"DeletesAndReturnsEmpty", check::uniqueptrcheck<&deletesandreturnsempty::adopt>, cases::notdone,
-         "deleted the int p pointed to, and returned an empty", "", cases::usual,
-         "| null |   | null |   | ? |"},
+         "adopt(p) deleted the int p pointed to, and returned an empty std::unique_ptr<int>",
+         "adopt hands the int over, alive, to the std::unique_ptr<int> it returns: the int changes owner, "
+         "and nothing is deleted (lessons/6-signature.md, \"std::unique_ptr\")",
+         "take out the delete; make the std::unique_ptr<int> from the address ptr holds, then set ptr to "
+         "null",
+         "", cases::usual, "| null |   | null |   | ? |"},
         {"ReturnsEmpty", check::uniqueptrcheck<&returnsempty::adopt>, cases::notdone,
-         "nothing can ever free it", "", cases::usual, "@A lost"},
+         "adopt(p) returned an empty std::unique_ptr<int> and set p to null: nothing points to the int p "
+         "pointed to any more, so nothing can ever free it",
+         "the std::unique_ptr<int> that adopt returns is to own the int p pointed to, before p lets go of it "
+         "(lessons/6-signature.md, \"std::unique_ptr\")",
+         "make the std::unique_ptr<int> from the address ptr holds, before ptr is set to null", "",
+         cases::usual, "@A lost"},
         {"ReturnsARawPointer", check::uniqueptrcheck<&returnsarawpointer::adopt>, cases::notdone,
-         "returns a raw int *, not a std::unique_ptr<int>", ""},
+         "adopt(p) returns a raw int *, not a std::unique_ptr<int>, so std::unique_ptr<int> owner = "
+         "adopt(p); does not compile",
+         "a raw pointer does not say that it owns the int: whoever gets one must remember to delete it, "
+         "once, where a std::unique_ptr<int> says so, and deletes it by itself (lessons/6-signature.md, "
+         "\"Which signature?\")",
+         "return a std::unique_ptr<int>, as the exercise has it", ""},
         {"ReturnsASharedPtr", check::uniqueptrcheck<&returnsasharedptr::adopt>, cases::notdone,
-         "returns a std::shared_ptr<int>, not a std::unique_ptr<int>", ""},
+         "adopt(p) returns a std::shared_ptr<int>, not a std::unique_ptr<int>, so std::unique_ptr<int> owner "
+         "= adopt(p); does not compile",
+         "a std::shared_ptr shares its int among owners, and counts them; the int here has one owner at a "
+         "time, which is what std::unique_ptr says (lessons/6-signature.md, \"Which signature?\")",
+         "return a std::unique_ptr<int>; a caller can still turn it into a std::shared_ptr if it needs one",
+         ""},
         {"OwnsAnArray", check::uniqueptrcheck<&ownsanarray::adopt>, cases::notdone,
-         "what new[] makes, delete[] frees", "", cases::usual, "@B new"},
+         "the std::unique_ptr<int> that adopt(p) returned, deleting its int, used delete on a block that "
+         "new[] made",
+         "what new[] makes, delete[] frees; delete is for what new makes",
+         "free a block in the form that made it: new and delete, new[] and delete[]", "", cases::usual,
+         "@B new"},
         {"OwnsAStatic", check::uniqueptrcheck<&ownsastatic::adopt>, cases::notdone,
-         "an int that new did not make", "", cases::usual, "| null |   | ? |   | ? |"},
+         "after auto owner = adopt(p), owner holds the address of an int that new did not make",
+         "a std::unique_ptr deletes its int when it goes away, so it may own only an int made with new, such "
+         "as the one p points to (lessons/6-signature.md, \"std::unique_ptr\")",
+         "give the std::unique_ptr<int> the address ptr holds, then set ptr to null", "", cases::usual,
+         "| null |   | ? |   | ? |"},
         {"DeletesTheInt", check::uniqueptrcheck<&deletestheint::adopt>, cases::notdone,
-         "owner holds the address of an int that has been deleted", "", cases::usual,
-         "| null |   | A |   | ? |"},
+         "after auto owner = adopt(p), owner holds the address of an int that has been deleted",
+         "the std::unique_ptr<int> is to own the int alive: it deletes the int itself, once, when it goes "
+         "away, and nothing else may (lessons/6-signature.md, \"std::unique_ptr\")",
+         "take out the delete", "", cases::usual, "| null |   | A |   | ? |"},
         {"ReleasesInsteadOfReset", check::uniqueptrcheck<&releasesinsteadofreset::adopt>, cases::notdone,
-         "more blocks are allocated than before", ""},
+         "after auto owner = adopt(p), owner owns the int p pointed to and p is null, but more blocks are "
+         "allocated than before the call",
+         "handing an int over makes nothing: a block made and let go of, with nothing left to free it, leaks "
+         "(lessons/6-signature.md, \"std::unique_ptr\")",
+         "make no new int at all (release() lets go of an int without deleting it; reset() deletes it)", ""},
         {"MakesAnIntForNull", check::uniqueptrcheck<&makesanintfornull::adopt>, cases::notdone,
-         "with p null, owner holds the address of an int", "", cases::usual, "| null |   | B |   | 0 |"},
+         "after auto owner = adopt(p), with p null, owner holds the address of an int",
+         "with p null there is no int to hand over: owner is left empty, as a std::unique_ptr<int> given a "
+         "null pointer is, and p stays null (lessons/6-signature.md, \"std::unique_ptr\")",
+         "with ptr null, make no int and store nothing into ptr", "", cases::usual,
+         "| null |   | B |   | 0 |"},
         {"TakesTheAddress", check::uniqueptrcheck<&takestheaddress::adopt>, cases::notdone,
-         "adopt(p), with p an int *, does not compile", ""},
-        {"Exits", check::uniqueptrcheck<&exits::adopt>, cases::notdone, "let the function return", "",
-         cases::usual, ""},
+         "adopt(p), with p an int *, does not compile",
+         "adopt takes the caller's int * itself, as the exercise has it, so that it can set it to null "
+         "(lessons/5-binding.md, \"What an int *& accepts\")",
+         "std::unique_ptr<int> adopt(int *&ptr)", ""},
+        {"Exits", check::uniqueptrcheck<&exits::adopt>, cases::notdone,
+         "adopt(p), with p null, ended the program, calling exit, instead of returning",
+         "exit ends the whole program, and the check with it: let the function return",
+         "take out the call of exit", "", cases::usual, ""},
     };
 }

@@ -22,7 +22,12 @@ struct Case {
     const char *version; // Shipped, Solved, or the attempt's mistake: Loops for attempts/1_swap/loops.cpp
     check::Check check;
     Verdict verdict;
-    const char *says;   // part of what was seen, the hint or the more direct one, where not done
+    // Where not done, what the checker saw, its hint and its more direct hint,
+    // each found in its own field (the saw without what the system adds of a
+    // crash, such as the signal, as each platform words it).  Empty where done.
+    const char *saw;
+    const char *hint;
+    const char *more;
     const char *output; // a line of the learner's output that is shown, or ""
     Limit limit = usual;
     const char *draws = ""; // part of a line of the drawing of what the call did, or ""
