@@ -44,6 +44,9 @@ elseif(CHECK STREQUAL "tidy")
   # and the cases that include them, are wrong on purpose.  The checker's Windows code is compiled only by the
   # Windows build.
   list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  # Each exercise's check is instantiated by a source the build writes.
+  file(GLOB instances ${BUILD_DIR}/exercises_include/check_*.cpp)
+  list(APPEND sources ${instances})
   list(FILTER sources EXCLUDE REGEX "/examples/mistakes/|/tests/attempts/|/tests/cases/|_windows\\.cpp$")
   string(REGEX REPLACE "[][.*+?^$(){}|\\\\]" "\\\\\\0" tree "${SOURCE_DIR}")
   # One clang-tidy per file, as many at once as there are processors: each

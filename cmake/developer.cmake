@@ -71,4 +71,15 @@ function(reseat_list_developer_targets)
   file(WRITE ${reseat_developer_targets_file} "${targets}")
 endfunction()
 cmake_language(DEFER CALL reseat_list_developer_targets)
+# clang-tidy reads what the build makes: the precompiled headers and the
+# headers it writes for the checks.  So tidy builds everything first, and
+# runs as one command on a fresh configure.
+function(reseat_tidy_after_the_build)
+  if(TARGET tidy)
+    reseat_targets_under(${PROJECT_SOURCE_DIR} targets)
+    list(REMOVE_ITEM targets tidy format-check format-fix spell-check)
+    add_dependencies(tidy ${targets})
+  endif()
+endfunction()
+cmake_language(DEFER CALL reseat_tidy_after_the_build)
 add_subdirectory(tests)

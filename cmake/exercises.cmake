@@ -8,10 +8,24 @@
 # library to the same checks, compiled against other versions of the
 # exercises.
 
-# The exercises, in lesson order: each has its file in exercises/, and its
-# check in exercises/check/ and its solution in exercises/solutions/ under
-# the same name.  The check of 1_swap is check::swapcheck, and so on.
-set(RESEAT_EXERCISES 1_swap 2_pointertopointer 3_replace 4_binding 5_uniqueptr 6_pushback 7_removeall 8_insertsorted)
+# The exercises, in lesson order, one row each: its name, and its check as
+# instantiated on a version of it whose names are in the namespace V.  Each
+# has its file in exercises/, its check in exercises/check/ (a header
+# defining the check's template, check::swapcheck for 1_swap, and so on), its
+# solution in exercises/solutions/ and its cases in tests/cases/, all under
+# the same name.
+set(RESEAT_EXERCISE_ROWS
+  "1_swap swapcheck<&V::swappointers>"
+  "2_pointertopointer pointertopointercheck<&V::order>"
+  "3_replace replacecheck<&V::replace>"
+  "4_binding bindingcheck<&V::keepmax>"
+  "5_uniqueptr uniqueptrcheck<&V::adopt>"
+  "6_pushback pushbackcheck<V::Node, &V::pushback>"
+  "7_removeall removeallcheck<V::Node, &V::removeall>"
+  "8_insertsorted insertsortedcheck<V::Node, &V::insertsorted>")
+# The names alone, in the same order.
+set(RESEAT_EXERCISES ${RESEAT_EXERCISE_ROWS})
+list(TRANSFORM RESEAT_EXERCISES REPLACE " .*$" "")
 
 get_filename_component(RESEAT_EXERCISES_DIR ${CMAKE_CURRENT_LIST_DIR}/../exercises ABSOLUTE)
 
@@ -82,7 +96,15 @@ function(reseat_checker target dir)
   set(generated ${PROJECT_BINARY_DIR}/${target}_include)
   target_include_directories(${target} PRIVATE ${generated})
   target_link_libraries(${target} PRIVATE exercises_table)
-  foreach(exercise IN LISTS RESEAT_EXERCISES)
+  foreach(row IN LISTS RESEAT_EXERCISE_ROWS)
+    string(REGEX REPLACE " .*$" "" exercise "${row}")
+    string(FIND "${row}" " " space)
+    math(EXPR space "${space} + 1")
+    string(SUBSTRING "${row}" ${space} -1 instance)
+    string(REGEX REPLACE "^([0-9]+)_.*$" "\\1" number ${exercise})
+    string(REGEX REPLACE "^[0-9]+_" "" name ${exercise})
+    string(REPLACE "V::" "exercise${number}::" instance "check::${instance}")
+    configure_file(${check}/exercise.cpp.in ${generated}/check_${exercise}.cpp @ONLY)
     set(file ${dir}/${exercise}.cpp)
     file(RELATIVE_PATH name ${RESEAT_EXERCISES_DIR}/.. ${file})
     add_custom_command(OUTPUT ${generated}/exercise_${exercise}.hpp
@@ -90,7 +112,7 @@ function(reseat_checker target dir)
               -P ${RESEAT_EXERCISES_DIR}/../cmake/exercisefile.cmake
       DEPENDS ${file} ${RESEAT_EXERCISES_DIR}/../cmake/exercisefile.cmake
       VERBATIM)
-    target_sources(${target} PRIVATE ${check}/${exercise}.cpp ${generated}/exercise_${exercise}.hpp)
+    target_sources(${target} PRIVATE ${generated}/check_${exercise}.cpp ${generated}/exercise_${exercise}.hpp)
     # Listed, not compiled on their own, so that IDEs show the files to edit.
     target_sources(${target} PRIVATE ${file})
     set_source_files_properties(${file} PROPERTIES HEADER_FILE_ONLY ON)

@@ -11,6 +11,7 @@
 #include "suite.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -193,6 +194,34 @@ TEST_F(MovedTree, EditedSaysBuildAgain)
 
 // From a path longer than Windows' MAX_PATH, 260 characters, the checker
 // still starts its children.
+// A check's process reads nothing of the checker's standard input: an
+// exercise that reads std::cin gets the same verdict, as fast, whether the
+// checker's input is at its end or a pipe that stays open, as under
+// `sleep 5 | build/exercises`.
+TEST(Input, IsNotTheChecks)
+{
+    const auto options = []() {
+        Options each = std::string_view(launcher).empty()
+                           ? harness::command(EXERCISES_TEST_PROGRAM, {})
+                           : harness::command(launcher, {EXERCISES_TEST_PROGRAM});
+        each.env.emplace_back("RESEAT_CHECKER_TABLE=readsinput");
+        return each;
+    };
+    auto start = std::chrono::steady_clock::now();
+    const harness::Result atend = harness::run(options());
+    const auto atendtook = std::chrono::steady_clock::now() - start;
+    harness::Process open(options());
+    start = std::chrono::steady_clock::now();
+    const harness::Ending ending = open.finish();
+    const auto opentook = std::chrono::steady_clock::now() - start;
+    open.endinput();
+    EXPECT_FALSE(ending.timedout);
+    EXPECT_EQ(open.out(), atend.out);
+    EXPECT_NE(atend.out.find("exercises/1_swap.cpp: done"), std::string::npos) << atend.out;
+    // A check that waited for the input would wait until its time limit, 3 seconds.
+    EXPECT_LT(opentook, atendtook + std::chrono::seconds(2));
+}
+
 TEST(LongPath, AllSolvedAreAllDone)
 {
     std::filesystem::path dir = std::filesystem::path(WORK_DIR);

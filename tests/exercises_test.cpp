@@ -8,13 +8,14 @@
 // Run with RESEAT_CHECKER_TABLE set, this program is a checker itself, over
 // a table of versions named there (see tables()), for the tests that run a
 // whole checker (checker_test.cpp).
-#include "cases/cases.hpp"
+#include "cases_table.hpp"
 #include "checker.hpp"
 #include "heap.hpp"
 #include "judge.hpp"
 #include "parent.hpp"
 #include "suite.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -32,50 +33,11 @@
 
 namespace {
 
-// An exercise, its cases, and the pieces of its answer's code that the
-// exercise's own task does not state: no line the checker writes by default
-// may hold one (only the more direct hint, asked for, may).
-struct Exercise {
-    const char *name;
-    const char *file;
-    std::vector<cases::Case> cases;
-    std::vector<std::string_view> answers;
-};
+using cases::Exercise;
 
 const std::vector<Exercise> &exercises()
 {
-    static const std::vector<Exercise> all = {
-        {"Swap", "exercises/1_swap.cpp", cases::swap(), {"int *&"}},
-        {"PointerToPointer",
-         "exercises/2_pointertopointer.cpp",
-         cases::pointertopointer(),
-         {"**first > **second", "**second < **first", "*first = *second", "*second = held",
-          "first == nullptr", "first != nullptr", "second == nullptr", "second != nullptr"}},
-        {"Replace",
-         "exercises/3_replace.cpp",
-         cases::replace(),
-         {"delete ptr", "delete old", "int *const old"}},
-        {"Binding",
-         "exercises/4_binding.cpp",
-         cases::binding(),
-         {"const int *&", "const int *candidate", "const int *const &"}},
-        {"UniquePtr",
-         "exercises/5_uniqueptr.cpp",
-         cases::uniqueptr(),
-         {"ptr = nullptr", "unique_ptr<int>(ptr)", "owner(ptr)", "exchange(ptr", "reset(ptr"}},
-        {"PushBack",
-         "exercises/6_pushback.cpp",
-         cases::pushback(),
-         {"&(*link)->next", "*link = new", "new Node{", "nullptr}"}},
-        {"RemoveAll",
-         "exercises/7_removeall.cpp",
-         cases::removeall(),
-         {"&(*link)->next", "*link = found->next", "link = &"}},
-        {"InsertSorted",
-         "exercises/8_insertsorted.cpp",
-         cases::insertsorted(),
-         {"*link = new Node{value, *link}", "new Node{value, *link}", "(*link)->value <"}},
-    };
+    static const std::vector<Exercise> all = cases::exercises();
     return all;
 }
 
@@ -150,6 +112,8 @@ std::map<std::string, checker::Exercises> tables()
         tables["solved"].push_back(versionof(e, "Solved"));
         // Exercises 1 and 3 done, each printing with a helper named alike.
         tables["helpers"].push_back(versionof(e, e == 0 || e == 2 ? "PrintsWithAHelper" : "Shipped"));
+        // Exercise 1's attempt reads its standard input.
+        tables["readsinput"].push_back(versionof(e, e == 0 ? "ReadsInput" : "Shipped"));
         // Exercise 5's attempt ends the program: what the checker wrote
         // before is not written again by the child.
         tables["lastexits"].push_back(versionof(e, e == 4 ? "Exits" : "Shipped"));
@@ -220,6 +184,29 @@ std::string nameof(const testing::TestParamInfo<Place> &info)
 }
 
 INSTANTIATE_TEST_SUITE_P(Exercises, Cases, testing::ValuesIn(places()), nameof);
+
+// Every exercise of the list ships not done, has its solution done, and has
+// rows for its mistakes: an exercise added without them fails here.  (What
+// each row's check says is SayWhatTheVersionDid's.)
+TEST(Exercises, EachShipsNotDoneWithItsSolutionDoneAndItsMistakes)
+{
+    for (const Exercise &exercise : exercises()) {
+        const auto version = [&exercise](std::string_view name) {
+            return std::find_if(exercise.cases.begin(), exercise.cases.end(),
+                                [name](const cases::Case &c) { return name == c.version; });
+        };
+        ASSERT_NE(version("Shipped"), exercise.cases.end()) << exercise.file << " has no Shipped row";
+        EXPECT_EQ(version("Shipped")->verdict, cases::notdone) << exercise.file;
+        ASSERT_NE(version("Solved"), exercise.cases.end()) << exercise.file << " has no Solved row";
+        EXPECT_EQ(version("Solved")->verdict, cases::done) << exercise.file;
+        EXPECT_TRUE(std::any_of(exercise.cases.begin(), exercise.cases.end(),
+                                [](const cases::Case &c) {
+                                    return c.verdict == cases::notdone &&
+                                           std::string_view(c.version) != "Shipped";
+                                }))
+            << exercise.file << " has no row of a mistake";
+    }
+}
 
 // The checker's own process allocates as any program does: the heap counts
 // blocks and keeps freed ones only in a check's child.

@@ -10,6 +10,18 @@ function(reseat_exercises_test)
   add_executable(exercises_test ${reseat_tests_dir}/exercises_test.cpp ${exercises})
   reseat_exercise_options(exercises_test)
   target_include_directories(exercises_test PRIVATE ${reseat_tests_dir})
+  # The tables of cases, listed from the list of exercises.
+  set(declarations "")
+  set(table "")
+  foreach(exercise IN LISTS RESEAT_EXERCISES)
+    string(REGEX REPLACE "^[0-9]+_" "" name ${exercise})
+    string(APPEND declarations "std::vector<Case> ${name}();\nExercise ${name}table();\n")
+    string(APPEND table "withfile(${name}table(), \"exercises/${exercise}.cpp\"), ")
+  endforeach()
+  string(REGEX REPLACE ", $" "" table "${table}")
+  set(generated ${CMAKE_CURRENT_BINARY_DIR}/exercises_test_include)
+  configure_file(${reseat_tests_dir}/cases/cases_table.hpp.in ${generated}/cases_table.hpp @ONLY)
+  target_include_directories(exercises_test PRIVATE ${generated})
   target_link_libraries(exercises_test PRIVATE GTest::gtest)
   # Built as the other tests are (tests/CMakeLists.txt).  The versions are
   # wrong on purpose: one deletes what malloc made, one recurses with no end

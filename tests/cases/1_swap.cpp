@@ -2,7 +2,7 @@
 // attempted wrongly (tests/attempts/1_swap/, each file named by its mistake),
 // each in a namespace of its own, and what the checker must say of each.
 #include "1_swap.hpp"
-#include "cases.hpp"
+#include "cases_table.hpp"
 #include "standard.hpp"
 
 // Each of internal linkage, as the other exercises' versions may name theirs
@@ -84,6 +84,10 @@ namespace printsandcrashes {
 namespace printswithahelper {
 #include "../attempts/1_swap/printswithahelper.cpp" // NOLINT(bugprone-suspicious-include)
 } // namespace printswithahelper
+
+namespace readsinput {
+#include "../attempts/1_swap/readsinput.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace readsinput
 
 namespace swapstheintsthroughcopies {
 #include "../attempts/1_swap/swapstheintsthroughcopies.cpp" // NOLINT(bugprone-suspicious-include)
@@ -179,6 +183,7 @@ std::vector<cases::Case> cases::swap()
          "about to crash"},
         {"PrintsWithAHelper", check::swapcheck<&printswithahelper::swappointers>, cases::done, "", "", "",
          "swapping the pointer to 1"},
+        {"ReadsInput", check::swapcheck<&readsinput::swappointers>, cases::done, "", "", "", ""},
         {"SwapsTheIntsThroughCopies", check::swapcheck<&swapstheintsthroughcopies::swappointers>,
          cases::notdone, "after swappointers(p, q), the ints that p and q point to have changed their values",
          "that changes the ints, through the pointers; swap the pointers themselves, and leave the ints as "
@@ -187,4 +192,11 @@ std::vector<cases::Case> cases::swap()
          "themselves, not to *first and *second",
          "", cases::usual, "| A |   | B |   | 2 |   | 1 |"},
     };
+}
+
+cases::Exercise cases::swaptable()
+{
+    // The pieces of the answer's code that the exercise's own task does not
+    // state: no line the checker writes by default may hold one.
+    return {"Swap", swap(), {"int *&"}};
 }

@@ -2,7 +2,7 @@
 // attempted wrongly (tests/attempts/2_pointertopointer/, each file named by its mistake),
 // each in a namespace of its own, and what the checker must say of each.
 #include "2_pointertopointer.hpp"
-#include "cases.hpp"
+#include "cases_table.hpp"
 #include "standard.hpp"
 
 // Each of internal linkage, as the other exercises' versions may name theirs
@@ -192,4 +192,14 @@ std::vector<cases::Case> cases::pointertopointer()
          "(lessons/3-copy-or-address.md, \"The pointer's address\")",
          "void order(int **first, int **second)", ""},
     };
+}
+
+cases::Exercise cases::pointertopointertable()
+{
+    // The pieces of the answer's code that the exercise's own task does not
+    // state: no line the checker writes by default may hold one.
+    return {"PointerToPointer",
+            pointertopointer(),
+            {"**first > **second", "**second < **first", "*first = *second", "*second = held",
+             "first == nullptr", "first != nullptr", "second == nullptr", "second != nullptr"}};
 }

@@ -2,7 +2,7 @@
 // attempted wrongly (tests/attempts/3_replace/, each file named by its mistake),
 // each in a namespace of its own, and what the checker must say of each.
 #include "3_replace.hpp"
-#include "cases.hpp"
+#include "cases_table.hpp"
 #include "standard.hpp"
 
 // Each of internal linkage, as the other exercises' versions may name theirs
@@ -161,4 +161,11 @@ std::vector<cases::Case> cases::replace()
         {"PrintsWithAHelper", check::replacecheck<&printswithahelper::replace>, cases::done, "", "", "",
          "replacing 1"},
     };
+}
+
+cases::Exercise cases::replacetable()
+{
+    // The pieces of the answer's code that the exercise's own task does not
+    // state: no line the checker writes by default may hold one.
+    return {"Replace", replace(), {"delete ptr", "delete old", "int *const old"}};
 }

@@ -2,7 +2,7 @@
 // attempted wrongly (tests/attempts/4_binding/, each file named by its mistake),
 // each in a namespace of its own, and what the checker must say of each.
 #include "4_binding.hpp"
-#include "cases.hpp"
+#include "cases_table.hpp"
 #include "standard.hpp"
 
 // Each of internal linkage, as the other exercises' versions may name theirs
@@ -148,4 +148,11 @@ std::vector<cases::Case> cases::binding()
          "look whether candidate is null before *candidate, as the exercise's body did", "", cases::usual,
          "| B |   | 3 |"},
     };
+}
+
+cases::Exercise cases::bindingtable()
+{
+    // The pieces of the answer's code that the exercise's own task does not
+    // state: no line the checker writes by default may hold one.
+    return {"Binding", binding(), {"const int *&", "const int *candidate", "const int *const &"}};
 }

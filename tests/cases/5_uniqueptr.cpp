@@ -2,7 +2,7 @@
 // attempted wrongly (tests/attempts/5_uniqueptr/, each file named by its mistake),
 // each in a namespace of its own, and what the checker must say of each.
 #include "5_uniqueptr.hpp"
-#include "cases.hpp"
+#include "cases_table.hpp"
 #include "standard.hpp"
 
 // Each of internal linkage, as the other exercises' versions may name theirs
@@ -203,4 +203,13 @@ std::vector<cases::Case> cases::uniqueptr()
          "exit ends the whole program, and the check with it: let the function return",
          "take out the call of exit", "", cases::usual, ""},
     };
+}
+
+cases::Exercise cases::uniqueptrtable()
+{
+    // The pieces of the answer's code that the exercise's own task does not
+    // state: no line the checker writes by default may hold one.
+    return {"UniquePtr",
+            uniqueptr(),
+            {"ptr = nullptr", "unique_ptr<int>(ptr)", "owner(ptr)", "exchange(ptr", "reset(ptr"}};
 }

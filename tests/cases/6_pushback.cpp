@@ -2,7 +2,7 @@
 // attempted wrongly (tests/attempts/6_pushback/, each file named by its mistake),
 // each in a namespace of its own, and what the checker must say of each.
 #include "6_pushback.hpp"
-#include "cases.hpp"
+#include "cases_table.hpp"
 #include "standard.hpp"
 
 // Each of internal linkage, as the other exercises' versions may name theirs
@@ -270,4 +270,11 @@ std::vector<cases::Case> cases::pushback()
          "there",
          ""},
     };
+}
+
+cases::Exercise cases::pushbacktable()
+{
+    // The pieces of the answer's code that the exercise's own task does not
+    // state: no line the checker writes by default may hold one.
+    return {"PushBack", pushback(), {"&(*link)->next", "*link = new", "new Node{", "nullptr}"}};
 }

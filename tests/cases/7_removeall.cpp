@@ -2,7 +2,7 @@
 // attempted wrongly (tests/attempts/7_removeall/, each file named by its mistake),
 // each in a namespace of its own, and what the checker must say of each.
 #include "7_removeall.hpp"
-#include "cases.hpp"
+#include "cases_table.hpp"
 #include "standard.hpp"
 
 // Each of internal linkage, as the other exercises' versions may name theirs
@@ -286,4 +286,11 @@ std::vector<cases::Case> cases::removeall()
          "or not at all",
          ""},
     };
+}
+
+cases::Exercise cases::removealltable()
+{
+    // The pieces of the answer's code that the exercise's own task does not
+    // state: no line the checker writes by default may hold one.
+    return {"RemoveAll", removeall(), {"&(*link)->next", "*link = found->next", "link = &"}};
 }

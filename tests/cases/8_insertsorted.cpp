@@ -3,7 +3,7 @@
 // mistake), each in a namespace of its own, and what the checker must say of
 // each.
 #include "8_insertsorted.hpp"
-#include "cases.hpp"
+#include "cases_table.hpp"
 #include "standard.hpp"
 
 // Each of internal linkage, as the other exercises' versions may name theirs
@@ -282,4 +282,13 @@ std::vector<cases::Case> cases::insertsorted()
          "follow each path through insertsorted: one of them makes a node and then goes on to make another",
          ""},
     };
+}
+
+cases::Exercise cases::insertsortedtable()
+{
+    // The pieces of the answer's code that the exercise's own task does not
+    // state: no line the checker writes by default may hold one.
+    return {"InsertSorted",
+            insertsorted(),
+            {"*link = new Node{value, *link}", "new Node{value, *link}", "(*link)->value <"}};
 }

@@ -2,11 +2,13 @@
 // shipped, solved, or attempted wrongly), its check instantiated on it, and
 // what the checker must say of it.  A table per exercise, in
 // tests/cases/<exercise>.cpp, each version included there in a namespace of
-// its own; exercises_test.cpp runs them all.
+// its own; the build lists the tables from its list of exercises
+// (cases_table.hpp), and exercises_test.cpp runs them all.
 #pragma once
 
 #include "check.hpp"
 
+#include <string_view>
 #include <vector>
 
 namespace cases {
@@ -33,13 +35,15 @@ struct Case {
     const char *draws = ""; // part of a line of the drawing of what the call did, or ""
 };
 
-std::vector<Case> swap();
-std::vector<Case> pointertopointer();
-std::vector<Case> replace();
-std::vector<Case> binding();
-std::vector<Case> uniqueptr();
-std::vector<Case> pushback();
-std::vector<Case> removeall();
-std::vector<Case> insertsorted();
+// An exercise's table: the name its tests go by (Swap), its cases, and the
+// pieces of its answer's code that the exercise's own task does not state,
+// which no line the checker writes by default may hold (only the more direct
+// hint, asked for, may).  The file is the exercise's, as the learner names it.
+struct Exercise {
+    const char *name;
+    std::vector<Case> cases;
+    std::vector<std::string_view> answers;
+    const char *file = "";
+};
 
 } // namespace cases
