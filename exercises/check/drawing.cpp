@@ -12,7 +12,7 @@ namespace {
 // The widest list drawn in full; the nodes after it are left out, and said to be.
 constexpr std::size_t widest = 5;
 
-// A node drawn: its letter, its value, and whether the call made it.
+// A node drawn: its letter, and its value.
 struct Node {
     char letter;
     std::string value;
