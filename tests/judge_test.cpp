@@ -26,7 +26,7 @@ void write(const char *text, std::size_t length)
 
 void sendverdict(bool done, const char *saw, const char *hint, const char *more)
 {
-    protocol::sendverdict(write, {done, saw, hint, more});
+    protocol::sendverdict(write, {done, saw, hint, more, ""});
 }
 
 void sendfailure(Failure failure, const char *detail)
