@@ -71,10 +71,10 @@ struct Hints {
 // the general ones would not fit the exercise (a null pointer followed, say).
 struct Call {
     std::string name;
-    Hints endless;            // did not return in time
-    Hints crash;              // crashed
-    Hints doubledelete;       // deleted a block already deleted
-    Hints foreigndelete;      // deleted what new did not make
+    Hints endless;       // did not return in time
+    Hints crash;         // crashed
+    Hints doubledelete;  // deleted a block already deleted
+    Hints foreigndelete; // deleted what new did not make
     std::string drawing; // what the call is given, to be drawn should it not return (drawing.hpp)
 };
 

@@ -30,8 +30,7 @@ using parameter =
 // Whether a parameter is a reference to a const pointer, such as
 // int *const &: it names the caller's pointer, but may not store into it.
 template <typename Type>
-constexpr bool constpointerreference =
-    std::is_lvalue_reference_v<Type> && std::is_pointer_v<std::remove_reference_t<Type>> &&
-    std::is_const_v<std::remove_reference_t<Type>>;
+constexpr bool constpointerreference = std::is_lvalue_reference_v<Type>
+    &&std::is_pointer_v<std::remove_reference_t<Type>> &&std::is_const_v<std::remove_reference_t<Type>>;
 
 } // namespace check
