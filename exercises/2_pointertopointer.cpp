@@ -10,8 +10,9 @@
 // does nothing.
 //
 // Done when: order(&p, &q) leaves p pointing to the smaller int and q to the
-// larger, whichever int each pointed to and whatever the ints hold, with
-// order(&q, &p) and order(&p, &p) doing as the above says, and order(nullptr,
-// &q) and order(&p, nullptr) leave everything as it was.
+// larger, whichever ints they point to and whatever those hold; order(&q,
+// &p) leaves q pointing to the smaller; order(&p, &p) changes nothing; and
+// order(nullptr, &q), order(&p, nullptr) and order(nullptr, nullptr) leave
+// everything as it was.
 
 void order(int ** /*first*/, int ** /*second*/) {}
