@@ -1,56 +1,176 @@
-// The check of exercise 2: order(&p, &q) leaves p pointing to the smaller of
-// two ints and q to the larger, trading p and q only where p's int is the
-// larger and leaving the ints as they are; order(nullptr, &q) and
-// order(&p, nullptr) change nothing.
+// The check of exercise 2: order(first, second) leaves p, q and their ints as
+// the exercise's solution does, on every arrangement the exercise allows:
+// first the calls it names (order(&p, &q) on p and q at two ints, the larger
+// first or second, at the lower address or the higher, and equal; then
+// order(nullptr, &q) and order(&p, nullptr)), then first and second each &p,
+// &q or nullptr (order(&p, &p) included), p and q each pointing to x or to y
+// (the same int for both included), with x and y unequal either way round,
+// or equal.
 #pragma once
 
 #include "check.hpp"
-#include "line.hpp"
 
 #include <array>
 #include <cstddef>
-#include <string_view>
+#include <string>
 #include <type_traits>
+#include <vector>
 
 namespace check::pointertopointer {
 
-// One call of order(&p, &q), as the check sets it up.  The two ints, x and
-// y, are the elements of an array, so that x's address, A, is below y's, B.
-// p starts at x in some calls and at y in others, so that the order of the
-// addresses agrees with the order of the ints in some calls and not in
-// others: an order that compares the addresses in place of the ints shows
-// it by what it does.
-struct Case {
-    bool patb; // p starts at y, q at x; else p at x, q at y
-    int x;
-    int y;
+namespace solution {
+#include "../solutions/2_pointertopointer.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace solution
+
+// What order is given: the address of p, of q, or nullptr.
+enum class Given : unsigned char { p, q, null };
+
+// Where a pointer points: to x, at address A, to y, at B, nowhere, or to
+// something else.
+enum class To : unsigned char { x, y, null, other };
+
+// What p, q, x and y hold: before a call, or after it.
+struct State {
+    To p = To::x;
+    To q = To::y;
+    int x = 2;
+    int y = 1;
+    bool operator==(const State &other) const
+    {
+        return p == other.p && q == other.q && x == other.x && y == other.y;
+    }
+    bool operator!=(const State &other) const { return !(*this == other); }
 };
 
-inline constexpr std::array<Case, 5> cases = {{
-    {false, 2, 1}, // p's int the larger, at the lower address: trade
-    {false, 1, 2}, // p's int the smaller, at the lower address: leave
-    {true, 2, 1},  // p's int the smaller, at the higher address: leave
-    {true, 1, 2},  // p's int the larger, at the higher address: trade
-    {false, 2, 2}, // the ints equal: leave
+// A call: what order is given, and what p, q, x and y hold before it.
+struct Case {
+    Given first = Given::p;
+    Given second = Given::q;
+    State before;
+    bool operator==(const Case &other) const
+    {
+        return first == other.first && second == other.second && before == other.before;
+    }
+};
+
+// The calls of order(&p, &q) the exercise names.  x and y are the elements
+// of an array, so that x's address, A, is below y's, B.  p starts at x in
+// some calls and at y in others, so that the order of the addresses agrees
+// with the order of the ints in some calls and not in others: an order that
+// compares the addresses in place of the ints shows it by what it does.
+inline constexpr std::array<State, 5> named{{
+    {To::x, To::y, 2, 1}, // p's int the larger, at the lower address: trade
+    {To::x, To::y, 1, 2}, // p's int the smaller, at the lower address: leave
+    {To::y, To::x, 2, 1}, // p's int the smaller, at the higher address: leave
+    {To::y, To::x, 1, 2}, // p's int the larger, at the higher address: trade
+    {To::x, To::y, 2, 2}, // the ints equal: leave
 }};
 
-inline int pvalue(const Case &c)
+// The calls with a null argument the exercise names, on the first of the
+// named states, in which p's int is the larger.
+inline constexpr std::array<Case, 2> nulls{{
+    {Given::null, Given::q, named.front()},
+    {Given::p, Given::null, named.front()},
+}};
+
+// Every other call: first and second each &p, &q or nullptr, p and q each
+// pointing to x or to y, x and y unequal either way round, or equal.
+inline std::vector<Case> others()
 {
-    return c.patb ? c.y : c.x;
+    std::vector<Case> all;
+    for (const auto &[x, y] : {std::array<int, 2>{2, 1}, {1, 2}, {2, 2}}) {
+        for (const Given first : {Given::p, Given::q, Given::null}) {
+            for (const Given second : {Given::q, Given::p, Given::null}) {
+                for (const To p : {To::x, To::y}) {
+                    for (const To q : {To::y, To::x}) {
+                        const Case c{first, second, {p, q, x, y}};
+                        bool listed = false;
+                        for (const State &state : named) {
+                            listed = listed || c == Case{Given::p, Given::q, state};
+                        }
+                        for (const Case &call : nulls) {
+                            listed = listed || c == call;
+                        }
+                        if (!listed) {
+                            all.push_back(c);
+                        }
+                    }
+                }
+            }
+        }
+    }
+    return all;
 }
 
-inline int qvalue(const Case &c)
+inline const char *letter(To to)
 {
-    return c.patb ? c.x : c.y;
+    switch (to) {
+    case To::x: return "A";
+    case To::y: return "B";
+    case To::null: return "null";
+    case To::other: break;
+    }
+    return "?";
 }
 
-// Whether order(&p, &q) must trade p and q in case `c`.
-inline bool trades(const Case &c)
+inline const char *argument(Given given)
 {
-    return pvalue(c) > qvalue(c);
+    switch (given) {
+    case Given::p: return "&p";
+    case Given::q: return "&q";
+    case Given::null: break;
+    }
+    return "nullptr";
 }
 
-// What one call did.
+// The call as the checker names it: as the exercise writes it, and for any
+// other, with what p, q, x and y hold before it.
+inline std::string name(const Case &c, bool listed)
+{
+    std::string text = std::string("order(") + argument(c.first) + ", " + argument(c.second) + ")";
+    if (listed) {
+        return text;
+    }
+    const auto code = [](To to) { return to == To::x ? "&x" : "&y"; };
+    return text + " with p = " + code(c.before.p) + ", q = " + code(c.before.q) +
+           ", x = " + std::to_string(c.before.x) + ", y = " + std::to_string(c.before.y);
+}
+
+// The state as the drawing describes boxes (drawing.hpp), as exercise 1
+// draws them; for a call the exercise does not name, with first and second,
+// which hold the addresses of p, at P, and q, at Q.
+inline std::string boxes(const Case &c, const State &state, bool listed)
+{
+    const auto holds = [](Given given) { return given == Given::p ? "P" : given == Given::q ? "Q" : "null"; };
+    const std::string given =
+        listed ? std::string() : std::string("first:") + holds(c.first) + " second:" + holds(c.second) + " ";
+    const char *const at = listed ? "" : "@P";
+    return given + "p" + at + ":" + letter(state.p) + " q" + (listed ? "" : "@Q") + ":" + letter(state.q) +
+           " x@A:" + std::to_string(state.x) + " y@B:" + std::to_string(state.y);
+}
+
+// Makes p, q, x and y as `c` has them, calls order with what `c` gives it,
+// and looks at what it left.  In arrays, so that x is below y, and p below q
+// (an order that compares first with second, the addresses of p and q,
+// never trades p and q when given &p and &q).
+template <typename Order> State after(Order order, const Case &c)
+{
+    std::array<int, 2> ints{c.before.x, c.before.y};
+    std::array<int *, 2> pointers{};
+    const auto pointer = [&ints](To to) { return to == To::x ? &ints[0] : &ints[1]; };
+    pointers[0] = pointer(c.before.p);
+    pointers[1] = pointer(c.before.q);
+    const auto address = [&pointers](Given given) {
+        return given == Given::p ? &pointers[0] : given == Given::q ? &pointers[1] : nullptr;
+    };
+    order(address(c.first), address(c.second));
+    const auto where = [&ints](const int *held) {
+        return held == &ints[0] ? To::x : held == &ints[1] ? To::y : held == nullptr ? To::null : To::other;
+    };
+    return {where(pointers[0]), where(pointers[1]), ints[0], ints[1]};
+}
+
+// What one call of order(&p, &q) did.
 enum class Moved : unsigned char {
     stayed,      // p and q as they were, and the ints
     traded,      // p and q traded addresses, the ints as they were
@@ -60,82 +180,42 @@ enum class Moved : unsigned char {
     elsewhere,   // p or q holds an address other than the ints' two
 };
 
-using Outcomes = std::array<Moved, cases.size()>;
+using Outcomes = std::array<Moved, 5>;
 
-// What the check saw after one call: where x and y are, where p and q
-// point, and what x and y hold.
-template <typename Int> struct Seen {
-    const Int *x;
-    const Int *y;
-    const Int *p;
-    const Int *q;
-    Int xvalue;
-    Int yvalue;
-};
-
-// What the call of case `c` did, as seen after it.
-template <typename Int> Moved moved(const Case &c, const Seen<Int> &seen)
+// What a call did, from `before` to `seen`, where p and q started at two
+// ints.
+inline Moved moved(const State &before, const State &seen)
 {
-    const Int *const pstart = c.patb ? seen.y : seen.x;
-    const Int *const qstart = c.patb ? seen.x : seen.y;
-    const bool kept = seen.p == pstart && seen.q == qstart;
-    if (seen.xvalue != c.x || seen.yvalue != c.y) {
-        return kept && seen.xvalue == c.y && seen.yvalue == c.x ? Moved::intstraded : Moved::intschanged;
+    const bool kept = seen.p == before.p && seen.q == before.q;
+    if (seen.x != before.x || seen.y != before.y) {
+        return kept && seen.x == before.y && seen.y == before.x ? Moved::intstraded : Moved::intschanged;
     }
     if (kept) {
         return Moved::stayed;
     }
-    if (seen.p == qstart && seen.q == pstart) {
+    if (seen.p == before.q && seen.q == before.p) {
         return Moved::traded;
     }
     return seen.p == seen.q ? Moved::same : Moved::elsewhere;
 }
 
-// Where a pointer points, as a drawing names it: A for x, B for y.
-template <typename Int> std::string_view letter(const Seen<Int> &seen, const Int *pointer)
+inline int pvalue(const State &state)
 {
-    return pointer == seen.x ? "A" : pointer == seen.y ? "B" : pointer == nullptr ? "null" : "?";
+    return state.p == To::x ? state.x : state.y;
 }
 
-// Adds p, q, x and y to a drawing's description, as exercise 1 draws them.
-inline void boxes(check::Line &line, std::string_view p, std::string_view q, int x, int y)
+inline int qvalue(const State &state)
 {
-    line.add("p:").add(p).add(" q:").add(q).add(" x@A:").add(x).add(" y@B:").add(y);
+    return state.q == To::x ? state.x : state.y;
 }
 
-inline void before(check::Line &line, const Case &c)
+// Whether p's int is the larger, so that the exercise has p and q trade.
+inline bool trades(const State &state)
 {
-    boxes(line, c.patb ? "B" : "A", c.patb ? "A" : "B", c.x, c.y);
+    return pvalue(state) > qvalue(state);
 }
 
-// The drawing (drawing.hpp) of the boxes given to a call that may not return.
-inline const char *given(const Case &c)
-{
-    static check::Line line;
-    line = check::Line();
-    line.add("boxes|");
-    before(line, c);
-    return line.text();
-}
-
-// The drawing of a call's boxes before it, after it, and done: as before,
-// but for p and q traded where they should be, or as before, for a call
-// that must change nothing.  It lasts as long as the check's process.
-template <typename Int> const char *drawing(const Case &c, const Seen<Int> &seen, bool leaves)
-{
-    static check::Line line;
-    line = check::Line();
-    line.add("boxes|");
-    before(line, c);
-    line.add("|");
-    boxes(line, letter(seen, seen.p), letter(seen, seen.q), seen.xvalue, seen.yvalue);
-    line.add("|");
-    const bool trade = !leaves && trades(c);
-    boxes(line, c.patb != trade ? "B" : "A", c.patb != trade ? "A" : "B", c.x, c.y);
-    return line.text();
-}
-
-// A verdict, and the call of `cases` whose boxes show it.
+// A verdict, and the named call whose boxes show it.
 struct Judged {
     Verdict verdict;
     std::size_t shown = 0;
@@ -161,8 +241,9 @@ inline Verdict misplaced(Moved moved)
     case Moved::same:
         return check::notdone(
             "after order(&p, &q), p and q point to the same int",
-            "one of p and q was overwritten before its address was kept: a trade needs somewhere to keep one "
-            "address while the other moves (lessons/1-memory.md, \"What happens in memory\")",
+            "one of p and q was overwritten before the address it held was kept: a trade needs somewhere to "
+            "keep one of the two addresses while the other moves (lessons/1-memory.md, \"What happens in "
+            "memory\")",
             "int *const held = *first; then *first = *second; *second = held;");
     default:
         return check::notdone("after order(&p, &q), p and q no longer hold the two ints' addresses, one each",
@@ -173,39 +254,40 @@ inline Verdict misplaced(Moved moved)
     }
 }
 
-// Whether order traded p and q in each case exactly where `rule` says,
-// leaving out the case of equal ints where `unequal`.
+// Whether order traded p and q in each named call exactly where `rule` says,
+// leaving out the call of equal ints where `unequal`.
 template <typename Rule> bool fits(const Outcomes &outcomes, Rule rule, bool unequal)
 {
-    for (std::size_t i = 0; i < cases.size(); ++i) {
-        const bool equal = cases.at(i).x == cases.at(i).y;
-        if (!(unequal && equal) && (outcomes.at(i) == Moved::traded) != rule(cases.at(i))) {
+    for (std::size_t i = 0; i < named.size(); ++i) {
+        const State &state = named.at(i);
+        const bool equal = state.x == state.y;
+        if (!(unequal && equal) && (outcomes.at(i) == Moved::traded) != rule(state)) {
             return false;
         }
     }
     return true;
 }
 
-// The first case of unequal ints in which order should trade p and q, as
-// `trade` says, and did not do as it should; the number of cases if none.
+// The first named call of unequal ints in which order should trade p and q,
+// as `trade` says, and did not do as it should; the number of calls if none.
 inline std::size_t wrong(const Outcomes &outcomes, bool trade)
 {
-    for (std::size_t i = 0; i < cases.size(); ++i) {
-        const Case &c = cases.at(i);
-        if (c.x != c.y && trades(c) == trade && (outcomes.at(i) == Moved::traded) != trade) {
+    for (std::size_t i = 0; i < named.size(); ++i) {
+        const State &state = named.at(i);
+        if (state.x != state.y && trades(state) == trade && (outcomes.at(i) == Moved::traded) != trade) {
             return i;
         }
     }
-    return cases.size();
+    return named.size();
 }
 
-// The verdict on calls that each either traded p and q or left them, some
-// wrongly.
+// The verdict on named calls that each either traded p and q or left them,
+// some wrongly.
 inline Judged compared(const Outcomes &outcomes)
 {
     // Shown by the call in which p held B and the smaller int, and moved.
     if (fits(
-            outcomes, [](const Case &c) { return c.patb; }, false)) {
+            outcomes, [](const State &state) { return state.p == To::y; }, false)) {
         return {check::notdone("order(&p, &q) traded p and q whenever p held B, the higher of the two "
                                "addresses, and never when p held A, whichever int was the larger",
                                "that compares where the ints are, not what they hold: first and second hold "
@@ -215,7 +297,7 @@ inline Judged compared(const Outcomes &outcomes)
                 2};
     }
     if (fits(
-            outcomes, [](const Case &) { return false; }, false)) {
+            outcomes, [](const State &) { return false; }, false)) {
         return {check::notdone("after order(&p, &q), p and q hold the addresses they held before, though "
                                "p's int was the larger",
                                "first and second are order's own copies of the addresses of p and q; p and q "
@@ -226,7 +308,7 @@ inline Judged compared(const Outcomes &outcomes)
                 0};
     }
     if (fits(
-            outcomes, [](const Case &c) { return pvalue(c) < qvalue(c); }, true)) {
+            outcomes, [](const State &state) { return pvalue(state) < qvalue(state); }, true)) {
         return {check::notdone("order(&p, &q) traded p and q whenever p's int was the smaller, and never "
                                "when it was the larger",
                                "p must end up pointing to the smaller int: the comparison runs the wrong way "
@@ -234,7 +316,7 @@ inline Judged compared(const Outcomes &outcomes)
                                "trade when **first is greater than **second"),
                 0};
     }
-    if (const std::size_t i = wrong(outcomes, true); i < cases.size()) {
+    if (const std::size_t i = wrong(outcomes, true); i < named.size()) {
         return {check::notdone("after order(&p, &q), p and q hold the addresses they held before, though "
                                "p's int was the larger",
                                "order must trade p and q whenever p's int is the larger, wherever the two "
@@ -243,7 +325,7 @@ inline Judged compared(const Outcomes &outcomes)
                                "trade *first and *second whenever **first is greater than **second"),
                 i};
     }
-    if (const std::size_t i = wrong(outcomes, false); i < cases.size()) {
+    if (const std::size_t i = wrong(outcomes, false); i < named.size()) {
         return {check::notdone("after order(&p, &q), p and q traded addresses, though p's int was already "
                                "the smaller",
                                "order trades p and q only when p's int is the larger: it must compare the "
@@ -258,13 +340,15 @@ inline Judged compared(const Outcomes &outcomes)
             "with equal ints p's int is not the larger, and nothing is to change: order trades p and q only "
             "when p's int is strictly the larger (lessons/3-copy-or-address.md, \"The pointer's address\")",
             "compare with >, not >="),
-        cases.size() - 1};
+        named.size() - 1};
 }
 
-// The verdict on what the calls of `cases` did, if not done.
+// Why the named calls of order(&p, &q) did what `outcomes` says, where the
+// solution does otherwise in one of them at least: the mistake behind it,
+// where a judge knows it, or done where none does.
 inline Judged judge(const Outcomes &outcomes)
 {
-    for (std::size_t i = 0; i < cases.size(); ++i) {
+    for (std::size_t i = 0; i < outcomes.size(); ++i) {
         if (outcomes.at(i) != Moved::stayed && outcomes.at(i) != Moved::traded) {
             return {misplaced(outcomes.at(i)), i};
         }
@@ -275,29 +359,33 @@ inline Judged judge(const Outcomes &outcomes)
     return compared(outcomes);
 }
 
-// The verdict on order(nullptr, &q) or order(&p, nullptr), `name`, which
-// must have left p, q and the ints as they were.
-template <typename Int> Verdict untouched(std::string_view name, const Case &c, const Seen<Int> &seen)
+// Why `call`, order(nullptr, &q) or order(&p, nullptr), left `seen` where
+// the solution leaves p, q and the ints as they were.
+inline Verdict untouched(const std::string &call, const State &before, const State &seen)
 {
-    if (moved(c, seen) == Moved::stayed) {
-        return check::done();
-    }
-    static check::Line saw;
-    saw = check::Line();
-    saw.add("after ").add(name).add(", ");
-    if (seen.xvalue != c.x || seen.yvalue != c.y) {
-        saw.add("the ints have changed their values");
-    } else {
-        saw.add(seen.p != seen.x ? "p" : "q").add(" no longer holds the address it held");
-    }
-    Verdict verdict = check::notdone(
-        saw.text(),
+    const bool ints = seen.x != before.x || seen.y != before.y;
+    return check::notdone(
+        "after " + call + ", " +
+            (ints ? std::string("the ints have changed their values")
+                  : std::string(seen.p != before.p ? "p" : "q") + " no longer holds the address it held"),
         "with a null argument there are not two pointers to order: order does nothing at all, and leaves p, "
         "q and the ints as they are (lessons/3-copy-or-address.md, \"A copy, or the pointer's address\")",
-        "return at once when first or second is nullptr, before changing "
-        "anything");
-    verdict.drawing = drawing(c, seen, true);
-    return verdict;
+        "return at once when first or second is nullptr, before changing anything");
+}
+
+// What differs, in words, where no judge knows why: what p and q hold, or
+// what x and y hold, after the call and as done would leave them.
+inline std::string difference(const Case &c, const State &seen, const State &done)
+{
+    const auto holds = [](const State &state) {
+        return std::string("p ") + letter(state.p) + " and q " + letter(state.q);
+    };
+    const auto values = [](const State &state) {
+        return "x " + std::to_string(state.x) + " and y " + std::to_string(state.y);
+    };
+    const bool moved = seen.p != done.p || seen.q != done.q;
+    return "after " + name(c, false) + ", " + (moved ? holds(seen) : values(seen)) + " hold, where done " +
+           (moved ? holds(done) : values(done)) + " would";
 }
 
 // The hints for a call given a null argument, should it crash.
@@ -309,17 +397,22 @@ inline check::Hints nullcrash()
             "*second or the ints"};
 }
 
-// The learner's order, and Int, which is int.  The calls below depend on
-// them, so the compiler checks them only where the branch they are in is
-// taken: only if the exercise's parameters accept them.
-template <auto order, typename Int> Verdict run(Announce calling)
+// The drawing of a call's boxes before it, after it, and as the solution
+// leaves them.
+inline std::string drawing(const Case &c, const State &seen, const State &done, bool listed)
+{
+    return "boxes|" + boxes(c, c.before, listed) + "|" + boxes(c, seen, listed) + "|" +
+           boxes(c, done, listed);
+}
+
+template <auto order> Verdict run(Announce calling)
 {
     using Order = decltype(order);
-    if constexpr (!std::is_invocable_v<Order, Int **, Int **>) {
+    if constexpr (!std::is_invocable_v<Order, int **, int **>) {
         // A parameter that refuses a temporary pointer is a reference to the caller's.
-        if constexpr (std::is_invocable_v<Order, Int *&, Int *&> &&
-                      !std::is_invocable_v<Order, Int *, Int *&> &&
-                      !std::is_invocable_v<Order, Int *&, Int *>) {
+        if constexpr (std::is_invocable_v<Order, int *&, int *&> &&
+                      !std::is_invocable_v<Order, int *, int *&> &&
+                      !std::is_invocable_v<Order, int *&, int *>) {
             return check::notdone(
                 "order(&p, &q) does not compile: order takes p and q themselves, by "
                 "reference",
@@ -333,54 +426,66 @@ template <auto order, typename Int> Verdict run(Announce calling)
                                   "void order(int **first, int **second)");
         }
     } else {
-        // In arrays, so that x is below y, and p below q (an order that
-        // compares first with second, the addresses of p and q, never trades).
-        std::array<Int, 2> ints{};
-        std::array<Int *, 2> pointers{};
-        Int &x = ints[0];
-        Int &y = ints[1];
-        Int *&p = pointers[0];
-        Int *&q = pointers[1];
-        const auto start = [&](const Case &c) {
-            x = c.x;
-            y = c.y;
-            p = c.patb ? &y : &x;
-            q = c.patb ? &x : &y;
-        };
-        const auto seen = [&] { return Seen<Int>{&x, &y, p, q, x, y}; };
+        // The named calls of order(&p, &q) all run before any is judged: the
+        // judges tell a mistake by what it did in each of them.
         check::Call call;
         call.name = "order(&p, &q)";
-        std::array<Seen<Int>, cases.size()> seens{};
+        std::array<State, 5> seens{};
+        std::array<State, 5> dones{};
         Outcomes outcomes{};
-        for (std::size_t i = 0; i < cases.size(); ++i) {
-            start(cases.at(i));
-            call.drawing = given(cases.at(i));
+        std::size_t first = named.size();
+        for (std::size_t i = 0; i < named.size(); ++i) {
+            const Case c{Given::p, Given::q, named.at(i)};
+            dones.at(i) = after(solution::order, c);
+            call.drawing = "boxes|" + boxes(c, c.before, true);
             calling(call);
-            order(&p, &q);
-            seens.at(i) = seen();
-            outcomes.at(i) = moved(cases.at(i), seens.at(i));
+            seens.at(i) = after(order, c);
+            outcomes.at(i) = moved(c.before, seens.at(i));
+            if (seens.at(i) != dones.at(i) && first == named.size()) {
+                first = i;
+            }
         }
-        Judged judged = judge(outcomes);
-        if (!judged.verdict.done) {
-            judged.verdict.drawing = drawing(cases.at(judged.shown), seens.at(judged.shown), false);
+        if (first < named.size()) {
+            Judged judged = judge(outcomes);
+            if (judged.verdict.done) {
+                judged = {check::differs(difference(Case{Given::p, Given::q, named.at(first)},
+                                                    seens.at(first), dones.at(first))),
+                          first};
+            }
+            const std::size_t i = judged.shown;
+            judged.verdict.drawing =
+                drawing(Case{Given::p, Given::q, named.at(i)}, seens.at(i), dones.at(i), true);
             return judged.verdict;
         }
 
-        const Case &larger = cases.front();
         call.crash = nullcrash();
-        call.drawing = given(larger);
-        call.name = "order(nullptr, &q)";
-        start(larger);
-        calling(call);
-        order(static_cast<Int **>(nullptr), &q);
-        if (const Verdict verdict = untouched(call.name, larger, seen()); !verdict.done) {
-            return verdict;
+        for (const Case &c : nulls) {
+            const State done = after(solution::order, c);
+            call.name = name(c, true);
+            call.drawing = "boxes|" + boxes(c, c.before, true);
+            calling(call);
+            if (const State seen = after(order, c); seen != done) {
+                // The solution leaves everything as it was.
+                Verdict verdict = untouched(call.name, c.before, seen);
+                verdict.drawing = drawing(c, seen, done, true);
+                return verdict;
+            }
         }
-        call.name = "order(&p, nullptr)";
-        start(larger);
-        calling(call);
-        order(&p, static_cast<Int **>(nullptr));
-        return untouched(call.name, larger, seen());
+
+        // On any other call, the checker says what it saw.
+        for (const Case &c : others()) {
+            const State done = after(solution::order, c);
+            call.name = name(c, false);
+            call.crash = c.first == Given::null || c.second == Given::null ? nullcrash() : check::Hints{};
+            call.drawing = "boxes|" + boxes(c, c.before, false);
+            calling(call);
+            if (const State seen = after(order, c); seen != done) {
+                Verdict verdict = check::differs(difference(c, seen, done));
+                verdict.drawing = drawing(c, seen, done, false);
+                return verdict;
+            }
+        }
+        return check::done();
     }
 }
 
@@ -390,7 +495,7 @@ namespace check {
 
 template <auto order> Verdict pointertopointercheck(Announce calling)
 {
-    return pointertopointer::run<order, int>(calling);
+    return pointertopointer::run<order>(calling);
 }
 
 } // namespace check

@@ -1,117 +1,225 @@
-// The check of exercise 3: after replace(p, 2), p points to a new int
-// holding 2, the int it pointed to before has been freed, and nothing else
-// is left allocated.
+// The check of exercise 3: replace(p, value) leaves p, its old int and the
+// blocks allocated as the exercise's solution does, on every case of a small
+// scope: first the call the exercise names (p pointing to a new int holding
+// 1, replace(p, 2)), then p's int holding 0, 1 or 2 and value 0, 1 or 2, the
+// same as the old int's or not.  (The exercise gives p an int made with new:
+// p is never null.)
 #pragma once
 
 #include "check.hpp"
 #include "heap.hpp"
-#include "line.hpp"
+#include "params.hpp"
 
 #include <cstddef>
-#include <string_view>
+#include <string>
 #include <type_traits>
+#include <vector>
 
 namespace check::replace {
 
-// What replace(p, 2) did, seen from outside.
-struct Seen {
-    heap::Serial old = 0;   // the int p pointed to before
-    heap::Serial now = 0;   // the int p points to after, 0 if none made by new
-    bool null = false;      // whether p is null after
-    bool freed = false;     // whether p points to a block freed since
-    int value = 0;          // what p's int holds, if new made it
-    bool oldkept = false;   // whether the old int is still allocated
-    std::size_t before = 0; // blocks allocated before the call
-    std::size_t after = 0;  // and after it
-    bool pold = false;      // whether p points where it pointed before
-    int oldvalue = 0;       // what the int p pointed to holds, if still allocated
+namespace solution {
+#include "../solutions/3_replace.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace solution
+
+// A call: what p's int holds before it, and the value replace is given.
+struct Case {
+    int old = 1;
+    int value = 2;
+    bool operator==(const Case &other) const { return old == other.old && value == other.value; }
+    bool operator!=(const Case &other) const { return !(*this == other); }
 };
 
-// The drawing (drawing.hpp) of p and its ints before replace(p, 2), after
-// it, and done: the int it pointed to is A, a new one B.  A freed int's
-// value cannot be read: it is drawn as "?".  It lasts as long as the
-// check's process.
-inline const char *drawing(const Seen &seen)
+// The call the exercise names, then every other case.
+inline std::vector<Case> scope()
 {
-    static check::Line line;
-    line = check::Line();
-    line.add("boxes|p:A @A:1|p:");
-    // A new int p points to is B, whether still allocated or freed.
-    const bool tonew = !seen.null && !seen.pold && (seen.now != 0 || seen.freed);
-    std::string_view target = "?";
-    if (seen.null) {
-        target = "null";
-    } else if (seen.pold) {
-        target = "A";
-    } else if (tonew) {
-        target = "B";
+    std::vector<Case> all{Case{}};
+    for (const int old : {1, 2, 0}) {
+        for (const int value : {2, 1, 0}) {
+            if (Case{old, value} != Case{}) {
+                all.push_back({old, value});
+            }
+        }
     }
-    line.add(target);
-    if (seen.oldkept) {
-        line.add(" @A:").add(seen.oldvalue).add(seen.pold ? std::string_view() : std::string_view("+lost"));
-    } else {
-        line.add(" @A:?+freed");
-    }
-    if (tonew && seen.now != 0) {
-        line.add(" @B:").add(seen.value).add("+new");
-    } else if (tonew) {
-        line.add(" @B:?+freed");
-    }
-    line.add("|p:B @A:?+freed @B:2+new");
-    return line.text();
+    return all;
 }
 
-// Unused where replace's parameters refuse the call.
-inline Verdict judge(const Seen &seen, bool takescopy)
+// Where p leads after a call: to its old int, to a block the call made, to
+// nowhere, or to something else (a static, say).
+enum class Leads : unsigned char { old, made, null, other };
+
+// What a call left, seen from outside: blocks by which one they are, not by
+// their addresses.
+struct State {
+    Leads p = Leads::made;
+    bool pfreed = false;   // whether the block p leads to has been freed
+    int value = 0;         // what p's int holds, if it is still allocated
+    bool oldfreed = true;  // whether the old int has been freed
+    int oldvalue = 0;      // what the old int holds, if it is still allocated
+    std::size_t extra = 0; // blocks the call made and left allocated, p's aside
+    bool operator==(const State &other) const
+    {
+        return p == other.p && pfreed == other.pfreed && value == other.value && oldfreed == other.oldfreed &&
+               oldvalue == other.oldvalue && extra == other.extra;
+    }
+    bool operator!=(const State &other) const { return !(*this == other); }
+};
+
+// The call as the checker names it: as the exercise writes it, and for any
+// other case, with what p's int holds before it.
+inline std::string named(const Case &c)
 {
-    // Whatever replace does with a copy of p, p stays: the parameter's type
-    // says so before anything else can.
-    if (takescopy) {
-        return check::notdone("replace(p, 2) cannot move p: its parameter is a plain int *",
+    if (c == Case{}) {
+        return "replace(p, 2)";
+    }
+    return "replace(p, " + std::to_string(c.value) + ") with p's int holding " + std::to_string(c.old);
+}
+
+// Makes p point to a new int as `c` has it, calls `replace(p, value)`, and
+// looks at what it left.  `calling` is told of the call just before it, if
+// given.  Only the call itself is between the two counts of the blocks
+// allocated, so that nothing of the check's own is counted as the call's.
+template <typename Replace> State after(Replace replace, const Case &c, const Call *call, Announce calling)
+{
+    int *p = new int(c.old);
+    const int *const old = p;
+    const heap::Serial oldserial = heap::serial(p);
+    if (call != nullptr) {
+        calling(*call);
+    }
+    const std::size_t before = heap::live();
+    replace(p, c.value);
+    const std::size_t left = heap::live();
+    State state;
+    state.oldfreed = !heap::islive(oldserial);
+    if (!state.oldfreed) {
+        heap::read(oldserial, &state.oldvalue, sizeof state.oldvalue);
+    }
+    const heap::Serial now = heap::serial(p);
+    if (p == old) {
+        state.p = Leads::old;
+        state.pfreed = state.oldfreed;
+    } else if (now > oldserial || (now == 0 && heap::freed(p))) {
+        // A block freed is kept from reuse, so a freed block at p's address
+        // that is not the old int's is one that the call made.
+        state.p = Leads::made;
+        state.pfreed = now == 0;
+    } else {
+        state.p = p == nullptr ? Leads::null : Leads::other;
+    }
+    if (!state.pfreed && (state.p == Leads::old || state.p == Leads::made)) {
+        heap::read(state.p == Leads::old ? oldserial : now, &state.value, sizeof state.value);
+    }
+    // The blocks still allocated that the call made: as many more than
+    // before as there are, and one for the old int if it was freed.
+    const std::size_t made = left + (state.oldfreed ? 1 : 0);
+    const std::size_t pmade = before + (state.p == Leads::made && !state.pfreed ? 1 : 0);
+    state.extra = made > pmade ? made - pmade : 0;
+    return state;
+}
+
+// The boxes of p and its ints (drawing.hpp): the old int is A, a new one B.
+// A freed int's value cannot be read: it is drawn as "?".
+inline std::string boxes(const State &state)
+{
+    std::string target = "?";
+    if (state.p == Leads::old) {
+        target = "A";
+    } else if (state.p == Leads::made) {
+        target = "B";
+    } else if (state.p == Leads::null) {
+        target = "null";
+    }
+    std::string text = "p:" + target;
+    if (state.oldfreed) {
+        text += " @A:?+freed";
+    } else {
+        text += " @A:" + std::to_string(state.oldvalue) + (state.p == Leads::old ? "" : "+lost");
+    }
+    if (state.p == Leads::made) {
+        text += state.pfreed ? " @B:?+freed" : " @B:" + std::to_string(state.value) + "+new";
+    }
+    return text;
+}
+
+inline std::string given(const Case &c)
+{
+    return "boxes|p:A @A:" + std::to_string(c.old);
+}
+
+// What the parameter is, in words, where it takes a temporary pointer and so
+// cannot be the caller's p itself, int *&.
+template <typename Parameter> std::string notp()
+{
+    return constpointerreference<Parameter> ? "an int *const &, which names p but may not store into it"
+                                            : "a plain int *, a copy of p";
+}
+
+// Why call `c` left `seen` where the solution leaves p pointing to a new int
+// holding value, the old one freed, and nothing else allocated: the mistake
+// behind it, where a judge knows it, or done where none does.
+template <auto replace> Verdict judge(const Case &c, const State &seen)
+{
+    using Parameter = parameter<replace, 0>;
+    const std::string name = named(c);
+    const std::string value = std::to_string(c.value);
+    // Whatever replace does through a parameter that takes a temporary, p
+    // stays: the parameter's type says so before anything else can.
+    if constexpr (constpointerreference<Parameter>) {
+        return check::notdone(name + " cannot move p: its parameter is " + notp<Parameter>(),
+                              "a reference to a const pointer, int *const &, names the caller's p itself, "
+                              "but nothing may be stored into p through it (lessons/1-memory.md, \"What "
+                              "happens in memory\")",
+                              "take out the const: int *&ptr, as the exercise had it");
+    } else if constexpr (std::is_invocable_v<decltype(replace), int *, int>) {
+        return check::notdone(name + " cannot move p: its parameter is " + notp<Parameter>(),
                               "replace got a copy of p: a plain int * parameter is a copy of the caller's "
                               "pointer (lessons/3-copy-or-address.md, \"A copy\")",
                               "take the caller's pointer by reference, as the exercise had it: int *&ptr");
     }
-    if (seen.null) {
-        return check::notdone("after replace(p, 2), p is null",
+    if (seen.p == Leads::null) {
+        return check::notdone("after " + name + ", p is null",
                               "the caller's p must point to a new int holding value, as the exercise made it "
                               "before your change (lessons/4-ownership.md, \"Who owns the ints\")",
-                              "ptr = new int(value); and the old int freed");
+                              "make the new int with new int(value), free the old one, and store the new "
+                              "int's address into ptr");
     }
-    if (seen.freed) {
-        return check::notdone("after replace(p, 2), p points to an int that has been freed",
+    if (seen.pfreed) {
+        return check::notdone("after " + name + ", p points to an int that has been freed",
                               "replace freed the int p points to now: keep the new int, and free the one p "
                               "pointed to before (lessons/4-ownership.md, \"Who owns the ints\")",
-                              "free the old int while ptr still leads to it, before ptr moves, or keep its "
-                              "address in a variable of its own and free that");
+                              "keep the new int's address in a variable of its own, delete ptr while it "
+                              "still leads to the old int, and only then store the new address into ptr");
     }
-    if (seen.now == 0) {
-        return check::notdone("after replace(p, 2), p points to an int that new did not make",
+    if (seen.p == Leads::other) {
+        return check::notdone("after " + name + ", p points to an int that new did not make",
                               "the caller's next replace(p, ...) deletes the int p points to, and delete "
                               "frees only what new made (lessons/4-ownership.md, \"Who owns the ints\")",
                               "make the new int with new: new int(value)");
     }
-    if (seen.now == seen.old) {
-        return check::notdone("after replace(p, 2), p still points to the int it pointed to before",
+    if (seen.p == Leads::old) {
+        return check::notdone("after " + name + ", p still points to the int it pointed to before",
                               "make a new int holding value and point ptr to it, instead of keeping the old "
-                              "one (lessons/4-ownership.md, \"Who owns the ints\")",
-                              "ptr = new int(value); once the old int is freed");
+                              "one, even when it holds value already (lessons/4-ownership.md, \"Who owns the "
+                              "ints\")",
+                              "make the new int with new int(value) and keep its address in a variable of "
+                              "its own, delete ptr, then store the new address into ptr");
     }
-    if (seen.value != 2) {
-        return check::notdone("after replace(p, 2), p points to a new int, which does not hold 2",
+    if (seen.value != c.value) {
+        return check::notdone("after " + name + ", p points to a new int, which does not hold " + value,
                               "the new int holds the value replace is given",
                               "make the new int with the value: new int(value)");
     }
-    if (seen.oldkept) {
+    if (!seen.oldfreed) {
         return check::notdone(
-            "after replace(p, 2), p points to a new int holding 2, but the int it pointed "
-            "to before is still allocated",
+            "after " + name + ", p points to a new int holding " + value +
+                ", but the int it pointed to before is still allocated",
             "nothing points to the old int any more, so nothing can ever free it: free it while its address "
             "is still known (lessons/4-ownership.md, \"Who owns the ints\")",
-            "delete ptr before ptr moves, or keep its address in a variable of its own and delete that");
+            "keep the new int's address in a variable of its own, delete ptr while it still leads to the old "
+            "int, and only then store the new address into ptr");
     }
-    if (seen.after != seen.before) {
-        return check::notdone("after replace(p, 2), more blocks are allocated than before it",
+    if (seen.extra != 0) {
+        return check::notdone("after " + name + ", more blocks are allocated than before it",
                               "make one new int and free the old one, and leave nothing else allocated "
                               "(lessons/4-ownership.md, \"Who owns the ints\")",
                               "one new, of the new int, and one delete, of the old one");
@@ -119,42 +227,41 @@ inline Verdict judge(const Seen &seen, bool takescopy)
     return check::done();
 }
 
-// The learner's replace, and Int, which is int.  The call below depends on
-// them, so the compiler checks it only where the branch it is in is taken: only if the exercise's parameters
-// accept it.  Nothing is freed afterwards: the process ends with the check.
-template <auto replace, typename Int> Verdict run(Announce calling)
+// What differs, in words, where no judge knows why.
+inline std::string difference(const Case &c, const State &seen, const State &done)
+{
+    return "after " + named(c) + ", p and its ints are left as " + boxes(seen) + ", where done leaves " +
+           boxes(done);
+}
+
+template <auto replace> Verdict run(Announce calling)
 {
     using Replace = decltype(replace);
-    if constexpr (!std::is_invocable_v<Replace, Int *&, Int>) {
+    if constexpr (!std::is_invocable_v<Replace, int *&, int>) {
         return check::notdone("replace(p, 2), with p an int *, does not compile",
                               "replace takes the caller's pointer and the new value, as the exercise had it "
                               "(lessons/1-memory.md, \"What happens in memory\")",
                               "void replace(int *&ptr, int value)");
     } else {
-        Int *p = new Int(1);
-        Seen seen;
-        seen.old = heap::serial(p);
-        seen.before = heap::live();
-        check::Call call;
-        const Int *const old = p;
-        call.name = "replace(p, 2)";
-        call.drawing = "boxes|p:A @A:1";
-        calling(call);
-        replace(p, 2);
-        seen.pold = p == old;
-        seen.after = heap::live();
-        seen.null = p == nullptr;
-        seen.freed = heap::freed(p);
-        seen.now = heap::serial(p);
-        seen.value = seen.now != 0 ? *p : 0;
-        Int oldvalue = 0;
-        seen.oldkept = heap::read(seen.old, &oldvalue, sizeof oldvalue);
-        seen.oldvalue = oldvalue;
-        Verdict verdict = judge(seen, std::is_invocable_v<Replace, Int *, Int>);
-        if (!verdict.done) {
-            verdict.drawing = drawing(seen);
+        // The blocks of each case are left as they are: the process ends
+        // with the check, and freeing what the learner's code left could
+        // itself go wrong.
+        for (const Case &c : scope()) {
+            const State done = after(solution::replace, c, nullptr, calling);
+            check::Call call;
+            call.name = named(c);
+            call.drawing = given(c);
+            const State seen = after(replace, c, &call, calling);
+            if (seen != done) {
+                Verdict verdict = judge<replace>(c, seen);
+                if (verdict.done) {
+                    verdict = check::differs(difference(c, seen, done));
+                }
+                verdict.drawing = call.drawing + "|" + boxes(seen) + "|" + boxes(done);
+                return verdict;
+            }
         }
-        return verdict;
+        return check::done();
     }
 }
 
@@ -164,7 +271,7 @@ namespace check {
 
 template <auto replace> Verdict replacecheck(Announce calling)
 {
-    return replace::run<replace, int>(calling);
+    return replace::run<replace>(calling);
 }
 
 } // namespace check

@@ -81,6 +81,10 @@ namespace takespointers {
 #include "../attempts/2_pointertopointer/takespointers.cpp" // NOLINT(bugprone-suspicious-include)
 } // namespace takespointers
 
+namespace breakstiesbyaddress {
+#include "../attempts/2_pointertopointer/breakstiesbyaddress.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace breakstiesbyaddress
+
 } // namespace
 
 std::vector<cases::Case> cases::pointertopointer()
@@ -144,8 +148,9 @@ std::vector<cases::Case> cases::pointertopointer()
          "trade when **first is greater than **second", ""},
         {"OverwritesFirst", check::pointertopointercheck<&overwritesfirst::order>, cases::notdone,
          "after order(&p, &q), p and q point to the same int",
-         "one of p and q was overwritten before its address was kept: a trade needs somewhere to keep one "
-         "address while the other moves (lessons/1-memory.md, \"What happens in memory\")",
+         "one of p and q was overwritten before the address it held was kept: a trade needs somewhere to "
+         "keep "
+         "one of the two addresses while the other moves (lessons/1-memory.md, \"What happens in memory\")",
          "int *const held = *first; then *first = *second; *second = held;", "", cases::usual,
          "| B |   | B |   | 2 |   | 1 |"},
         {"PointsAtACopy", check::pointertopointercheck<&pointsatacopy::order>, cases::notdone,
@@ -191,6 +196,14 @@ std::vector<cases::Case> cases::pointertopointer()
          "order takes the addresses of the caller's two pointers, and nothing else "
          "(lessons/3-copy-or-address.md, \"The pointer's address\")",
          "void order(int **first, int **second)", ""},
+        {"BreaksTiesByAddress", check::pointertopointercheck<&breakstiesbyaddress::order>, cases::notdone,
+         "after order(&p, &q) with p = &y, q = &x, x = 2, y = 2, p A and q B hold, where done p B and q A "
+         "would",
+         "on this call your code leaves something other than done would: compare the drawing's after it with "
+         "done, it would be, and follow your code through the call from before it",
+         "work through the call by hand, one statement at a time, on what the drawing shows before it: the "
+         "first statement that leaves something other than done would is the one to change",
+         "", cases::usual, "| P |   | Q |    | A |   | B |   | 2 |   | 2 |"},
     };
 }
 

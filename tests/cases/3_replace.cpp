@@ -77,6 +77,14 @@ namespace printswithahelper {
 #include "../attempts/3_replace/printswithahelper.cpp" // NOLINT(bugprone-suspicious-include)
 } // namespace printswithahelper
 
+namespace keepsanequalint {
+#include "../attempts/3_replace/keepsanequalint.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace keepsanequalint
+
+namespace takesaconstreference {
+#include "../attempts/3_replace/takesaconstreference.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace takesaconstreference
+
 } // namespace
 
 std::vector<cases::Case> cases::replace()
@@ -87,8 +95,10 @@ std::vector<cases::Case> cases::replace()
          "allocated",
          "nothing points to the old int any more, so nothing can ever free it: free it while its address is "
          "still known (lessons/4-ownership.md, \"Who owns the ints\")",
-         "delete ptr before ptr moves, or keep its address in a variable of its own and delete that", "",
-         cases::usual, "@A lost   @B new"},
+         "keep the new int's address in a variable of its own, delete ptr while it still leads to the old "
+         "int, "
+         "and only then store the new address into ptr",
+         "", cases::usual, "@A lost   @B new"},
         {"TakesTheAddress", check::replacecheck<&takestheaddress::replace>, cases::notdone,
          "replace(p, 2), with p an int *, does not compile",
          "replace takes the caller's pointer and the new value, as the exercise had it (lessons/1-memory.md, "
@@ -98,7 +108,7 @@ std::vector<cases::Case> cases::replace()
         {"SolvedFreeingFirst", check::replacecheck<&solvedfreeingfirst::replace>, cases::done, "", "", "",
          ""},
         {"TakesACopy", check::replacecheck<&takesacopy::replace>, cases::notdone,
-         "replace(p, 2) cannot move p: its parameter is a plain int *",
+         "replace(p, 2) cannot move p: its parameter is a plain int *, a copy of p",
          "replace got a copy of p: a plain int * parameter is a copy of the caller's pointer "
          "(lessons/3-copy-or-address.md, \"A copy\")",
          "take the caller's pointer by reference, as the exercise had it: int *&ptr", ""},
@@ -106,8 +116,9 @@ std::vector<cases::Case> cases::replace()
          "after replace(p, 2), p points to an int that has been freed",
          "replace freed the int p points to now: keep the new int, and free the one p pointed to before "
          "(lessons/4-ownership.md, \"Who owns the ints\")",
-         "free the old int while ptr still leads to it, before ptr moves, or keep its address in a variable "
-         "of its own and free that",
+         "keep the new int's address in a variable of its own, delete ptr while it still leads to the old "
+         "int, "
+         "and only then store the new address into ptr",
          "", cases::usual, "@B freed"},
         {"DeletesTwice", check::replacecheck<&deletestwice::replace>, cases::notdone,
          "replace(p, 2) deleted a block that had already been deleted",
@@ -122,7 +133,8 @@ std::vector<cases::Case> cases::replace()
          "after replace(p, 2), p is null",
          "the caller's p must point to a new int holding value, as the exercise made it before your change "
          "(lessons/4-ownership.md, \"Who owns the ints\")",
-         "ptr = new int(value); and the old int freed", ""},
+         "make the new int with new int(value), free the old one, and store the new int's address into ptr",
+         ""},
         {"PointsToAStatic", check::replacecheck<&pointstoastatic::replace>, cases::notdone,
          "after replace(p, 2), p points to an int that new did not make",
          "the caller's next replace(p, ...) deletes the int p points to, and delete frees only what new made "
@@ -130,9 +142,13 @@ std::vector<cases::Case> cases::replace()
          "make the new int with new: new int(value)", ""},
         {"ChangesTheValue", check::replacecheck<&changesthevalue::replace>, cases::notdone,
          "after replace(p, 2), p still points to the int it pointed to before",
-         "make a new int holding value and point ptr to it, instead of keeping the old one "
-         "(lessons/4-ownership.md, \"Who owns the ints\")",
-         "ptr = new int(value); once the old int is freed", "", cases::usual, "| A |   | 2 |"},
+         "make a new int holding value and point ptr to it, instead of keeping the old one, even when it "
+         "holds "
+         "value already (lessons/4-ownership.md, \"Who owns the ints\")",
+         "make the new int with new int(value) and keep its address in a variable of its own, delete ptr, "
+         "then "
+         "store the new address into ptr",
+         "", cases::usual, "| A |   | 2 |"},
         {"ForgetsTheValue", check::replacecheck<&forgetsthevalue::replace>, cases::notdone,
          "after replace(p, 2), p points to a new int, which does not hold 2",
          "the new int holds the value replace is given", "make the new int with the value: new int(value)",
@@ -160,6 +176,22 @@ std::vector<cases::Case> cases::replace()
          "make the block with new in place of malloc, or free it with free", ""},
         {"PrintsWithAHelper", check::replacecheck<&printswithahelper::replace>, cases::done, "", "", "",
          "replacing 1"},
+        {"KeepsAnEqualInt", check::replacecheck<&keepsanequalint::replace>, cases::notdone,
+         "after replace(p, 1) with p's int holding 1, p still points to the int it pointed to before",
+         "make a new int holding value and point ptr to it, instead of keeping the old one, even when it "
+         "holds "
+         "value already (lessons/4-ownership.md, \"Who owns the ints\")",
+         "make the new int with new int(value) and keep its address in a variable of its own, delete ptr, "
+         "then "
+         "store the new address into ptr",
+         "", cases::usual, "@A freed   @B new"},
+        {"TakesAConstReference", check::replacecheck<&takesaconstreference::replace>, cases::notdone,
+         "replace(p, 2) cannot move p: its parameter is an int *const &, which names p but may not store "
+         "into it",
+         "a reference to a const pointer, int *const &, names the caller's p itself, but nothing may be "
+         "stored "
+         "into p through it (lessons/1-memory.md, \"What happens in memory\")",
+         "take out the const: int *&ptr, as the exercise had it", ""},
     };
 }
 
