@@ -135,7 +135,7 @@ TEST_P(Cases, SayWhatTheVersionDid)
 #else
     const auto limit = c.limit == cases::endless ? std::chrono::milliseconds(500) : run::timelimit;
 #endif
-    const run::Run run = parent::run(checks(), GetParam().index, limit);
+    const run::Run run = parent::run(parent::ownfile(), GetParam().index, limit);
     const exercise::Exercise checked{exercise.file, c.check, "", 0};
     const std::string full = checker::report(checked, run, true, true);
     const std::string bydefault = checker::report(checked, run, true, false);
@@ -222,7 +222,7 @@ TEST(Heap, CountsOnlyInAChild)
 // return in time, and did not crash.
 TEST(TimeLimit, AnEndByTheAlarmIsPastIt)
 {
-    const run::Run run = parent::run(checks(), checks().size() - 1);
+    const run::Run run = parent::run(parent::ownfile(), checks().size() - 1);
     const judge::Outcome outcome = judge::judge(run);
     EXPECT_FALSE(outcome.done);
     EXPECT_EQ(outcome.saw, "alarmed() did not return within 3 seconds");

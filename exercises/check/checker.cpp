@@ -123,7 +123,7 @@ bool show(const checker::Exercises &exercises, std::size_t index, bool full, boo
         std::fflush(stdout);
         return false;
     }
-    const run::Run run = parent::run(checker::checksof(exercises), index);
+    const run::Run run = parent::run(parent::ownfile(), index);
     print(checker::report(exercise, run, full, more));
     std::fflush(stdout);
     return judge::judge(run).done;

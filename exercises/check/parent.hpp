@@ -12,24 +12,42 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace parent {
 
 // The checks a program can run in a child, each by its place: the same list
-// in the checker and in its child, which on some platforms is the program
-// started again.
+// in the program that starts the child and in the child, which is a program
+// started with arguments that name the check (enter(), below).
 using Checks = std::vector<check::Check>;
 
-// Runs check number `index` of `checks` in a child, and collects what it
-// sends until it ends, or kills it at the time limit `limit`.
-run::Run run(const Checks &checks, std::size_t index, std::chrono::milliseconds limit = run::timelimit);
+// Starts `program`, a program that holds checks, to run its check number
+// `index` in a process of its own, and collects what it sends until it
+// ends, or kills it at the time limit `limit`.  Its standard input is the
+// null device, so that it reads nothing of the checker's.
+run::Run run(const std::filesystem::path &program, std::size_t index,
+             std::chrono::milliseconds limit = run::timelimit);
 
-// Where a platform starts the child as a program of its own: if these
-// arguments say this process is such a child, runs its check and does not
-// return.  Called first thing by a program that runs checks.
+// If these arguments are the ones run() starts a program with, runs the check
+// they name, of `checks`, and does not return.  Called first thing by a
+// program that holds checks.
 void enter(const std::vector<std::string_view> &arguments, const Checks &checks);
+
+// What a program started by runprogram() did: whether it could be started,
+// whether it ended within the time limit, its exit status, and what it wrote
+// on its standard output and error, together.
+struct Ran {
+    bool started = false;
+    bool intime = true;
+    int status = -1;
+    std::string output;
+};
+
+// Runs the program `arguments[0]` with the other arguments, its standard
+// input the null device, until it ends, or kills it at `limit`.
+Ran runprogram(const std::vector<std::string> &arguments, std::chrono::milliseconds limit);
 
 // The running program's own file, as the platform tells it; empty if it
 // cannot tell.

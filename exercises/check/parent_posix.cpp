@@ -1,5 +1,6 @@
 // Starting, waiting for and killing a check's child on POSIX systems: the
-// child is a fork of the checker.
+// child is a program started with arguments that name its check and the
+// pipe to send to, as on Windows.
 #include "parent.hpp"
 
 #include "child.hpp"
@@ -9,11 +10,14 @@
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #ifdef __APPLE__
 #include <mach-o/dyld.h>
 #endif
+
+extern char **environ; // NOLINT(readability-redundant-declaration): the environment, for posix_spawn
 
 namespace {
 
@@ -64,12 +68,13 @@ bool drain(int fd, std::string &into, std::size_t limit)
 
 // Collects what the child sends through its two pipes, records and output,
 // into `result`, until it ends, or kills it at `deadline`: its status.
+// (A pipe of -1 is none.)  Of each pipe, up to its limit is kept.
 int collect(pid_t pid, const std::array<int, 2> &fds, std::chrono::steady_clock::time_point deadline,
-            run::Run &result)
+            run::Run &result,
+            const std::array<std::size_t, 2> &limits = {run::recordslimit, run::outputlimit})
 {
     std::array<pollfd, 2> pipes{pollfd{fds[0], POLLIN, 0}, pollfd{fds[1], POLLIN, 0}};
     std::array<std::string *, 2> into{&result.records, &result.output};
-    const std::array<std::size_t, 2> limits{run::recordslimit, run::outputlimit};
     int status = 0;
     for (;;) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -124,50 +129,83 @@ std::filesystem::path parent::ownfile()
 #endif
 }
 
-void parent::enter(const std::vector<std::string_view> & /*arguments*/, const Checks & /*checks*/)
+void parent::enter(const std::vector<std::string_view> &arguments, const Checks &checks)
 {
-    // The child is a fork, which never comes this way.
+    // Started by run(): run the check it names, and nothing else.
+    if (arguments.size() == 4 && arguments[0] == "--check") {
+        childpipe = std::stoi(std::string(arguments[2]));
+        // Should the checker be killed before it kills an endless child, the
+        // child ends by itself soon after the limit.  (Its end by SIGALRM is
+        // judged an end past the limit, as it is.)
+        alarm(static_cast<unsigned>(std::stoul(std::string(arguments[3]))));
+        child::run(checks.at(std::stoul(std::string(arguments[1]))), send);
+    }
 }
 
-run::Run parent::run(const Checks &checks, std::size_t index, std::chrono::milliseconds limit)
+namespace {
+
+// The file descriptor of the records' pipe in the child.
+constexpr int recordsfd = 3;
+
+// A pipe whose ends are closed in any program started, but where a spawn's
+// file actions give them a place.
+bool openpipe(std::array<int, 2> &ends)
+{
+    if (pipe(ends.data()) != 0) {
+        return false;
+    }
+    for (const int end : ends) {
+        fcntl(end, F_SETFD, FD_CLOEXEC); // NOLINT(cppcoreguidelines-pro-type-vararg)
+    }
+    return true;
+}
+
+// Starts `arguments[0]` with the null device as its standard input, `output`
+// as its standard output and error, and `records`, if not -1, as file
+// descriptor 3: its process id, or -1.
+pid_t start(const std::vector<std::string> &arguments, int output, int records)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, output, STDERR_FILENO);
+    if (records != -1) {
+        posix_spawn_file_actions_adddup2(&actions, records, recordsfd);
+    }
+    std::vector<char *> argv;
+    for (const std::string &argument : arguments) {
+        argv.push_back(const_cast<char *>(argument.c_str())); // NOLINT(cppcoreguidelines-pro-type-const-cast)
+    }
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    // Whatever this program has not written yet is not the child's to write.
+    std::fflush(nullptr);
+    const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    return failed == 0 ? pid : -1;
+}
+
+} // namespace
+
+run::Run parent::run(const std::filesystem::path &program, std::size_t index, std::chrono::milliseconds limit)
 {
     std::array<int, 2> records{};
     std::array<int, 2> output{};
-    if (pipe(records.data()) != 0 || pipe(output.data()) != 0) {
+    if (!openpipe(records) || !openpipe(output)) {
         cannotcheck("cannot make a pipe");
     }
-    // The child must not write again what the parent has not written yet.
-    std::fflush(nullptr);
-    const pid_t pid = fork();
-    if (pid == -1) {
-        cannotcheck("cannot start a child process");
-    }
-    if (pid == 0) {
-        close(records[0]);
-        close(output[0]);
-        // The child reads nothing of the checker's input: its standard input
-        // is the null device, at its end at once, however the checker was
-        // started (from a terminal, or a pipe that never ends).
-        const int nothing = open("/dev/null", O_RDONLY); // NOLINT(cppcoreguidelines-pro-type-vararg)
-        if (nothing >= 0) {
-            dup2(nothing, STDIN_FILENO);
-            close(nothing);
-        } else {
-            close(STDIN_FILENO);
-        }
-        dup2(output[1], STDOUT_FILENO);
-        dup2(output[1], STDERR_FILENO);
-        close(output[1]);
-        childpipe = records[1];
-        // Should the parent be killed before it kills an endless child, the
-        // child ends by itself soon after the limit.  (Its end by SIGALRM is
-        // judged an end past the limit, as it is.)
-        const auto seconds = std::chrono::ceil<std::chrono::seconds>(limit).count();
-        alarm(static_cast<unsigned>(seconds) + 2);
-        child::run(checks.at(index), send);
-    }
+    const auto seconds = std::chrono::ceil<std::chrono::seconds>(limit).count() + 2;
+    const pid_t pid = start({program.string(), "--check", std::to_string(index), std::to_string(recordsfd),
+                             std::to_string(seconds)},
+                            output[1], records[1]);
     close(records[1]);
     close(output[1]);
+    if (pid == -1) {
+        close(records[0]);
+        close(output[0]);
+        cannotcheck("cannot start a child process");
+    }
     run::Run result;
     result.limit = limit;
     const auto deadline = std::chrono::steady_clock::now() + limit;
@@ -181,4 +219,28 @@ run::Run parent::run(const Checks &checks, std::size_t index, std::chrono::milli
     result.how = WIFSIGNALED(status) ? signalname(WTERMSIG(status))
                                      : "exit status " + std::to_string(WEXITSTATUS(status));
     return result;
+}
+
+parent::Ran parent::runprogram(const std::vector<std::string> &arguments, std::chrono::milliseconds limit)
+{
+    Ran ran;
+    std::array<int, 2> output{};
+    if (!openpipe(output)) {
+        return ran;
+    }
+    const pid_t pid = start(arguments, output[1], -1);
+    close(output[1]);
+    if (pid == -1) {
+        close(output[0]);
+        return ran;
+    }
+    ran.started = true;
+    // A compiler's output may be long, and what matters in it anywhere.
+    run::Run collected;
+    const int status = collect(pid, {-1, output[0]}, std::chrono::steady_clock::now() + limit, collected,
+                               {0, run::recordslimit});
+    ran.intime = collected.intime;
+    ran.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    ran.output = std::move(collected.output);
+    return ran;
 }

@@ -1,6 +1,6 @@
 // Starting, waiting for and killing a check's child on Windows: the child is
-// the checker started again, with arguments that name the check and the pipe
-// to send to.
+// a program started with arguments that name its check and the pipe to send
+// to, as on POSIX systems.
 #include "parent.hpp"
 
 #include "child.hpp"
@@ -35,11 +35,16 @@ std::wstring ownpath()
         }
         if (length < path.size()) {
             path.resize(length);
-            break;
+            return path;
         }
         path.resize(2 * path.size());
     }
-    // A path too long to start a program by is started by its short form.
+}
+
+// The path by which to start the program at `path`: a path too long to start
+// a program by is started by its short form.
+std::wstring startable(std::wstring path)
+{
     if (path.size() >= MAX_PATH) {
         std::wstring shortpath(path.size() + 1, L'\0');
         const DWORD length =
@@ -78,8 +83,10 @@ std::filesystem::path parent::ownfile()
 
 void parent::enter(const std::vector<std::string_view> &arguments, const Checks &checks)
 {
-    // Started by run(): run the check it names, and nothing else.
-    if (arguments.size() == 3 && arguments[0] == "--check") {
+    // Started by run(): run the check it names, and nothing else.  (The
+    // last argument, the seconds after which a POSIX child ends itself, has
+    // no use here: a child ends with the job it is in.)
+    if (arguments.size() == 4 && arguments[0] == "--check") {
         channel =
             reinterpret_cast<HANDLE>(std::stoull(std::string(arguments[2]))); // NOLINT(*-reinterpret-cast)
         child::run(checks.at(std::stoul(std::string(arguments[1]))), send);
@@ -107,7 +114,91 @@ __attribute__((noinline))
 
 } // namespace
 
-run::Run parent::run(const Checks &checks, std::size_t index, std::chrono::milliseconds limit)
+namespace {
+
+std::wstring quoted(const std::wstring &argument);
+
+// The program at `program` started with the arguments `rest`, its standard
+// input the null device and `output` its standard output and error: its
+// process, or null.
+HANDLE start(const std::wstring &program, const std::wstring &rest, HANDLE output)
+{
+    SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    // The child reads nothing of the checker's input: its standard input is
+    // the null device, at its end at once, however the checker was started.
+    HANDLE nothing = CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited,
+                                 OPEN_EXISTING, 0, nullptr);
+    if (nothing == INVALID_HANDLE_VALUE) {
+        return nullptr;
+    }
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = nothing;
+    startup.hStdOutput = output;
+    startup.hStdError = output;
+    PROCESS_INFORMATION process{};
+    std::fflush(nullptr);
+    clearstack();
+    const std::wstring path = startable(program);
+    std::wstring commandline = quoted(path) + rest;
+    const BOOL started = CreateProcessW(path.c_str(), commandline.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                                        nullptr, &startup, &process);
+    CloseHandle(nothing);
+    if (!started) {
+        return nullptr;
+    }
+    CloseHandle(process.hThread);
+    return process.hProcess;
+}
+
+// Collects what `records` (if not null) and `output` bring until `process`
+// ends, or kills it at `deadline`: whether it ended in time.
+bool collect(HANDLE process, HANDLE records, HANDLE output, std::chrono::steady_clock::time_point deadline,
+             run::Run &result, std::size_t outputlimit)
+{
+    const auto drainboth = [&]() {
+        return (records != nullptr ? drain(records, result.records, run::recordslimit) : 0) +
+               drain(output, result.output, outputlimit);
+    };
+    for (;;) {
+        const bool got = drainboth() > 0;
+        if (WaitForSingleObject(process, got ? 0 : 10) == WAIT_OBJECT_0) {
+            // Whatever the child sent is in the pipes by now.
+            while (drainboth() > 0) {
+            }
+            return true;
+        }
+        if (std::chrono::steady_clock::now() > deadline) {
+            TerminateProcess(process, 1);
+            WaitForSingleObject(process, INFINITE);
+            return false;
+        }
+    }
+}
+
+// `argument` quoted as a program's command line needs it to read it back
+// whole: in double quotes, with the backslashes before a quote doubled.
+std::wstring quoted(const std::wstring &argument)
+{
+    std::wstring text = L"\"";
+    std::size_t backslashes = 0;
+    for (const wchar_t letter : argument) {
+        if (letter == L'\\') {
+            ++backslashes;
+        } else {
+            text.append(letter == L'"' ? 2 * backslashes + 1 : backslashes, L'\\');
+            backslashes = 0;
+        }
+        text += letter;
+    }
+    text.append(2 * backslashes, L'\\');
+    return text + L"\"";
+}
+
+} // namespace
+
+run::Run parent::run(const std::filesystem::path &program, std::size_t index, std::chrono::milliseconds limit)
 {
     SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
     HANDLE records[2];
@@ -118,66 +209,57 @@ run::Run parent::run(const Checks &checks, std::size_t index, std::chrono::milli
     }
     SetHandleInformation(records[0], HANDLE_FLAG_INHERIT, 0);
     SetHandleInformation(output[0], HANDLE_FLAG_INHERIT, 0);
-    // The child finds its check by its place in the same list.
-    static_cast<void>(checks.at(index));
-    const std::wstring path = ownpath();
-    std::wstring commandline = L"\"" + path + L"\" --check " + std::to_wstring(index) + L" " +
-                               std::to_wstring(reinterpret_cast<std::uintptr_t>(records[1]));
-    // The child reads nothing of the checker's input: its standard input is
-    // the null device, at its end at once, however the checker was started.
-    HANDLE nothing = CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited,
-                                 OPEN_EXISTING, 0, nullptr);
-    if (nothing == INVALID_HANDLE_VALUE) {
-        cannotcheck("cannot open the null device");
-    }
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = nothing;
-    startup.hStdOutput = output[1];
-    startup.hStdError = output[1];
-    PROCESS_INFORMATION process{};
-    std::fflush(nullptr);
-    clearstack();
-    if (!CreateProcessW(path.c_str(), commandline.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                        &startup, &process)) {
-        cannotcheck("cannot start a child process");
-    }
-    CloseHandle(process.hThread);
-    CloseHandle(nothing);
+    const std::wstring rest = L" --check " + std::to_wstring(index) + L" " +
+                              std::to_wstring(reinterpret_cast<std::uintptr_t>(records[1])) + L" 0";
+    const HANDLE process = start(program.wstring(), rest, output[1]);
     CloseHandle(records[1]);
     CloseHandle(output[1]);
+    if (process == nullptr) {
+        cannotcheck("cannot start a child process");
+    }
     run::Run result;
     result.limit = limit;
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    for (;;) {
-        const bool got = drain(records[0], result.records, run::recordslimit) +
-                             drain(output[0], result.output, run::outputlimit) >
-                         0;
-        if (WaitForSingleObject(process.hProcess, got ? 0 : 10) == WAIT_OBJECT_0) {
-            // Whatever the child sent is in the pipes by now.
-            while (drain(records[0], result.records, run::recordslimit) > 0) {
-            }
-            while (drain(output[0], result.output, run::outputlimit) > 0) {
-            }
-            break;
-        }
-        if (std::chrono::steady_clock::now() > deadline) {
-            TerminateProcess(process.hProcess, 1);
-            WaitForSingleObject(process.hProcess, INFINITE);
-            result.intime = false;
-            break;
-        }
-    }
+    result.intime = collect(process, records[0], output[0], std::chrono::steady_clock::now() + limit, result,
+                            run::outputlimit);
     DWORD code = 0;
-    GetExitCodeProcess(process.hProcess, &code);
+    GetExitCodeProcess(process, &code);
     result.crashed = code >= 0xC0000000;
     std::array<char, 32> text{};
     std::snprintf(text.data(), text.size(), result.crashed ? "exception 0x%08lX" : "exit code %lu",
                   static_cast<unsigned long>(code));
     result.how = text.data();
-    CloseHandle(process.hProcess);
+    CloseHandle(process);
     CloseHandle(records[0]);
     CloseHandle(output[0]);
     return result;
+}
+
+parent::Ran parent::runprogram(const std::vector<std::string> &arguments, std::chrono::milliseconds limit)
+{
+    Ran ran;
+    SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    HANDLE output[2];
+    if (arguments.empty() || !CreatePipe(&output[0], &output[1], &inherited, 0)) {
+        return ran;
+    }
+    SetHandleInformation(output[0], HANDLE_FLAG_INHERIT, 0);
+    std::wstring rest;
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        rest += L" " + quoted(std::filesystem::u8path(arguments[i]).wstring());
+    }
+    const HANDLE process = start(std::filesystem::u8path(arguments[0]).wstring(), rest, output[1]);
+    CloseHandle(output[1]);
+    if (process != nullptr) {
+        ran.started = true;
+        run::Run collected;
+        ran.intime = collect(process, nullptr, output[0], std::chrono::steady_clock::now() + limit, collected,
+                             run::recordslimit);
+        DWORD code = 0;
+        GetExitCodeProcess(process, &code);
+        ran.status = static_cast<int>(code);
+        ran.output = std::move(collected.output);
+        CloseHandle(process);
+    }
+    CloseHandle(output[0]);
+    return ran;
 }
