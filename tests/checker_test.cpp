@@ -192,8 +192,6 @@ TEST_F(MovedTree, EditedSaysBuildAgain)
     }
 }
 
-// From a path longer than Windows' MAX_PATH, 260 characters, the checker
-// still starts its children.
 // A check's process reads nothing of the checker's standard input: an
 // exercise that reads std::cin gets the same verdict, as fast, whether the
 // checker's input is at its end or a pipe that stays open, as under
@@ -222,6 +220,8 @@ TEST(Input, IsNotTheChecks)
     EXPECT_LT(opentook, atendtook + std::chrono::seconds(2));
 }
 
+// From a path longer than Windows' MAX_PATH, 260 characters, the checker
+// still starts its children.
 TEST(LongPath, AllSolvedAreAllDone)
 {
     std::filesystem::path dir = std::filesystem::path(WORK_DIR);
