@@ -225,7 +225,6 @@ template <auto pushback, typename N> Verdict pushonto(const Case &c, Announce ca
     const heap::Serial since = list::nextblock();
     Seen seen;
     seen.call = list::named(c.call, !list::takesreference<pushback, N>);
-    seen.before = heap::live();
     check::Call call;
     call.name = seen.call;
     call.endless.hint = "each time round, the walk must move on to the next pointer, and stop at the null "
@@ -245,6 +244,9 @@ template <auto pushback, typename N> Verdict pushonto(const Case &c, Announce ca
                             "(*link)->next only then";
     call.drawing = list::before(made);
     calling(call);
+    // Measured once the call's own text is made, and read again before
+    // anything else of the check's is.
+    seen.before = heap::live();
     list::call<pushback>(head, 4);
     seen.after = heap::live();
     seen.headkept = head == made.head;

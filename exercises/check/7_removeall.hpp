@@ -256,7 +256,6 @@ template <auto removeall, typename N> Verdict removefrom(const Case &c, Announce
     N *head = made.head;
     Seen seen;
     seen.call = list::named(c.call, !list::takesreference<removeall, N>);
-    seen.before = heap::live();
     check::Call call;
     call.name = seen.call;
     call.endless.hint =
@@ -272,6 +271,9 @@ template <auto removeall, typename N> Verdict removefrom(const Case &c, Announce
                              "one unlinked just before, and no other";
     call.drawing = list::before(made);
     calling(call);
+    // Measured once the call's own text is made, and read again before
+    // anything else of the check's is.
+    seen.before = heap::live();
     list::call<removeall>(head, c.value);
     seen.after = heap::live();
     seen.headkept = head == made.head;

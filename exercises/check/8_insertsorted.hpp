@@ -331,7 +331,6 @@ template <auto insertsorted, typename N> Verdict insertinto(const Case &c, Annou
     const heap::Serial since = list::nextblock();
     Seen seen;
     seen.call = list::named(c.call, !list::takesreference<insertsorted, N>);
-    seen.before = heap::live();
     check::Call call;
     call.name = seen.call;
     call.endless.hint =
@@ -342,6 +341,9 @@ template <auto insertsorted, typename N> Verdict insertinto(const Case &c, Annou
     call.crash.more = c.more;
     call.drawing = list::before(made);
     calling(call);
+    // Measured once the call's own text is made, and read again before
+    // anything else of the check's is.
+    seen.before = heap::live();
     list::call<insertsorted>(head, c.value);
     seen.after = heap::live();
     seen.headkept = head == made.head;
