@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <new>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -153,6 +155,47 @@ bool heap::mallocmade(const void *address)
     const Block *const block = blocks::find(address);
     return (block != nullptr && block->live && block->form == Form::malloc) ||
            (block == nullptr && mallocs::made(address));
+}
+
+heap::Record heap::record(const void *address)
+{
+    const Block *const block = blocks::find(address);
+    if (block == nullptr) {
+        return {};
+    }
+    return {block->serial, block->size, block->form == Form::single, block->live, block->mine};
+}
+
+heap::Since heap::since(Serial since, std::size_t size)
+{
+    // Counted first, and the vector made before the second look, as making
+    // it may grow the record that each() goes through.
+    Since found;
+    std::size_t count = 0;
+    const auto learners = [since](const Block &block) {
+        return isnew(block.form) && !block.mine && block.serial > since;
+    };
+    blocks::each([&](const Block &block) {
+        found.made += learners(block) ? 1U : 0U;
+        count += learners(block) && block.live && block.form == Form::single && block.size == size ? 1U : 0U;
+    });
+    std::vector<std::pair<Serial, const void *>> live;
+    {
+        const Own own;
+        live.reserve(count);
+        found.live.reserve(count);
+    }
+    blocks::each([&](const Block &block) {
+        if (learners(block) && block.live && block.form == Form::single && block.size == size &&
+            live.size() < count) {
+            live.emplace_back(block.serial, block.address);
+        }
+    });
+    std::sort(live.begin(), live.end());
+    for (const auto &[serial, address] : live) {
+        found.live.push_back(address);
+    }
+    return found;
 }
 
 std::array<const void *, 8> heap::allocatedsince(Serial since, std::size_t size)
