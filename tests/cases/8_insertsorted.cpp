@@ -213,7 +213,7 @@ std::vector<cases::Case> cases::insertsorted()
          "insertsorted makes one block, the new node, and frees none (lessons/7-list.md, \"A linked list\")",
          "find each new and each delete in insertsorted: only the new of the node holding value belongs "
          "there",
-         "", cases::usual, "O holding 4"},
+         "", cases::usual, "N holding 4"},
         {"NeverMovesOn", check::insertsortedcheck<nevermoveson::Node, &nevermoveson::insertsorted>,
          cases::notdone, "insertsorted(head, 4) on the list 1, 3, 5 did not return within 500 milliseconds",
          "each time round, the walk must move on to the next pointer, and stop at the first node holding "
