@@ -42,6 +42,7 @@ struct Seen {
     list::Walk walk;
     bool mallocmade = false; // the walk stopped at a block that malloc made
     bool onstack = false;    // the walk stopped at an address on the stack
+    bool notanode = false;   // the walk stopped at a block new made, but not as one Node
     bool headkept = false;   // head still points to the node it pointed to before
     std::size_t before = 0;  // blocks allocated before the call
     std::size_t after = 0;   // and after it
@@ -72,6 +73,13 @@ inline Verdict judgeend(const Seen &seen)
                                   "the new node ends the list, and what ends a list is a null next "
                                   "(lessons/7-list.md, \"A linked list\")",
                                   "give the new node a null next when making it: new Node{value, nullptr}");
+        }
+        if (seen.notanode) {
+            return check::notdone(
+                list::saw(seen.call, "the list leads to a block that new made, but not as one Node"),
+                "each node of the list is one Node, made on its own with new: a block made as an array of "
+                "Nodes, even of none, is no node to link in (lessons/7-list.md, \"A linked list\")",
+                "make the node with new Node{value, nullptr}, not new Node[...]");
         }
         if (seen.mallocmade) {
             return check::notdone(
@@ -107,8 +115,10 @@ inline Verdict judgeorder(const Case &c, const Seen &seen)
         return check::notdone(
             list::saw(seen.call, "pushback made more than one node, and the list is ", list::values(walk)),
             "pushback makes one node, and links it in once (lessons/7-list.md, \"A linked list\")",
-            "follow each path through pushback on an empty list: one of them makes a node "
-            "and then goes on to make another");
+            c.count == 0 ? "follow each path through pushback on an empty list: one of them makes a node "
+                           "and then goes on to make another"
+                         : "follow pushback through this call and count the nodes it makes: one new, run "
+                           "once, makes the node holding value");
     }
     // Every node that was there, and the new one: whether they are in their
     // places, and hold their values.
@@ -312,8 +322,11 @@ template <auto pushback, typename N> Verdict run(Announce calling)
                 c.values, c.count, true, [&c](N *&head) { list::call<pushback>(head, c.value); });
             if (result.outcome != done.outcome) {
                 const heap::Own own;
-                Seen seen{call.name, result.walk, false, false, result.headkept, result.before, result.after};
+                Seen seen{call.name, result.walk, false, false, false, result.headkept, result.before,
+                          result.after};
                 seen.mallocmade = heap::mallocmade(seen.walk.stop);
+                const heap::Record stop = heap::record(seen.walk.stop);
+                seen.notanode = stop.live && !stop.mine && !seen.mallocmade && stop.serial != 0;
                 // An address within a few pages of this function's own locals.
                 const auto here = reinterpret_cast<std::uintptr_t>(&seen);           // NOLINT(*-reinterpret-cast)
                 const auto there = reinterpret_cast<std::uintptr_t>(seen.walk.stop); // NOLINT(*-reinterpret-cast)
