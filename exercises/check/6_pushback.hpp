@@ -221,9 +221,10 @@ inline Verdict judge(const Case &c, const Seen &seen, bool takescopy)
             "make a new node holding value, and link it in at the null that ends the list");
     }
     if (walk.madevalue != c.value) {
-        return check::notdone(list::saw(seen.call, "the new node at the end does not hold " + std::to_string(c.value)),
-                              "the new node holds the value pushback is given",
-                              "make the node with the value: new Node{value, nullptr}");
+        return check::notdone(
+            list::saw(seen.call, "the new node at the end does not hold " + std::to_string(c.value)),
+            "the new node holds the value pushback is given",
+            "make the node with the value: new Node{value, nullptr}");
     }
     if (seen.after != seen.before + 1) {
         return check::notdone(
@@ -322,14 +323,15 @@ template <auto pushback, typename N> Verdict run(Announce calling)
                 c.values, c.count, true, [&c](N *&head) { list::call<pushback>(head, c.value); });
             if (result.outcome != done.outcome) {
                 const heap::Own own;
-                Seen seen{call.name, result.walk, false, false, false, result.headkept, result.before,
-                          result.after};
+                Seen seen{call.name, result.walk,     false,         false,
+                          false,     result.headkept, result.before, result.after};
                 seen.mallocmade = heap::mallocmade(seen.walk.stop);
                 const heap::Record stop = heap::record(seen.walk.stop);
                 seen.notanode = stop.live && !stop.mine && !seen.mallocmade && stop.serial != 0;
                 // An address within a few pages of this function's own locals.
-                const auto here = reinterpret_cast<std::uintptr_t>(&seen);           // NOLINT(*-reinterpret-cast)
-                const auto there = reinterpret_cast<std::uintptr_t>(seen.walk.stop); // NOLINT(*-reinterpret-cast)
+                const auto here = reinterpret_cast<std::uintptr_t>(&seen); // NOLINT(*-reinterpret-cast)
+                const auto there =
+                    reinterpret_cast<std::uintptr_t>(seen.walk.stop); // NOLINT(*-reinterpret-cast)
                 seen.onstack = (there > here ? there - here : here - there) < (std::uintptr_t{1} << 16);
                 // The judges know the mistakes behind the chosen calls; on
                 // any other, the checker says what it saw.

@@ -279,8 +279,8 @@ inline std::vector<Case> scope()
             for (std::size_t i = 0; i < c.count; ++i) {
                 any = any || removes(c, i);
             }
-            const Case &like = c.count == 0                      ? cases.at(5)
-                               : !any                            ? cases.at(0)
+            const Case &like = c.count == 0 ? cases.at(5)
+                               : !any       ? cases.at(0)
                                : removes(c, c.count - 1) && (c.count == 1 || !removes(c, c.count - 2))
                                    ? cases.at(1)
                                    : cases.at(2);
@@ -335,8 +335,10 @@ template <auto removeall, typename N> Verdict run(Announce calling)
             const Case &c = all.at(at);
             // No node is made by the call: a node made since the list
             // counts as none of its nodes.
-            const list::Result<solution::Node> done = list::run<solution::Node>(
-                c.values, c.count, false, [&c](solution::Node *&head) { solution::removeall(head, c.value); });
+            const list::Result<solution::Node> done =
+                list::run<solution::Node>(c.values, c.count, false, [&c](solution::Node *&head) {
+                    solution::removeall(head, c.value);
+                });
             check::Call call;
             {
                 const heap::Own own;

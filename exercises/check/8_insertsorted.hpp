@@ -135,8 +135,9 @@ inline Verdict judgeplace(const Case &c, const Seen &seen, std::size_t at)
                               "value");
     }
     if (at < belongs) {
-        const std::string line = (at == 0 ? "the new node is at the front, before " : "the new node is before ") +
-                                 std::to_string(c.values.at(at)) + ", which holds less than " + value;
+        const std::string line =
+            (at == 0 ? "the new node is at the front, before " : "the new node is before ") +
+            std::to_string(c.values.at(at)) + ", which holds less than " + value;
         return check::notdone(
             sawlist(seen, line),
             "the new node belongs after every node holding no more than value, and before the first holding "
@@ -384,27 +385,26 @@ template <auto insertsorted, typename N> Verdict run(Announce calling)
             {
                 const heap::Own own;
                 call.name = list::named(named(c), !list::takesreference<insertsorted, N>);
-                call.endless.hint = "each time round, the walk must move on to the next pointer, and stop at "
-                                    "the first node holding more than value or at the null that ends the list "
-                                    "(lessons/7-list.md, \"A linked list\")";
+                call.endless.hint =
+                    "each time round, the walk must move on to the next pointer, and stop at "
+                    "the first node holding more than value or at the null that ends the list "
+                    "(lessons/7-list.md, \"A linked list\")";
                 call.endless.more = "each time round, move link on to &(*link)->next";
                 call.crash.hint = c.crash;
                 call.crash.more = c.more;
                 call.drawing = list::before(c.values, c.count);
                 calling(call);
             }
-            const list::Result<N> result = list::run<N>(c.values, c.count, true, [&c](N *&head) {
-                list::call<insertsorted>(head, c.value);
-            });
+            const list::Result<N> result = list::run<N>(
+                c.values, c.count, true, [&c](N *&head) { list::call<insertsorted>(head, c.value); });
             if (result.outcome != done.outcome) {
                 const heap::Own own;
                 const Seen seen{call.name, result.walk, result.headkept, result.before, result.after};
                 // The judges know the mistakes behind the chosen calls; on
                 // any other, the checker says what it saw.
-                Verdict verdict =
-                    at < cases.size()
-                        ? judge(c, seen, std::is_invocable_v<decltype(insertsorted), N *, int>)
-                        : check::done();
+                Verdict verdict = at < cases.size()
+                                      ? judge(c, seen, std::is_invocable_v<decltype(insertsorted), N *, int>)
+                                      : check::done();
                 if (verdict.done) {
                     verdict = check::differs(list::difference(call.name, result.outcome, done.outcome));
                 }

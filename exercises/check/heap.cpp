@@ -208,16 +208,16 @@ heap::Since heap::since(Serial since, std::size_t size)
     // `since` is found by halves, and only those after it are looked at.
     const Logged *const begin = madelog.entries;
     const Logged *const end = begin + madelog.count; // NOLINT(*-pointer-arithmetic)
-    const Logged *const first =
-        std::upper_bound(begin, end, since, [](Serial serial, const Logged &entry) { return serial < entry.serial; });
+    const Logged *const first = std::upper_bound(
+        begin, end, since, [](Serial serial, const Logged &entry) { return serial < entry.serial; });
     Since found;
     const Own own;
     for (const Logged *entry = first; entry != end; ++entry) { // NOLINT(*-pointer-arithmetic)
         ++found.made;
         const Block *const block = blocks::find(entry->address);
         // A block freed and another made at its address is the later one's.
-        if (block != nullptr && block->serial == entry->serial && block->live && block->form == Form::single &&
-            block->size == size) {
+        if (block != nullptr && block->serial == entry->serial && block->live &&
+            block->form == Form::single && block->size == size) {
             found.live.push_back(entry->address);
         }
     }

@@ -87,7 +87,7 @@ constexpr std::size_t made = most;
 
 struct Walk {
     std::vector<std::size_t> order;
-    std::vector<int> values;        // what each node reached holds
+    std::vector<int> values;         // what each node reached holds
     std::vector<const void *> nodes; // the nodes reached, in order
     std::size_t reached = 0;
     End end = End::null;
@@ -208,12 +208,12 @@ struct Node {
 struct Outcome {
     std::vector<Node> list; // from head, in order
     End end = End::null;
-    std::size_t backto = 0;       // in a circle, which node the list comes back to
+    std::size_t backto = 0;         // in a circle, which node the list comes back to
     std::array<bool, most> freed{}; // the check's nodes that were freed
-    std::vector<Node> left;       // the call's nodes left allocated with nothing leading to them
-    std::size_t made = 0;         // blocks that new made in the call
-    std::size_t freedcount = 0;   // and blocks freed in it
-    std::size_t count = 0;        // nodes in the list the check made
+    std::vector<Node> left;         // the call's nodes left allocated with nothing leading to them
+    std::size_t made = 0;           // blocks that new made in the call
+    std::size_t freedcount = 0;     // and blocks freed in it
+    std::size_t count = 0;          // nodes in the list the check made
     std::array<int, most> values{}; // and what they held
     bool operator==(const Outcome &other) const
     {

@@ -295,14 +295,16 @@ std::vector<cases::Case> cases::pushback()
          "", cases::usual, "and 2 more nodes"},
         {"LinksAnEmptyArray", check::pushbackcheck<linksanemptyarray::Node, &linksanemptyarray::pushback>,
          cases::notdone,
-         "after pushback(head, 4) on the list 1, 2, 3, the list leads to a block that new made, but not as one "
+         "after pushback(head, 4) on the list 1, 2, 3, the list leads to a block that new made, but not as "
+         "one "
          "Node",
          "each node of the list is one Node, made on its own with new: a block made as an array of Nodes, "
          "even of none, is no node to link in (lessons/7-list.md, \"A linked list\")",
          "make the node with new Node{value, nullptr}, not new Node[...]", "", cases::usual,
          "the last arrow leads to a block that is no node"},
         {"PointsHeadAtTheNewNode",
-         check::pushbackcheck<pointsheadatthenewnode::Node, &pointsheadatthenewnode::pushback>, cases::notdone,
+         check::pushbackcheck<pointsheadatthenewnode::Node, &pointsheadatthenewnode::pushback>,
+         cases::notdone,
          "after pushback(head, 4) on the list 1, 2, 3, the new node's next leads to no node of the list",
          "the new node ends the list, and what ends a list is a null next (lessons/7-list.md, \"A linked "
          "list\")",

@@ -290,7 +290,8 @@ std::vector<cases::Case> cases::removeall()
          "or not at all",
          ""},
         {"KeepsALoneNode", check::removeallcheck<keepsalonenode::Node, &keepsalonenode::removeall>,
-         cases::notdone, "after removeall(head, 1) on the list 1, the list is A1, where done it would be empty",
+         cases::notdone,
+         "after removeall(head, 1) on the list 1, the list is A1, where done it would be empty",
          "on this call your code leaves something other than done would: compare the drawing's after it with "
          "done, it would be, and follow your code through the call from before it",
          "work through the call by hand, one statement at a time, on what the drawing shows before it: the "
