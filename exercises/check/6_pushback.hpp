@@ -1,6 +1,8 @@
-// The check of exercise 6: after pushback(head, 4), the list holds what it
-// held before, in the same nodes and order, then a new node holding 4 that
-// ends it, on the list 1, 2, 3, on the list 1 and on an empty list.
+// The check of exercise 6: pushback(head, value) leaves the list as the
+// exercise's solution does, node by node, with what it made and freed: first
+// on the calls whose mistakes the judges here know (4 put on the list 1, 2,
+// 3, on the list 1 and on an empty list), then on every list of up to four
+// nodes over 1, 2 and 3, with every value from 0 to 4.
 #pragma once
 
 #include "check.hpp"

@@ -1,7 +1,10 @@
-// The check of exercise 7: removeall(head, value) unlinks and frees every
-// node holding value, wherever they are (the first, the last, two side by
-// side, all of them), and changes nothing when no node holds value or the
-// list is empty.
+// The check of exercise 7: removeall(head, value) leaves the list as the
+// exercise's solution does, node by node, with what it freed: it unlinks and
+// frees every node holding value, wherever they are (the first, the last,
+// two side by side, all of them), and changes nothing when no node holds
+// value or the list is empty.  First on the calls whose mistakes the judges
+// here know, then on every list of up to four nodes over 1, 2 and 3, with
+// every value from 0 to 4.
 #pragma once
 
 #include "check.hpp"

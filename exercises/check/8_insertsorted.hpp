@@ -2,7 +2,11 @@
 // holding value into a list in ascending order, after every node holding no
 // more than value and before the first holding more: in the middle, at the
 // front (where head moves), at the end, after a node holding the same value,
-// into an empty list and into a list of one node.
+// into an empty list and into a list of one node.  It leaves the list as
+// the exercise's solution does, node by node, with what it made: first on
+// the calls whose mistakes the judges here know, then on every list in
+// ascending order of up to four nodes over 1, 3 and 5, with every value from
+// 0 to 6.
 #pragma once
 
 #include "check.hpp"
