@@ -293,6 +293,6 @@ std::vector<cases::Case> cases::insertsorted()
          "done, it would be, and follow your code through the call from before it",
          "work through the call by hand, one statement at a time, on what the drawing shows before it: the "
          "first statement that leaves something other than done would is the one to change",
-         "", cases::usual, "| o---->| 1 | o---->| 1 | null |"},
+         "", cases::usual, "N new       A"},
     };
 }
