@@ -5,8 +5,8 @@
 // to the first node, or is null while the list is empty.  pushback(head,
 // value) should put a new node holding value at the end.  As it is, it
 // links the new node to the last node, and an empty list has none.  Make
-// pushback work on every list, with no case of its own for the empty one.
-// (Leave struct Node as it is: the checker makes Nodes of its own.)
+// pushback work on every list.  (Leave struct Node as it is: the checker
+// makes Nodes of its own.)
 //
 // Done when: after pushback(head, 4), the list holds what it held before, in
 // the same nodes and order, then a new node holding 4 that ends it, on an

@@ -146,8 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
              false,
              "swappointers(p, q) crashed",
              crashhint,
-             "print each pointer before going through it, with std::cout: the last line under out: is the "
-             "last that ran"},
+             "print each pointer before going through it, with std::cout: out: shows the first 20 lines "
+             "printed, so where no more were, the last line under out: is the last that ran"},
         Case{"CrashedUnseen",
              {[] { callswap(); }, true, true, "SIGKILL"},
              false,

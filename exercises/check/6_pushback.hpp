@@ -1,38 +1,50 @@
-// The check of exercise 6: after pushback(head, 4), the list holds what it
-// held before, in the same nodes and order, then a new node holding 4 that
-// ends it, on the list 1, 2, 3, on the list 1 and on an empty list.
+// The check of exercise 6: pushback(head, value) leaves the list as the
+// exercise's solution does, node by node, with what it made and freed: first
+// on the calls whose mistakes the judges here know (4 put on the list 1, 2,
+// 3, on the list 1 and on an empty list), then on every list of up to four
+// nodes over 1, 2 and 3, with every value from 0 to 4.
 #pragma once
 
 #include "check.hpp"
 #include "heap.hpp"
 #include "list.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <type_traits>
+#include <vector>
 
 namespace check::pushback {
 
-// A list the check makes, to put 4 at its end.
+namespace solution {
+#include "../solutions/6_pushback.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace solution
+
+// A list the check makes, and the value to put at its end.
 struct Case {
-    const char *call;
     std::array<int, list::most> values;
     std::size_t count;
+    int value;
 };
 
+// The calls whose mistakes the judges below know, in the order a learner
+// meets them.
 inline constexpr std::array cases = {
-    Case{"pushback(head, 4) on the list 1, 2, 3", {1, 2, 3}, 3},
-    Case{"pushback(head, 4) on the list 1", {1}, 1},
-    Case{"pushback(head, 4) on an empty list", {}, 0},
+    Case{{1, 2, 3}, 3, 4},
+    Case{{1}, 1, 4},
+    Case{{}, 0, 4},
 };
 
 // What the call left, seen from outside.
 struct Seen {
-    const char *call = ""; // as it was made
+    std::string call; // as it was made
     list::Walk walk;
     bool mallocmade = false; // the walk stopped at a block that malloc made
     bool onstack = false;    // the walk stopped at an address on the stack
+    bool notanode = false;   // the walk stopped at a block new made, but not as one Node
     bool headkept = false;   // head still points to the node it pointed to before
     std::size_t before = 0;  // blocks allocated before the call
     std::size_t after = 0;   // and after it
@@ -63,6 +75,13 @@ inline Verdict judgeend(const Seen &seen)
                                   "the new node ends the list, and what ends a list is a null next "
                                   "(lessons/7-list.md, \"A linked list\")",
                                   "give the new node a null next when making it: new Node{value, nullptr}");
+        }
+        if (seen.notanode) {
+            return check::notdone(
+                list::saw(seen.call, "the list leads to a block that new made, but not as one Node"),
+                "each node of the list is one Node, made on its own with new: a block made as an array of "
+                "Nodes, even of none, is no node to link in (lessons/7-list.md, \"A linked list\")",
+                "make the node with new Node{value, nullptr}, not new Node[...]");
         }
         if (seen.mallocmade) {
             return check::notdone(
@@ -98,8 +117,10 @@ inline Verdict judgeorder(const Case &c, const Seen &seen)
         return check::notdone(
             list::saw(seen.call, "pushback made more than one node, and the list is ", list::values(walk)),
             "pushback makes one node, and links it in once (lessons/7-list.md, \"A linked list\")",
-            "follow each path through pushback on an empty list: one of them makes a node "
-            "and then goes on to make another");
+            c.count == 0 ? "follow each path through pushback on an empty list: one of them makes a node "
+                           "and then goes on to make another"
+                         : "follow pushback through this call and count the nodes it makes: one new, run "
+                           "once, makes the node holding value");
     }
     // Every node that was there, and the new one: whether they are in their
     // places, and hold their values.
@@ -158,10 +179,12 @@ inline Verdict judge(const Case &c, const Seen &seen, bool takescopy)
             "storing into it leaves the caller's head null (lessons/7-list.md, \"A linked list\")",
             "take the caller's head itself, by reference, as the exercise had it: Node *&head");
     }
-    for (const Verdict &verdict : {judgeend(seen), judgeorder(c, seen)}) {
-        if (!verdict.done) {
-            return verdict;
-        }
+    // Each judged only if the one before finds nothing wrong.
+    if (Verdict verdict = judgeend(seen); !verdict.done) {
+        return verdict;
+    }
+    if (Verdict verdict = judgeorder(c, seen); !verdict.done) {
+        return verdict;
     }
     if (c.count == 0 && walk.reached == 0) {
         return check::notdone(
@@ -199,10 +222,11 @@ inline Verdict judge(const Case &c, const Seen &seen, bool takescopy)
             "(lessons/7-list.md, \"A linked list\")",
             "make a new node holding value, and link it in at the null that ends the list");
     }
-    if (walk.madevalue != 4) {
-        return check::notdone(list::saw(seen.call, "the new node at the end does not hold 4"),
-                              "the new node holds the value pushback is given",
-                              "make the node with the value: new Node{value, nullptr}");
+    if (walk.madevalue != c.value) {
+        return check::notdone(
+            list::saw(seen.call, "the new node at the end does not hold " + std::to_string(c.value)),
+            "the new node holds the value pushback is given",
+            "make the node with the value: new Node{value, nullptr}");
     }
     if (seen.after != seen.before + 1) {
         return check::notdone(
@@ -216,18 +240,44 @@ inline Verdict judge(const Case &c, const Seen &seen, bool takescopy)
     return check::done();
 }
 
-// Makes the case's list, puts 4 at its end and looks at what is left.
-// Nothing is freed afterwards: the process ends with the check.
-template <auto pushback, typename N> Verdict pushonto(const Case &c, Announce calling)
+// The name of the call on a case, as the exercise writes it.
+inline std::string named(const Case &c)
 {
-    list::Made<N> made = list::make<N>(c.values, c.count);
-    N *head = made.head;
-    const heap::Serial since = list::nextblock();
-    Seen seen;
-    seen.call = list::named(c.call, !list::takesreference<pushback, N>);
-    seen.before = heap::live();
+    return "pushback(head, " + std::to_string(c.value) + ") on " + list::named(c.values, c.count);
+}
+
+// The calls the check makes: the chosen ones above, then every list of no
+// more than list::most nodes over 1, 2 and 3, repeats included, with every
+// value below, equal to and above them.
+inline std::vector<Case> scope()
+{
+    std::vector<Case> all(cases.begin(), cases.end());
+    std::vector<Case> lists{Case{{}, 0, 0}};
+    for (std::size_t at = 0; at < lists.size(); ++at) {
+        for (int next = 1; lists.at(at).count < list::most && next <= 3; ++next) {
+            Case longer = lists.at(at);
+            longer.values.at(longer.count++) = next;
+            lists.push_back(longer);
+        }
+    }
+    for (Case c : lists) {
+        for (c.value = 0; c.value <= 4; ++c.value) {
+            const bool chosen = std::any_of(cases.begin(), cases.end(),
+                                            [&c](const Case &other) { return named(other) == named(c); });
+            if (!chosen) {
+                all.push_back(c);
+            }
+        }
+    }
+    return all;
+}
+
+// The hints should a call crash or not return, which depend on whether the
+// list is empty.
+inline check::Call announced(const Case &c, bool byaddress)
+{
     check::Call call;
-    call.name = seen.call;
+    call.name = list::named(named(c), byaddress);
     call.endless.hint = "each time round, the walk must move on to the next pointer, and stop at the null "
                         "that ends the list (lessons/7-list.md, \"A linked list\")";
     call.endless.more = "each time round, move link on to &(*link)->next, while *link is not null";
@@ -243,34 +293,11 @@ template <auto pushback, typename N> Verdict pushonto(const Case &c, Announce ca
                             "into *link: on an empty list that is head itself"
                           : "the walk goes on while *link, the pointer looked at, is not null, and reads "
                             "(*link)->next only then";
-    call.drawing = list::before(made);
-    calling(call);
-    list::call<pushback>(head, 4);
-    seen.after = heap::live();
-    seen.headkept = head == made.head;
-    seen.walk = list::walk(static_cast<const N *>(head), made, since);
-    seen.mallocmade = heap::mallocmade(seen.walk.stop);
-    // An address within a few pages of this function's own locals.
-    const auto here = reinterpret_cast<std::uintptr_t>(&made);           // NOLINT(*-reinterpret-cast)
-    const auto there = reinterpret_cast<std::uintptr_t>(seen.walk.stop); // NOLINT(*-reinterpret-cast)
-    seen.onstack = (there > here ? there - here : here - there) < (std::uintptr_t{1} << 16);
-    check::Verdict verdict = judge(c, seen, std::is_invocable_v<decltype(pushback), N *, int>);
-    if (!verdict.done) {
-        // Done, the list would hold its nodes, then a new one holding 4.
-        verdict.drawing = list::drawing(
-            made, seen.walk,
-            [&c](list::Line &line) {
-                for (std::size_t i = 0; i < c.count; ++i) {
-                    line.add(list::letters.substr(i, 1)).add(c.values.at(i)).add(" ");
-                }
-                line.add("N4 .");
-            },
-            since);
-    }
-    return verdict;
+    call.drawing = list::before(c.values, c.count);
+    return call;
 }
 
-template <typename N, auto pushback> Verdict run(Announce calling)
+template <auto pushback, typename N> Verdict run(Announce calling)
 {
     if constexpr (!list::takesreference<pushback, N> && !list::takesaddress<pushback, N>) {
         return check::notdone("pushback(head, 4), with head a Node *, does not compile",
@@ -279,9 +306,44 @@ template <typename N, auto pushback> Verdict run(Announce calling)
                               "void pushback(Node *&head, int value), or C's way void pushback(Node **head, "
                               "int value)");
     } else {
-        for (const Case &c : cases) {
-            const check::Verdict verdict = pushonto<pushback, N>(c, calling);
-            if (!verdict.done) {
+        std::vector<Case> all;
+        {
+            const heap::Own own;
+            all = scope();
+        }
+        for (std::size_t at = 0; at < all.size(); ++at) {
+            const Case &c = all.at(at);
+            const list::Result<solution::Node> done = list::run<solution::Node>(
+                c.values, c.count, true, [&c](solution::Node *&head) { solution::pushback(head, c.value); });
+            check::Call call;
+            {
+                const heap::Own own;
+                call = announced(c, !list::takesreference<pushback, N>);
+                calling(call);
+            }
+            const list::Result<N> result = list::run<N>(
+                c.values, c.count, true, [&c](N *&head) { list::call<pushback>(head, c.value); });
+            if (result.outcome != done.outcome) {
+                const heap::Own own;
+                Seen seen{call.name, result.walk,     false,         false,
+                          false,     result.headkept, result.before, result.after};
+                seen.mallocmade = heap::mallocmade(seen.walk.stop);
+                const heap::Record stop = heap::record(seen.walk.stop);
+                seen.notanode = stop.live && !stop.mine && !seen.mallocmade && stop.serial != 0;
+                // An address within a few pages of this function's own locals.
+                const auto here = reinterpret_cast<std::uintptr_t>(&seen); // NOLINT(*-reinterpret-cast)
+                const auto there =
+                    reinterpret_cast<std::uintptr_t>(seen.walk.stop); // NOLINT(*-reinterpret-cast)
+                seen.onstack = (there > here ? there - here : here - there) < (std::uintptr_t{1} << 16);
+                // The judges know the mistakes behind the chosen calls; on
+                // any other, the checker says what it saw.
+                Verdict verdict = at < cases.size()
+                                      ? judge(c, seen, std::is_invocable_v<decltype(pushback), N *, int>)
+                                      : check::done();
+                if (verdict.done) {
+                    verdict = check::differs(list::difference(call.name, result.outcome, done.outcome));
+                }
+                verdict.drawing = list::drawing(result.outcome, done.outcome);
                 return verdict;
             }
         }
@@ -295,7 +357,7 @@ namespace check {
 
 template <typename Node, auto pushback> Verdict pushbackcheck(Announce calling)
 {
-    return pushback::run<Node, pushback>(calling);
+    return pushback::run<pushback, Node>(calling);
 }
 
 } // namespace check

@@ -1,22 +1,31 @@
-// The check of exercise 7: removeall(head, value) unlinks and frees every
-// node holding value, wherever they are (the first, the last, two side by
-// side, all of them), and changes nothing when no node holds value or the
-// list is empty.
+// The check of exercise 7: removeall(head, value) leaves the list as the
+// exercise's solution does, node by node, with what it freed: it unlinks and
+// frees every node holding value, wherever they are (the first, the last,
+// two side by side, all of them), and changes nothing when no node holds
+// value or the list is empty.  First on the calls whose mistakes the judges
+// here know, then on every list of up to four nodes over 1, 2 and 3, with
+// every value from 0 to 4.
 #pragma once
 
 #include "check.hpp"
 #include "heap.hpp"
 #include "list.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <string>
 #include <type_traits>
+#include <vector>
 
 namespace check::removeall {
 
+namespace solution {
+#include "../solutions/7_removeall.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace solution
+
 // A list the check makes, and the value to remove from it.
 struct Case {
-    const char *call;
     std::array<int, list::most> values;
     std::size_t count;
     int value;
@@ -38,26 +47,23 @@ inline constexpr const char *moveonkept =
 // through the null after; then two side by side, the second of which that
 // loop steps past.
 inline constexpr std::array cases = {
-    Case{"removeall(head, 7) on the list 1, 2, 3",
-         {1, 2, 3},
+    Case{{1, 2, 3},
          3,
          7,
          "when no node holds value, the walk reaches the null after the last node: stop there, and go "
          "through no null pointer (lessons/7-list.md, \"A linked list\")",
          "the loop goes on while *link is not null, and reads (*link)->value only then"},
-    Case{"removeall(head, 2) on the list 1, 2, 3, 2",
-         {1, 2, 3, 2},
+    Case{{1, 2, 3, 2},
          4,
          2,
          "the last node was removed: the pointer that led to it is then the null that ends the list, and "
          "moving on past it goes through that null.  Move on only past a node that is kept "
          "(lessons/7-list.md, \"A linked list\")",
          moveonkept},
-    Case{"removeall(head, 2) on the list 1, 2, 2, 3", {1, 2, 2, 3}, 4, 2, crashinwalk, moveonkept},
-    Case{"removeall(head, 1) on the list 1, 1, 2", {1, 1, 2}, 3, 1, crashinwalk, moveonkept},
-    Case{"removeall(head, 5) on the list 5, 5, 5", {5, 5, 5}, 3, 5, crashinwalk, moveonkept},
-    Case{"removeall(head, 7) on an empty list",
-         {},
+    Case{{1, 2, 2, 3}, 4, 2, crashinwalk, moveonkept},
+    Case{{1, 1, 2}, 3, 1, crashinwalk, moveonkept},
+    Case{{5, 5, 5}, 3, 5, crashinwalk, moveonkept},
+    Case{{},
          0,
          7,
          "on an empty list head itself is null, and there is no node to look at: the walk must stop before "
@@ -68,7 +74,7 @@ inline constexpr std::array cases = {
 
 // What the call left, seen from outside.
 struct Seen {
-    const char *call = ""; // as it was made
+    std::string call; // as it was made
     list::Walk walk;
     bool headkept = false; // head still points to the node it pointed to before
     std::array<bool, list::most> live{};
@@ -248,17 +254,56 @@ inline Verdict judge(const Case &c, const Seen &seen, bool takescopy)
     return check::done();
 }
 
-// Makes the case's list, removes from it and looks at what is left.  Nothing
-// is freed afterwards: the process ends with the check.
-template <auto removeall, typename N> Verdict removefrom(const Case &c, Announce calling)
+// The name of the call on a case, as the exercise writes it.
+inline std::string named(const Case &c)
 {
-    list::Made<N> made = list::make<N>(c.values, c.count);
-    N *head = made.head;
-    Seen seen;
-    seen.call = list::named(c.call, !list::takesreference<removeall, N>);
-    seen.before = heap::live();
+    return "removeall(head, " + std::to_string(c.value) + ") on " + list::named(c.values, c.count);
+}
+
+// The calls the check makes: the chosen ones above, whose judges know the
+// mistakes behind them, then every list of no more than list::most nodes
+// over 1, 2 and 3, repeats included, with every value below, equal to and
+// above them.  The hints should one of these crash are the chosen calls'
+// that fit it.
+inline std::vector<Case> scope()
+{
+    std::vector<Case> all(cases.begin(), cases.end());
+    std::vector<Case> lists{Case{{}, 0, 0, crashinwalk, moveonkept}};
+    for (std::size_t at = 0; at < lists.size(); ++at) {
+        for (int next = 1; lists.at(at).count < list::most && next <= 3; ++next) {
+            Case longer = lists.at(at);
+            longer.values.at(longer.count++) = next;
+            lists.push_back(longer);
+        }
+    }
+    for (Case c : lists) {
+        for (c.value = 0; c.value <= 4; ++c.value) {
+            bool any = false;
+            for (std::size_t i = 0; i < c.count; ++i) {
+                any = any || removes(c, i);
+            }
+            const Case &like = c.count == 0 ? cases.at(5)
+                               : !any       ? cases.at(0)
+                               : removes(c, c.count - 1) && (c.count == 1 || !removes(c, c.count - 2))
+                                   ? cases.at(1)
+                                   : cases.at(2);
+            c.crash = like.crash;
+            c.more = like.more;
+            const bool chosen = std::any_of(cases.begin(), cases.end(),
+                                            [&c](const Case &other) { return named(other) == named(c); });
+            if (!chosen) {
+                all.push_back(c);
+            }
+        }
+    }
+    return all;
+}
+
+// The hints should the call not return, crash or delete twice.
+inline check::Call announced(const Case &c, bool byaddress)
+{
     check::Call call;
-    call.name = seen.call;
+    call.name = list::named(named(c), byaddress);
     call.endless.hint =
         "each time round, the loop must either unlink a node or move on past one that it keeps, and end at "
         "the null after the last node (lessons/7-list.md, \"A linked list\")";
@@ -270,33 +315,11 @@ template <auto removeall, typename N> Verdict removefrom(const Case &c, Announce
         "held its address may no longer be used to reach it (lessons/7-list.md, \"Who owns the nodes\")";
     call.doubledelete.more = "find the two deletes that reach the same node: the node a delete frees is the "
                              "one unlinked just before, and no other";
-    call.drawing = list::before(made);
-    calling(call);
-    list::call<removeall>(head, c.value);
-    seen.after = heap::live();
-    seen.headkept = head == made.head;
-    for (std::size_t i = 0; i < c.count; ++i) {
-        seen.live.at(i) = heap::islive(made.serials.at(i));
-    }
-    // No node is made by the call: every block made since the list counts
-    // as none of its nodes.
-    seen.walk = list::walk(static_cast<const N *>(head), made, ~heap::Serial{0});
-    check::Verdict verdict = judge(c, seen, std::is_invocable_v<decltype(removeall), N *, int>);
-    if (!verdict.done) {
-        // Done, the list would hold the nodes that stay, and no other.
-        verdict.drawing = list::drawing(made, seen.walk, [&c](list::Line &line) {
-            for (std::size_t i = 0; i < c.count; ++i) {
-                if (!removes(c, i)) {
-                    line.add(list::letters.substr(i, 1)).add(c.values.at(i)).add(" ");
-                }
-            }
-            line.add(".");
-        });
-    }
-    return verdict;
+    call.drawing = list::before(c.values, c.count);
+    return call;
 }
 
-template <typename N, auto removeall> Verdict run(Announce calling)
+template <auto removeall, typename N> Verdict run(Announce calling)
 {
     if constexpr (!list::takesreference<removeall, N> && !list::takesaddress<removeall, N>) {
         return check::notdone(
@@ -306,9 +329,42 @@ template <typename N, auto removeall> Verdict run(Announce calling)
             "void removeall(Node *&head, int value), or C's way void removeall(Node **head, "
             "int value)");
     } else {
-        for (const Case &c : cases) {
-            const check::Verdict verdict = removefrom<removeall, N>(c, calling);
-            if (!verdict.done) {
+        std::vector<Case> all;
+        {
+            const heap::Own own;
+            all = scope();
+        }
+        for (std::size_t at = 0; at < all.size(); ++at) {
+            const Case &c = all.at(at);
+            // No node is made by the call: a node made since the list
+            // counts as none of its nodes.
+            const list::Result<solution::Node> done =
+                list::run<solution::Node>(c.values, c.count, false, [&c](solution::Node *&head) {
+                    solution::removeall(head, c.value);
+                });
+            check::Call call;
+            {
+                const heap::Own own;
+                call = announced(c, !list::takesreference<removeall, N>);
+                calling(call);
+            }
+            const list::Result<N> result = list::run<N>(
+                c.values, c.count, false, [&c](N *&head) { list::call<removeall>(head, c.value); });
+            if (result.outcome != done.outcome) {
+                const heap::Own own;
+                Seen seen{call.name, result.walk, result.headkept, {}, result.before, result.after};
+                for (std::size_t i = 0; i < c.count; ++i) {
+                    seen.live.at(i) = !result.outcome.freed.at(i);
+                }
+                // The judges know the mistakes behind the chosen calls; on
+                // any other, the checker says what it saw.
+                Verdict verdict = at < cases.size()
+                                      ? judge(c, seen, std::is_invocable_v<decltype(removeall), N *, int>)
+                                      : check::done();
+                if (verdict.done) {
+                    verdict = check::differs(list::difference(call.name, result.outcome, done.outcome));
+                }
+                verdict.drawing = list::drawing(result.outcome, done.outcome);
                 return verdict;
             }
         }
@@ -322,7 +378,7 @@ namespace check {
 
 template <typename Node, auto removeall> Verdict removeallcheck(Announce calling)
 {
-    return removeall::run<Node, removeall>(calling);
+    return removeall::run<removeall, Node>(calling);
 }
 
 } // namespace check

@@ -2,24 +2,33 @@
 // holding value into a list in ascending order, after every node holding no
 // more than value and before the first holding more: in the middle, at the
 // front (where head moves), at the end, after a node holding the same value,
-// into an empty list and into a list of one node.
+// into an empty list and into a list of one node.  It leaves the list as
+// the exercise's solution does, node by node, with what it made: first on
+// the calls whose mistakes the judges here know, then on every list in
+// ascending order of up to four nodes over 1, 3 and 5, with every value from
+// 0 to 6.
 #pragma once
 
 #include "check.hpp"
 #include "heap.hpp"
 #include "list.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
-#include <string_view>
+#include <string>
 #include <type_traits>
+#include <vector>
 
 namespace check::insertsorted {
+
+namespace solution {
+#include "../solutions/8_insertsorted.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace solution
 
 // A list the check makes, the value to put into it, and the hints should the
 // call crash on it.
 struct Case {
-    const char *call;
     std::array<int, list::most> values;
     std::size_t count;
     int value;
@@ -41,12 +50,11 @@ inline constexpr const char *crashpasttheend =
 // which a walk that does not stop at the null goes past; a value the list
 // holds already; then the empty list and a list of one node.
 inline constexpr std::array cases = {
-    Case{"insertsorted(head, 4) on the list 1, 3, 5", {1, 3, 5}, 3, 4, crashinwalk, testnullfirst},
-    Case{"insertsorted(head, 0) on the list 1, 3, 5", {1, 3, 5}, 3, 0, crashinwalk, testnullfirst},
-    Case{"insertsorted(head, 9) on the list 1, 3, 5", {1, 3, 5}, 3, 9, crashpasttheend, testnullfirst},
-    Case{"insertsorted(head, 3) on the list 1, 3, 5", {1, 3, 5}, 3, 3, crashinwalk, testnullfirst},
-    Case{"insertsorted(head, 2) on an empty list",
-         {},
+    Case{{1, 3, 5}, 3, 4, crashinwalk, testnullfirst},
+    Case{{1, 3, 5}, 3, 0, crashinwalk, testnullfirst},
+    Case{{1, 3, 5}, 3, 9, crashpasttheend, testnullfirst},
+    Case{{1, 3, 5}, 3, 3, crashinwalk, testnullfirst},
+    Case{{},
          0,
          2,
          "on an empty list head is null, and there is no first node to read a value from: head itself is "
@@ -54,7 +62,7 @@ inline constexpr std::array cases = {
          "list\")",
          "test *link against null before reading (*link)->value: on an empty list *link is head, the walk "
          "stops at once, and the store into *link sets head"},
-    Case{"insertsorted(head, 2) on the list 1", {1}, 1, 2, crashpasttheend, testnullfirst},
+    Case{{1}, 1, 2, crashpasttheend, testnullfirst},
 };
 
 // Where the new node goes: after every node holding no more than value.
@@ -69,7 +77,7 @@ inline std::size_t place(const Case &c)
 
 // What the call left, seen from outside.
 struct Seen {
-    const char *call = ""; // as it was made
+    std::string call; // as it was made
     list::Walk walk;
     bool headkept = false;  // head still points to the node it pointed to before
     std::size_t before = 0; // blocks allocated before the call
@@ -77,12 +85,9 @@ struct Seen {
 };
 
 // What was seen, as `line` has it, then ": the list is " and its values.
-inline const char *sawlist(const Seen &seen, const list::Line &line)
+inline std::string sawlist(const Seen &seen, const std::string &line)
 {
-    static list::Line text;
-    text = line;
-    text.add(": the list is ");
-    return list::saw(seen.call, text.text(), list::values(seen.walk));
+    return list::saw(seen.call, line + ": the list is ", list::values(seen.walk));
 }
 
 // The verdict on a list whose walk did not end at a null: where it ended.
@@ -122,10 +127,10 @@ inline Verdict judgeend(const Seen &seen)
 inline Verdict judgeplace(const Case &c, const Seen &seen, std::size_t at)
 {
     const std::size_t belongs = place(c);
-    list::Line line;
+    const std::string value = std::to_string(c.value);
     if (at < belongs && c.values.at(at) == c.value) {
-        line.add("the new node, holding ").add(c.value).add(", is before the node holding ").add(c.value);
-        line.add(" that was there");
+        const std::string line =
+            "the new node, holding " + value + ", is before the node holding " + value + " that was there";
         return check::notdone(sawlist(seen, line),
                               "a value the list already holds goes after the nodes that hold it, as the "
                               "exercise has it: the walk passes each node holding less than value, and each "
@@ -134,9 +139,9 @@ inline Verdict judgeplace(const Case &c, const Seen &seen, std::size_t at)
                               "value");
     }
     if (at < belongs) {
-        line.add(at == 0 ? std::string_view("the new node is at the front, before ")
-                         : std::string_view("the new node is before "));
-        line.add(c.values.at(at)).add(", which holds less than ").add(c.value);
+        const std::string line =
+            (at == 0 ? "the new node is at the front, before " : "the new node is before ") +
+            std::to_string(c.values.at(at)) + ", which holds less than " + value;
         return check::notdone(
             sawlist(seen, line),
             "the new node belongs after every node holding no more than value, and before the first holding "
@@ -146,9 +151,9 @@ inline Verdict judgeplace(const Case &c, const Seen &seen, std::size_t at)
             "walk Node **link from &head while *link is not null and (*link)->value <= "
             "value, moving link on to &(*link)->next; then *link = new Node{value, *link}");
     }
-    line.add(belongs == 0 && at == 1 ? std::string_view("the new node is second, after ")
-                                     : std::string_view("the new node is after "));
-    line.add(c.values.at(at - 1)).add(", which holds more than ").add(c.value);
+    const std::string line =
+        (belongs == 0 && at == 1 ? "the new node is second, after " : "the new node is after ") +
+        std::to_string(c.values.at(at - 1)) + ", which holds more than " + value;
     if (belongs == 0 && at == 1) {
         return check::notdone(
             sawlist(seen, line),
@@ -186,15 +191,12 @@ inline Verdict judgelost(const Case &c, const Seen &seen)
     const std::size_t belongs = place(c);
     const bool aswas = walk.made == 0 && walk.reached == c.count && startsasmade(walk, c.count);
     if (aswas && belongs == 0) {
-        list::Line line;
-        if (c.count == 0) {
-            line.add("head is still null, and the new node is lost");
-        } else {
-            line.add("head still points to the node holding ").add(c.values.at(0));
-            line.add(", and the new node, which comes first, is lost");
-        }
+        const std::string line = c.count == 0 ? std::string("head is still null, and the new node is lost")
+                                              : "head still points to the node holding " +
+                                                    std::to_string(c.values.at(0)) +
+                                                    ", and the new node, which comes first, is lost";
         return check::notdone(
-            list::saw(seen.call, line.text()),
+            list::saw(seen.call, line),
             "when the new node comes first, the pointer that is to lead to it is the caller's head: storing "
             "it into a copy of head, such as a local that the walk started from, leaves the caller's head as "
             "it was, and the node is lost (lessons/7-list.md, \"A linked list\")",
@@ -252,15 +254,12 @@ inline Verdict judge(const Case &c, const Seen &seen, bool takescopy)
 {
     const list::Walk &walk = seen.walk;
     if (takescopy && place(c) == 0 && seen.headkept) {
-        list::Line line;
-        if (c.count == 0) {
-            line.add("head is still null");
-        } else {
-            line.add("head still points to the node holding ").add(c.values.at(0));
-            line.add(", before which the new node goes");
-        }
+        const std::string line = c.count == 0 ? std::string("head is still null")
+                                              : "head still points to the node holding " +
+                                                    std::to_string(c.values.at(0)) +
+                                                    ", before which the new node goes";
         return check::notdone(
-            list::saw(seen.call, line.text()),
+            list::saw(seen.call, line),
             "insertsorted got a copy of head: a plain Node * parameter is a copy of the caller's pointer, "
             "and storing the new node into it, as a node that comes first needs, leaves the caller's head as "
             "it was (lessons/7-list.md, \"A linked list\")",
@@ -303,9 +302,7 @@ inline Verdict judge(const Case &c, const Seen &seen, bool takescopy)
         return judgeplace(c, seen, at);
     }
     if (walk.madevalue != c.value) {
-        list::Line line;
-        line.add("the new node does not hold ").add(c.value);
-        return check::notdone(list::saw(seen.call, line.text()),
+        return check::notdone(list::saw(seen.call, "the new node does not hold " + std::to_string(c.value)),
                               "the new node holds the value insertsorted is given",
                               "make the node with the value: new Node{value, *link}");
     }
@@ -322,54 +319,53 @@ inline Verdict judge(const Case &c, const Seen &seen, bool takescopy)
     return check::done();
 }
 
-// Makes the case's list, puts the value into it and looks at what is left.
-// Nothing is freed afterwards: the process ends with the check.
-template <auto insertsorted, typename N> Verdict insertinto(const Case &c, Announce calling)
+// The name of the call on a case, as the exercise writes it.
+inline std::string named(const Case &c)
 {
-    list::Made<N> made = list::make<N>(c.values, c.count);
-    N *head = made.head;
-    const heap::Serial since = list::nextblock();
-    Seen seen;
-    seen.call = list::named(c.call, !list::takesreference<insertsorted, N>);
-    seen.before = heap::live();
-    check::Call call;
-    call.name = seen.call;
-    call.endless.hint =
-        "each time round, the walk must move on to the next pointer, and stop at the first node holding more "
-        "than value or at the null that ends the list (lessons/7-list.md, \"A linked list\")";
-    call.endless.more = "each time round, move link on to &(*link)->next";
-    call.crash.hint = c.crash;
-    call.crash.more = c.more;
-    call.drawing = list::before(made);
-    calling(call);
-    list::call<insertsorted>(head, c.value);
-    seen.after = heap::live();
-    seen.headkept = head == made.head;
-    seen.walk = list::walk(static_cast<const N *>(head), made, since);
-    check::Verdict verdict = judge(c, seen, std::is_invocable_v<decltype(insertsorted), N *, int>);
-    if (!verdict.done) {
-        // Done, the list would hold its nodes, with a new one holding the
-        // value in its place.
-        verdict.drawing = list::drawing(
-            made, seen.walk,
-            [&c](list::Line &line) {
-                const std::size_t belongs = place(c);
-                for (std::size_t i = 0; i <= c.count; ++i) {
-                    if (i == belongs) {
-                        line.add("N").add(c.value).add(" ");
-                    }
-                    if (i < c.count) {
-                        line.add(list::letters.substr(i, 1)).add(c.values.at(i)).add(" ");
-                    }
-                }
-                line.add(".");
-            },
-            since);
-    }
-    return verdict;
+    return "insertsorted(head, " + std::to_string(c.value) + ") on " + list::named(c.values, c.count);
 }
 
-template <typename N, auto insertsorted> Verdict run(Announce calling)
+// The calls the check makes: the chosen ones above, whose judges know the
+// mistakes behind them, then every list in ascending order of no more than
+// list::most nodes over 1, 3 and 5, repeats included, with every value below,
+// between, equal to and above them, as the exercise has its list in order.
+inline std::vector<Case> scope()
+{
+    std::vector<Case> all(cases.begin(), cases.end());
+    const std::array<int, 3> over = {1, 3, 5};
+    std::vector<std::array<int, list::most>> lists{{}};
+    std::vector<std::size_t> counts{0};
+    for (std::size_t at = 0; at < lists.size(); ++at) {
+        for (const int next : over) {
+            const std::size_t count = counts.at(at);
+            if (count < list::most && (count == 0 || lists.at(at).at(count - 1) <= next)) {
+                std::array<int, list::most> longer = lists.at(at);
+                longer.at(count) = next;
+                lists.push_back(longer);
+                counts.push_back(count + 1);
+            }
+        }
+    }
+    for (std::size_t at = 0; at < lists.size(); ++at) {
+        for (int value = 0; value <= 6; ++value) {
+            Case c{lists.at(at), counts.at(at), value, crashinwalk, testnullfirst};
+            if (c.count == 0) {
+                c.crash = cases.at(4).crash;
+                c.more = cases.at(4).more;
+            } else if (place(c) == c.count) {
+                c.crash = crashpasttheend;
+            }
+            const bool chosen = std::any_of(cases.begin(), cases.end(),
+                                            [&c](const Case &other) { return named(other) == named(c); });
+            if (!chosen) {
+                all.push_back(c);
+            }
+        }
+    }
+    return all;
+}
+
+template <auto insertsorted, typename N> Verdict run(Announce calling)
 {
     if constexpr (!list::takesreference<insertsorted, N> && !list::takesaddress<insertsorted, N>) {
         return check::notdone("insertsorted(head, 4), with head a Node *, does not compile",
@@ -378,9 +374,45 @@ template <typename N, auto insertsorted> Verdict run(Announce calling)
                               "void insertsorted(Node *&head, int value), or C's way void insertsorted(Node "
                               "**head, int value)");
     } else {
-        for (const Case &c : cases) {
-            const check::Verdict verdict = insertinto<insertsorted, N>(c, calling);
-            if (!verdict.done) {
+        std::vector<Case> all;
+        {
+            const heap::Own own;
+            all = scope();
+        }
+        for (std::size_t at = 0; at < all.size(); ++at) {
+            const Case &c = all.at(at);
+            const list::Result<solution::Node> done =
+                list::run<solution::Node>(c.values, c.count, true, [&c](solution::Node *&head) {
+                    solution::insertsorted(head, c.value);
+                });
+            check::Call call;
+            {
+                const heap::Own own;
+                call.name = list::named(named(c), !list::takesreference<insertsorted, N>);
+                call.endless.hint =
+                    "each time round, the walk must move on to the next pointer, and stop at "
+                    "the first node holding more than value or at the null that ends the list "
+                    "(lessons/7-list.md, \"A linked list\")";
+                call.endless.more = "each time round, move link on to &(*link)->next";
+                call.crash.hint = c.crash;
+                call.crash.more = c.more;
+                call.drawing = list::before(c.values, c.count);
+                calling(call);
+            }
+            const list::Result<N> result = list::run<N>(
+                c.values, c.count, true, [&c](N *&head) { list::call<insertsorted>(head, c.value); });
+            if (result.outcome != done.outcome) {
+                const heap::Own own;
+                const Seen seen{call.name, result.walk, result.headkept, result.before, result.after};
+                // The judges know the mistakes behind the chosen calls; on
+                // any other, the checker says what it saw.
+                Verdict verdict = at < cases.size()
+                                      ? judge(c, seen, std::is_invocable_v<decltype(insertsorted), N *, int>)
+                                      : check::done();
+                if (verdict.done) {
+                    verdict = check::differs(list::difference(call.name, result.outcome, done.outcome));
+                }
+                verdict.drawing = list::drawing(result.outcome, done.outcome);
                 return verdict;
             }
         }
@@ -394,7 +426,7 @@ namespace check {
 
 template <typename Node, auto insertsorted> Verdict insertsortedcheck(Announce calling)
 {
-    return insertsorted::run<Node, insertsorted>(calling);
+    return insertsorted::run<insertsorted, Node>(calling);
 }
 
 } // namespace check

@@ -12,7 +12,8 @@
 
 namespace {
 
-// Of the learner's output, this many lines are shown.
+// Of the learner's output, this many lines are shown, as the hints for an
+// endless loop and a crash tell (failures.hpp).
 constexpr std::size_t outputlines = 20;
 
 // The checker's lines fit a terminal this wide.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <new>
+#include <vector>
 
 namespace {
 
@@ -68,6 +69,40 @@ bool filled(const void *address, std::size_t size)
 }
 
 // NOLINTBEGIN(cppcoreguidelines-no-malloc)
+
+// The blocks new made for the learner's code, in the order they were made:
+// heap::since() looks only at those made after a given one, however many
+// the check made before.  Kept in memory from malloc, as the record is.
+struct Logged {
+    heap::Serial serial;
+    const void *address;
+};
+struct Log {
+    Logged *entries = nullptr;
+    std::size_t count = 0;
+    std::size_t capacity = 0;
+};
+Log madelog; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): the heap's own record
+// And the freed blocks kept from malloc, which heap::writtenafterfree()
+// looks at each time a check makes a call: only those, not every block.
+Log keptlog; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): the heap's own record
+
+bool logged(Log &log, const Block &block)
+{
+    if (log.count == log.capacity) {
+        const blocks::Busy quiet;
+        const std::size_t capacity = log.capacity == 0 ? 1024 : 2 * log.capacity;
+        auto *const larger = static_cast<Logged *>(std::realloc(log.entries, capacity * sizeof(Logged)));
+        if (larger == nullptr) {
+            return false;
+        }
+        log.entries = larger;
+        log.capacity = capacity;
+    }
+    log.entries[log.count++] = {block.serial, block.address}; // NOLINT(*-pointer-arithmetic)
+    return true;
+}
+
 void *allocate(std::size_t size, Form form)
 {
     void *address = nullptr;
@@ -83,6 +118,9 @@ void *allocate(std::size_t size, Form form)
     }
     if (!blocks::record(address, size, form)) {
         std::free(address);
+        throw std::bad_alloc();
+    }
+    if (const Block *const block = blocks::find(address); !block->mine && !logged(madelog, *block)) {
         throw std::bad_alloc();
     }
     // What is read before anything is stored (a node's next left unset) is
@@ -119,7 +157,7 @@ void release(void *address, Form form)
     if (!block->mine) {
         --blocks::live();
     }
-    if (!block->mine && kept + block->size <= keptlimit) {
+    if (!block->mine && kept + block->size <= keptlimit && logged(keptlog, *block)) {
         kept += block->size;
         block->kept = true;
         fill<pattern>(address, block->size);
@@ -153,6 +191,37 @@ bool heap::mallocmade(const void *address)
     const Block *const block = blocks::find(address);
     return (block != nullptr && block->live && block->form == Form::malloc) ||
            (block == nullptr && mallocs::made(address));
+}
+
+heap::Record heap::record(const void *address)
+{
+    const Block *const block = blocks::find(address);
+    if (block == nullptr) {
+        return {};
+    }
+    return {block->serial, block->size, block->form == Form::single, block->live, block->mine};
+}
+
+heap::Since heap::since(Serial since, std::size_t size)
+{
+    // The log is in the order of the blocks' numbers: the first made after
+    // `since` is found by halves, and only those after it are looked at.
+    const Logged *const begin = madelog.entries;
+    const Logged *const end = begin + madelog.count; // NOLINT(*-pointer-arithmetic)
+    const Logged *const first = std::upper_bound(
+        begin, end, since, [](Serial serial, const Logged &entry) { return serial < entry.serial; });
+    Since found;
+    const Own own;
+    for (const Logged *entry = first; entry != end; ++entry) { // NOLINT(*-pointer-arithmetic)
+        ++found.made;
+        const Block *const block = blocks::find(entry->address);
+        // A block freed and another made at its address is the later one's.
+        if (block != nullptr && block->serial == entry->serial && block->live &&
+            block->form == Form::single && block->size == size) {
+            found.live.push_back(entry->address);
+        }
+    }
+    return found;
 }
 
 std::array<const void *, 8> heap::allocatedsince(Serial since, std::size_t size)
@@ -221,11 +290,15 @@ bool heap::frompattern(const void *address)
 
 bool heap::writtenafterfree()
 {
-    bool written = false;
-    blocks::each([&written](const Block &block) {
-        written = written || (block.kept && !block.live && !filled(block.address, block.size));
-    });
-    return written;
+    for (std::size_t i = 0; i < keptlog.count; ++i) {
+        const Logged &entry = keptlog.entries[i]; // NOLINT(*-pointer-arithmetic)
+        const Block *const block = blocks::find(entry.address);
+        if (block != nullptr && block->serial == entry.serial && block->kept && !block->live &&
+            !filled(block->address, block->size)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // The replacements.  The nothrow forms call these, so every new and delete

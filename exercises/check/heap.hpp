@@ -21,6 +21,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace heap {
 
@@ -59,6 +60,28 @@ public:
 // The number of the allocated block that starts at `address`, or 0 if none
 // does: never allocated, or freed since.
 Serial serial(const void *address);
+
+// What the heap knows of the block that starts at `address`: enough for a
+// check to tell whether it may read it as one of its types (a block new
+// made for one, single, of that size, still allocated, not the check's own)
+// before it goes through it.  All false and 0 where no block starts there.
+struct Record {
+    Serial serial = 0; // 0 if no block starts at the address
+    std::size_t size = 0;
+    bool single = false; // made by new, not new[] or malloc
+    bool live = false;   // not freed since
+    bool mine = false;   // the check's own
+};
+Record record(const void *address);
+
+// What the learner's code made after allocation `since`: how many blocks new
+// and new[] made, freed since or not, and those of `size` bytes that new
+// made and that are still allocated, in the order they were made.
+struct Since {
+    std::size_t made = 0;
+    std::vector<const void *> live;
+};
+Since since(Serial since, std::size_t size);
 
 // Whether `address` starts a block that malloc made and that is still
 // allocated, as far as the platform lets the heap see malloc's blocks.

@@ -1,16 +1,19 @@
-// What the checks of the list exercises share: the lists they make, and a
-// walk that reads what a call left of one without going through any pointer
-// it cannot trust (a freed node, or a block it does not know).
+// What the checks of the list exercises share: the lists they make, a walk
+// that reads what a call left of one without going through any pointer it
+// cannot trust (a freed node, or a block that is not a node), and what a
+// call left, seen from outside, to hold the learner's code against the
+// exercise's solution.
 #pragma once
 
 #include "heap.hpp"
-#include "line.hpp"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 namespace list {
 
@@ -74,7 +77,7 @@ enum class End {
     null,    // at the null that ends a list
     freed,   // at a node that has been freed
     pattern, // at what a freed node holds: a node's next read after it was deleted
-    other,   // at a block that is neither the check's nor made by the call
+    other,   // at a block that is neither the check's nor a node made by the call
     again,   // at a node already passed: the list runs in a circle
 };
 
@@ -83,46 +86,53 @@ enum class End {
 constexpr std::size_t made = most;
 
 struct Walk {
-    std::array<std::size_t, most + 2> order{};
-    std::array<int, most + 2> values{}; // what each node reached holds
+    std::vector<std::size_t> order;
+    std::vector<int> values;         // what each node reached holds
+    std::vector<const void *> nodes; // the nodes reached, in order
     std::size_t reached = 0;
     End end = End::null;
-    bool moved = false;                         // a check's node holds another value than it was made with
-    std::size_t made = 0;                       // how many nodes made by the call were reached
-    const void *madenode = nullptr;             // the first of them, if one was reached
-    int madevalue = 0;                          // and its value
-    const void *stop = nullptr;                 // where a walk that did not end at null stopped
-    std::size_t backto = 0;                     // in a circle, the place in `order` of the node come back to
-    std::array<const void *, most + 2> nodes{}; // the nodes reached, in order
+    bool moved = false;             // a check's node holds another value than it was made with
+    std::size_t made = 0;           // how many nodes made by the call were reached
+    const void *madenode = nullptr; // the first of them, if one was reached
+    int madevalue = 0;              // and its value
+    const void *stop = nullptr;     // where a walk that did not end at null stopped
+    std::size_t backto = 0;         // in a circle, the place in `order` of the node come back to
 };
 
 // Where a node reached is: the check's node number `index`, a node made by
 // the call (`made`), or, for a node that is neither, where the walk ends.
+// Only a block that new made as one N, still allocated, is read as a node:
+// anything else (a Node[0], a block of another size, the check's own) ends
+// the walk before it is read.
 template <typename N> End classify(const N *node, const Made<N> &list, heap::Serial since, std::size_t &index)
 {
-    if (heap::frompattern(node)) {
-        return End::pattern;
-    }
     index = 0;
     while (index < list.count && list.nodes.at(index) != node) {
         ++index;
     }
     if (index < list.count) {
-        return heap::islive(list.serials.at(index)) ? End::null : End::freed;
+        return heap::serial(node) == list.serials.at(index) ? End::null : End::freed;
+    }
+    if (heap::frompattern(node)) {
+        return End::pattern;
     }
     index = made;
-    if (heap::serial(node) > since) {
+    const heap::Record block = heap::record(node);
+    if (block.live && block.single && !block.mine && block.size == sizeof(N) && block.serial > since) {
         return End::null;
     }
-    return heap::freed(node) ? End::freed : End::other;
+    return block.serial != 0 && !block.live ? End::freed : End::other;
 }
 
 // Walks from head.  A node made by the call is one allocated after block
-// number `since`.
+// number `since`.  The walk ends where the heap's record says the list
+// does: at a null, at a block that is no node, or at a node already passed.
+// Each node it passes is a block of its own that is still allocated, and the
+// heap holds only so many, so it always ends.
 template <typename N> Walk walk(const N *head, const Made<N> &list, heap::Serial since)
 {
+    const heap::Own own;
     Walk walk;
-    std::array<const N *, most + 2> passed{};
     for (const N *node = head; node != nullptr; node = node->next) {
         walk.stop = node;
         std::size_t index = 0;
@@ -130,11 +140,10 @@ template <typename N> Walk walk(const N *head, const Made<N> &list, heap::Serial
         if (walk.end != End::null) {
             return walk;
         }
-        // The nodes not yet passed are null in `passed`, which no node is.
-        const auto again = std::find(passed.begin(), passed.end(), node);
-        if (again != passed.end() || walk.reached == passed.size()) {
+        const auto again = std::find(walk.nodes.begin(), walk.nodes.end(), node);
+        if (again != walk.nodes.end()) {
             walk.end = End::again;
-            walk.backto = static_cast<std::size_t>(again - passed.begin()) % passed.size();
+            walk.backto = static_cast<std::size_t>(again - walk.nodes.begin());
             return walk;
         }
         if (index != made) {
@@ -143,10 +152,10 @@ template <typename N> Walk walk(const N *head, const Made<N> &list, heap::Serial
             walk.madenode = node;
             walk.madevalue = node->value;
         }
-        passed.at(walk.reached) = node;
-        walk.nodes.at(walk.reached) = node;
-        walk.values.at(walk.reached) = node->value;
-        walk.order.at(walk.reached++) = index;
+        walk.nodes.push_back(node);
+        walk.values.push_back(node->value);
+        walk.order.push_back(index);
+        ++walk.reached;
     }
     walk.stop = nullptr;
     return walk;
@@ -164,126 +173,266 @@ template <typename N> bool asmade(const Walk &walk, const Made<N> &list)
 }
 
 // What the list holds, as the checks write it: "4, 1, 2, 3", or "empty".
-// It lasts as long as the check's process, as saw() does.
-inline const char *values(const Walk &walk)
+inline std::string values(const Walk &walk)
 {
-    static check::Line text;
-    text = check::Line();
+    std::string text;
     for (std::size_t i = 0; i < walk.reached; ++i) {
-        text.add(i == 0 ? std::string_view() : std::string_view(", ")).add(walk.values.at(i));
+        text += (i == 0 ? "" : ", ") + std::to_string(walk.values.at(i));
     }
-    if (walk.reached == 0) {
-        text.add("empty");
-    }
-    return text.text();
+    return walk.reached == 0 ? "empty" : text;
 }
 
-// A line of text made by a check (line.hpp).
-using Line = check::Line;
-
-// The list a walk went through, as a drawing describes it (drawing.hpp):
-// the check's nodes are A, B, ... by their place in the list it made, the
-// call's N, O, ... in the order the walk met them.
-inline constexpr std::string_view letters = "ABCD";
-
-inline void describe(Line &line, const Walk &walk)
+// A list as the checks name it in a call: "the list 1, 2, 3", or "an empty list".
+inline std::string named(const std::array<int, most> &values, std::size_t count)
 {
-    std::array<char, most + 2> names{};
-    std::size_t madecount = 0;
-    for (std::size_t i = 0; i < walk.reached; ++i) {
-        const std::size_t index = walk.order.at(i);
-        names.at(i) = static_cast<char>(index == made ? 'N' + madecount++ : 'A' + index);
-        line.add(std::string_view(&names.at(i), 1)).add(walk.values.at(i)).add(" ");
+    std::string text = count == 0 ? "an empty list" : "the list ";
+    for (std::size_t i = 0; i < count; ++i) {
+        text += (i == 0 ? "" : ", ") + std::to_string(values.at(i));
     }
-    switch (walk.end) {
-    case End::null: line.add("."); break;
-    case End::again: line.add("*").add(std::string_view(&names.at(walk.backto), 1)); break;
-    case End::freed: line.add("!"); break;
-    case End::pattern: line.add("~"); break;
-    case End::other: line.add("?"); break;
+    return text;
+}
+
+// A node of what a call left, by which one it is: the check's node i, or
+// the k-th node the call made and left allocated (`made` + k), and the value
+// it holds.
+struct Node {
+    std::size_t which = 0;
+    int value = 0;
+    bool operator==(const Node &other) const { return which == other.which && value == other.value; }
+    bool operator!=(const Node &other) const { return !(*this == other); }
+};
+
+// What a call left of a list, seen from outside, by which block each node is
+// rather than by its address: so the solution's result, on a list of its own
+// Node type, compares with the learner's.
+struct Outcome {
+    std::vector<Node> list; // from head, in order
+    End end = End::null;
+    std::size_t backto = 0;         // in a circle, which node the list comes back to
+    std::array<bool, most> freed{}; // the check's nodes that were freed
+    std::vector<Node> left;         // the call's nodes left allocated with nothing leading to them
+    std::size_t made = 0;           // blocks that new made in the call
+    std::size_t freedcount = 0;     // and blocks freed in it
+    std::size_t count = 0;          // nodes in the list the check made
+    std::array<int, most> values{}; // and what they held
+    bool operator==(const Outcome &other) const
+    {
+        return list == other.list && end == other.end && backto == other.backto && freed == other.freed &&
+               left == other.left && made == other.made && freedcount == other.freedcount;
     }
+    bool operator!=(const Outcome &other) const { return !(*this == other); }
+};
+
+// What a check's run of one call gives: the list it made, what the call left
+// of it, and the head as the call left it.
+template <typename N> struct Result {
+    Made<N> made;
+    Walk walk;
+    Outcome outcome;
+    bool headkept = false;  // head still points to the node it pointed to before
+    std::size_t before = 0; // blocks allocated before the call
+    std::size_t after = 0;  // and after it
+};
+
+// Makes the list, calls `function(head)` on it and looks at what is left,
+// with nothing of the check's own made between the two counts of blocks.
+// If `makes` is false, a node the call made is none of the list's: the walk
+// ends there.  Nothing is freed afterwards: the process ends with the check.
+// Not to be called while a heap::Own lives, as the list's nodes are to be
+// taken for the learner's.
+template <typename N, typename Function>
+Result<N> run(const std::array<int, most> &values, std::size_t count, bool makes, Function function)
+{
+    Result<N> result;
+    result.made = make<N>(values, count);
+    N *head = result.made.head;
+    const heap::Serial since = nextblock();
+    result.before = heap::live();
+    function(head);
+    result.after = heap::live();
+    const heap::Own own;
+    result.headkept = head == result.made.head;
+    result.walk = walk(static_cast<const N *>(head), result.made, makes ? since : ~heap::Serial{0});
+    const heap::Since fresh = heap::since(since, sizeof(N));
+    Outcome &outcome = result.outcome;
+    outcome.count = count;
+    outcome.values = values;
+    const auto rank = [&fresh](const void *node) {
+        return made + static_cast<std::size_t>(std::find(fresh.live.begin(), fresh.live.end(), node) -
+                                               fresh.live.begin());
+    };
+    const Walk &seen = result.walk;
+    for (std::size_t i = 0; i < seen.reached; ++i) {
+        outcome.list.push_back(
+            {seen.order.at(i) == made ? rank(seen.nodes.at(i)) : seen.order.at(i), seen.values.at(i)});
+    }
+    outcome.end = seen.end;
+    outcome.backto = seen.end == End::again ? outcome.list.at(seen.backto).which : 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        outcome.freed.at(i) = heap::serial(result.made.nodes.at(i)) != result.made.serials.at(i);
+    }
+    for (const void *const node : fresh.live) {
+        if (std::find(seen.nodes.begin(), seen.nodes.end(), node) == seen.nodes.end()) {
+            outcome.left.push_back({rank(node), static_cast<const N *>(node)->value});
+        }
+    }
+    outcome.made = fresh.made;
+    outcome.freedcount = result.before + fresh.made - result.after;
+    return result;
+}
+
+// The names of the nodes, as a drawing has them (drawing.hpp): the check's
+// are A, B, ... by their place in the list it made, the call's N, O, ... in
+// the order the call made them.
+inline std::string name(const Node &node, bool value = true)
+{
+    const char letter = static_cast<char>(node.which < made ? 'A' + node.which : 'N' + (node.which - made));
+    return std::string(1, letter) + (value ? std::to_string(node.value) : "");
 }
 
 // The list the check made, as a drawing describes it, before the call.
-template <typename N> const char *before(const Made<N> &list)
+inline std::string before(const std::array<int, most> &values, std::size_t count)
 {
-    static Line line;
-    line = Line();
-    for (std::size_t i = 0; i < list.count; ++i) {
-        line.add(letters.substr(i, 1)).add(list.values.at(i)).add(" ");
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) {
+        text += name({i, values.at(i)}) + " ";
     }
-    line.add(".");
-    return line.text();
+    return text + ".";
 }
 
-// What a drawing of a list exercise's call is made of: the list the check
-// made, the walk of what the call left, and what done would be, which
-// `done` adds to a line.  The check's nodes that the walk did not reach
-// are lost if still allocated, and freed if not; so are the nodes the call
-// made (blocks of a node's size allocated after block number `since`, if
-// given) that the walk did not reach.
-template <typename N, typename Done>
-const char *drawing(const Made<N> &list, const Walk &walk, Done done, heap::Serial since = 0)
+// What a call left, as a drawing describes a list.
+inline std::string describe(const Outcome &outcome)
 {
-    static Line line;
-    line = Line();
-    line.add(before(list)).add("|");
-    describe(line, walk);
-    line.add("|");
-    done(line);
-    for (const bool live : {true, false}) {
-        line.add("|");
-        for (std::size_t i = 0; i < list.count; ++i) {
-            bool reached = false;
-            for (std::size_t k = 0; k < walk.reached; ++k) {
-                reached = reached || walk.order.at(k) == i;
-            }
-            if (!reached && heap::islive(list.serials.at(i)) == live) {
-                line.add(letters.substr(i, 1)).add(list.values.at(i)).add(" ");
-            }
-        }
-        // Nodes the call made, and left with nothing leading to them.
-        char letter = static_cast<char>('N' + walk.made);
-        for (const void *const block :
-             since == 0 || !live ? std::array<const void *, 8>{} : heap::allocatedsince(since, sizeof(N))) {
-            if (block != nullptr &&
-                std::find(walk.nodes.begin(), walk.nodes.end(), block) == walk.nodes.end()) {
-                line.add(std::string_view(&letter, 1)).add(static_cast<const N *>(block)->value).add(" ");
-                ++letter;
-            }
+    std::string text;
+    for (const Node &node : outcome.list) {
+        text += name(node) + " ";
+    }
+    switch (outcome.end) {
+    case End::null: return text + ".";
+    case End::again: return text + "*" + name({outcome.backto, 0}, false);
+    case End::freed: return text + "!";
+    case End::pattern: return text + "~";
+    case End::other: break;
+    }
+    return text + "?";
+}
+
+// The check's nodes that the list does not reach, which are lost if still
+// allocated (with the nodes the call made and left with nothing leading to
+// them), and freed if not.
+inline std::string unreached(const Outcome &outcome, bool live)
+{
+    std::string text;
+    for (std::size_t i = 0; i < outcome.count; ++i) {
+        const bool reached = std::any_of(outcome.list.begin(), outcome.list.end(),
+                                         [i](const Node &node) { return node.which == i; });
+        if (!reached && outcome.freed.at(i) != live) {
+            text += name({i, outcome.values.at(i)}) + " ";
         }
     }
-    return line.text();
+    for (const Node &node : live ? outcome.left : std::vector<Node>{}) {
+        text += name(node) + " ";
+    }
+    return text;
+}
+
+// The drawing of a call: the list the check made, what the call left, and
+// what the solution left, which is what done would be.
+inline std::string drawing(const Outcome &seen, const Outcome &done)
+{
+    return before(seen.values, seen.count) + "|" + describe(seen) + "|" + describe(done) + "|" +
+           unreached(seen, true) + "|" + unreached(seen, false);
+}
+
+// A list that a call left, in words: "N1, A1, B3", "empty", and how a list
+// that does not end at a null ends.
+inline std::string listed(const Outcome &outcome)
+{
+    std::string text;
+    for (const Node &node : outcome.list) {
+        text += (text.empty() ? "" : ", ") + name(node);
+    }
+    const std::string then = text.empty() ? "" : text + ", then ";
+    switch (outcome.end) {
+    case End::null: return text.empty() ? "empty" : text;
+    case End::again: {
+        const auto back = std::find_if(outcome.list.begin(), outcome.list.end(),
+                                       [&outcome](const Node &node) { return node.which == outcome.backto; });
+        return then + "back to " + name(*back);
+    }
+    case End::freed: return then + "a node that has been freed";
+    case End::pattern: return then + "what a freed node holds";
+    case End::other: break;
+    }
+    return then + "a block that is no node";
+}
+
+// Nodes in words, "A1 and N4", or "none".
+inline std::string nodes(const std::vector<Node> &all)
+{
+    std::string text;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        text += (i == 0 ? "" : i + 1 == all.size() ? " and " : ", ") + name(all.at(i));
+    }
+    return all.empty() ? "none" : text;
+}
+
+// The check's nodes that a call freed.
+inline std::vector<Node> freed(const Outcome &outcome)
+{
+    std::vector<Node> all;
+    for (std::size_t i = 0; i < outcome.count; ++i) {
+        if (outcome.freed.at(i)) {
+            all.push_back({i, outcome.values.at(i)});
+        }
+    }
+    return all;
+}
+
+// What differs between what the call left, `seen`, and what done leaves,
+// in words, after "after " and the call: the first of the list, the nodes
+// freed, the nodes left with nothing leading to them, and the count of
+// blocks made and freed that differs.
+inline std::string difference(std::string_view call, const Outcome &seen, const Outcome &done)
+{
+    std::string text = "after " + std::string(call) + ", ";
+    if (seen.list != done.list || seen.end != done.end || seen.backto != done.backto) {
+        return text + "the list is " + listed(seen) + ", where done it would be " + listed(done);
+    }
+    if (seen.freed != done.freed) {
+        return text + "the list is " + listed(seen) + ", as done would leave it, but the nodes freed are " +
+               nodes(freed(seen)) + ", where done they would be " + nodes(freed(done));
+    }
+    if (seen.left != done.left) {
+        return text + "the nodes made and left with nothing leading to them are " + nodes(seen.left) +
+               ", where done they would be " + nodes(done.left);
+    }
+    return text + std::to_string(seen.made) + " blocks were made and " + std::to_string(seen.freedcount) +
+           " freed, where done " + std::to_string(done.made) + " would be made and " +
+           std::to_string(done.freedcount) + " freed";
 }
 
 // The call as it is made: `call` as written for a Node *& parameter, such
 // as "removeall(head, 2) on ...", or, where the function takes a Node **,
-// with &head for head.  It lasts until the next call of this function.
-inline const char *named(const char *call, bool byaddress)
+// with &head for head.
+inline std::string named(std::string_view call, bool byaddress)
 {
-    static std::array<char, 128> text{};
-    std::size_t length = 0;
-    for (const char *letter = call; *letter != '\0' && length + 2 < text.size();
-         ++letter) { // NOLINT(*-pointer-arithmetic)
-        text.at(length++) = *letter;
-        if (byaddress && *letter == '(') {
-            text.at(length++) = '&';
+    std::string text;
+    for (const char letter : call) {
+        text += letter;
+        if (byaddress && letter == '(') {
+            text += '&';
         }
     }
-    text.at(length) = '\0';
-    return text.data();
+    return text;
 }
 
 // The saw line: "after ", the call, ", " and what was seen, to which up to
-// two more parts may be added (such as "the list is " and its values).  It
-// lasts as long as the check's process, which sends it back once the check
-// has returned.
-inline const char *saw(const char *call, const char *what, const char *more = "", const char *last = "")
+// two more parts may be added (such as "the list is " and its values).
+inline std::string saw(std::string_view call, std::string_view what, std::string_view more = "",
+                       std::string_view last = "")
 {
-    static check::Line line;
-    line = check::Line();
-    line.add("after ").add(call).add(", ").add(what).add(more).add(last);
-    return line.text();
+    return "after " + std::string(call) + ", " + std::string(what) + std::string(more) + std::string(last);
 }
 
 } // namespace list

@@ -5,8 +5,8 @@
 // to the first node, or is null while the list is empty.  pushback(head,
 // value) should put a new node holding value at the end.  As it is, it
 // links the new node to the last node, and an empty list has none.  Make
-// pushback work on every list, with no case of its own for the empty one.
-// (Leave struct Node as it is: the checker makes Nodes of its own.)
+// pushback work on every list.  (Leave struct Node as it is: the checker
+// makes Nodes of its own.)
 //
 // Done when: after pushback(head, 4), the list holds what it held before, in
 // the same nodes and order, then a new node holding 4 that ends it, on an
@@ -22,7 +22,10 @@ struct Node {
 // null, the one that ends the list: the last node's next, or head itself
 // when the list is empty, which never enters the loop.  Storing the new
 // node's address there links it in, whichever pointer that is.  Its own next
-// is null, as it is the last node now.
+// is null, as it is the last node now.  So the empty list needs no case of
+// its own: a pushback with one (if head is null, set head) leaves the same
+// list and is done too, but it walks a Node * where a Node ** serves every
+// list alike, and that is the point of the exercise.
 void pushback(Node *&head, int value)
 {
     Node **link = &head;

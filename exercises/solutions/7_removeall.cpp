@@ -1,11 +1,10 @@
 // Exercise 7: remove every node that holds a value.
 //
 // The list is exercise 6's.  removeall(head, value) should unlink and free
-// every node that holds value, in one pass over the list; the other nodes
-// stay, in their order.  As it is, removeall is the README's removefirst
-// with its return taken out, so that it goes on after a removal, and that
-// is not enough: build/exercises 7 shows what goes wrong.  (Leave struct
-// Node as it is.)
+// every node that holds value; the other nodes stay, in their order.  As
+// it is, removeall is the README's removefirst with its return taken out,
+// so that it goes on after a removal, and that is not enough:
+// build/exercises 7 shows what goes wrong.  (Leave struct Node as it is.)
 //
 // Done when: removeall(head, value) removes and frees every node holding
 // value, wherever they are (the first, the last, two side by side, all of
@@ -25,7 +24,9 @@ struct Node {
 // node's next.  The node is freed once unlinked, as its next is read first
 // and is no longer there to read after delete.  The loop ends at the null
 // after the last node, so an empty list never enters it, and a removed last
-// node leaves *link null, which ends it too.
+// node leaves *link null, which ends it too.  It is all one pass over the
+// list: a removeall that walks it more than once leaves the same list and is
+// done as well, but does the work twice.
 void removeall(Node *&head, int value)
 {
     Node **link = &head;

@@ -141,7 +141,8 @@ std::vector<cases::Case> cases::swap()
          "swappointers(p, q) did not return within 500 milliseconds",
          "an endless loop, or a recursion that never stops?  See what ends each loop and each recursion, and "
          "whether it can happen",
-         "print what each loop's condition reads, each time round, with std::cout: the lines show under out:",
+         "print what each loop's condition reads, each time round, with std::cout: out: shows the first 20 "
+         "lines printed, the first times round",
          "", cases::endless},
         {"Recurses", check::swapcheck<&recurses::swappointers>, cases::notdone,
          "swappointers(p, q) overflowed the stack, and crashed",
@@ -178,8 +179,8 @@ std::vector<cases::Case> cases::swap()
          "swappointers(p, q) crashed",
          "a crash most often comes from going through a pointer that is null, freed or never set, or from a "
          "recursion that never stops",
-         "print each pointer before going through it, with std::cout: the last line under out: is the last "
-         "that ran",
+         "print each pointer before going through it, with std::cout: out: shows the first 20 lines printed, "
+         "so where no more were, the last line under out: is the last that ran",
          "about to crash"},
         {"PrintsWithAHelper", check::swapcheck<&printswithahelper::swappointers>, cases::done, "", "", "",
          "swapping the pointer to 1"},

@@ -105,6 +105,22 @@ namespace takestheaddressandpushesatthefront {
 #include "../attempts/6_pushback/takestheaddressandpushesatthefront.cpp" // NOLINT(bugprone-suspicious-include)
 } // namespace takestheaddressandpushesatthefront
 
+namespace makesfournodes {
+#include "../attempts/6_pushback/makesfournodes.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace makesfournodes
+
+namespace linksanemptyarray {
+#include "../attempts/6_pushback/linksanemptyarray.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace linksanemptyarray
+
+namespace pointsheadatthenewnode {
+#include "../attempts/6_pushback/pointsheadatthenewnode.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace pointsheadatthenewnode
+
+namespace checksforanemptylist {
+#include "../attempts/6_pushback/checksforanemptylist.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace checksforanemptylist
+
 } // namespace
 
 std::vector<cases::Case> cases::pushback()
@@ -269,6 +285,34 @@ std::vector<cases::Case> cases::pushback()
          "walk to the null that ends the list, &head first, then each node's &next, and store the new node "
          "there",
          ""},
+        {"MakesFourNodes", check::pushbackcheck<makesfournodes::Node, &makesfournodes::pushback>,
+         cases::notdone,
+         "after pushback(head, 4) on the list 1, 2, 3, pushback made more than one node, and the list is 1, "
+         "2, 3, 4, 4, 4, 4",
+         "pushback makes one node, and links it in once (lessons/7-list.md, \"A linked list\")",
+         "follow pushback through this call and count the nodes it makes: one new, run once, makes the node "
+         "holding value",
+         "", cases::usual, "and 2 more nodes"},
+        {"LinksAnEmptyArray", check::pushbackcheck<linksanemptyarray::Node, &linksanemptyarray::pushback>,
+         cases::notdone,
+         "after pushback(head, 4) on the list 1, 2, 3, the list leads to a block that new made, but not as "
+         "one "
+         "Node",
+         "each node of the list is one Node, made on its own with new: a block made as an array of Nodes, "
+         "even of none, is no node to link in (lessons/7-list.md, \"A linked list\")",
+         "make the node with new Node{value, nullptr}, not new Node[...]", "", cases::usual,
+         "the last arrow leads to a block that is no node"},
+        {"PointsHeadAtTheNewNode",
+         check::pushbackcheck<pointsheadatthenewnode::Node, &pointsheadatthenewnode::pushback>,
+         cases::notdone,
+         "after pushback(head, 4) on the list 1, 2, 3, the new node's next leads to no node of the list",
+         "the new node ends the list, and what ends a list is a null next (lessons/7-list.md, \"A linked "
+         "list\")",
+         "give the new node a null next when making it: new Node{value, nullptr}", "", cases::usual,
+         "lost, with nothing leading to them: A holding 1, B holding 2, C holding 3"},
+        {"ChecksForAnEmptyList",
+         check::pushbackcheck<checksforanemptylist::Node, &checksforanemptylist::pushback>, cases::done, "",
+         "", "", ""},
     };
 }
 

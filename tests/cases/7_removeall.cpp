@@ -109,6 +109,10 @@ namespace writesafterdeleting {
 #include "../attempts/7_removeall/writesafterdeleting.cpp" // NOLINT(bugprone-suspicious-include)
 } // namespace writesafterdeleting
 
+namespace keepsalonenode {
+#include "../attempts/7_removeall/keepsalonenode.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace keepsalonenode
+
 } // namespace
 
 std::vector<cases::Case> cases::removeall()
@@ -285,6 +289,14 @@ std::vector<cases::Case> cases::removeall()
          "look for a store through a pointer after the delete of what it points to: store before the delete, "
          "or not at all",
          ""},
+        {"KeepsALoneNode", check::removeallcheck<keepsalonenode::Node, &keepsalonenode::removeall>,
+         cases::notdone,
+         "after removeall(head, 1) on the list 1, the list is A1, where done it would be empty",
+         "on this call your code leaves something other than done would: compare the drawing's after it with "
+         "done, it would be, and follow your code through the call from before it",
+         "work through the call by hand, one statement at a time, on what the drawing shows before it: the "
+         "first statement that leaves something other than done would is the one to change",
+         "", cases::usual, "done, it would be"},
     };
 }
 

@@ -98,6 +98,10 @@ namespace makestwonodes {
 #include "../attempts/8_insertsorted/makestwonodes.cpp" // NOLINT(bugprone-suspicious-include)
 } // namespace makestwonodes
 
+namespace goesbeforeanequalfirst {
+#include "../attempts/8_insertsorted/goesbeforeanequalfirst.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace goesbeforeanequalfirst
+
 } // namespace
 
 std::vector<cases::Case> cases::insertsorted()
@@ -213,7 +217,7 @@ std::vector<cases::Case> cases::insertsorted()
          "insertsorted makes one block, the new node, and frees none (lessons/7-list.md, \"A linked list\")",
          "find each new and each delete in insertsorted: only the new of the node holding value belongs "
          "there",
-         "", cases::usual, "O holding 4"},
+         "", cases::usual, "N holding 4"},
         {"NeverMovesOn", check::insertsortedcheck<nevermoveson::Node, &nevermoveson::insertsorted>,
          cases::notdone, "insertsorted(head, 4) on the list 1, 3, 5 did not return within 500 milliseconds",
          "each time round, the walk must move on to the next pointer, and stop at the first node holding "
@@ -281,6 +285,15 @@ std::vector<cases::Case> cases::insertsorted()
          "insertsorted makes one node, and links it in once (lessons/7-list.md, \"A linked list\")",
          "follow each path through insertsorted: one of them makes a node and then goes on to make another",
          ""},
+        {"GoesBeforeAnEqualFirst",
+         check::insertsortedcheck<goesbeforeanequalfirst::Node, &goesbeforeanequalfirst::insertsorted>,
+         cases::notdone,
+         "after insertsorted(head, 1) on the list 1, the list is N1, A1, where done it would be A1, N1",
+         "on this call your code leaves something other than done would: compare the drawing's after it with "
+         "done, it would be, and follow your code through the call from before it",
+         "work through the call by hand, one statement at a time, on what the drawing shows before it: the "
+         "first statement that leaves something other than done would is the one to change",
+         "", cases::usual, "N new       A"},
     };
 }
 
