@@ -870,6 +870,49 @@ TEST(Lessons, DrawingNamesWhatTheDebuggerShows)
     }
 }
 
+// The program's own code, as a lesson quotes it: each quoted line is a line
+// of src/reseat.cpp, in the file's order, with only blank lines and lines
+// of comment between them left out.
+struct Excerpt {
+    const char *name;
+    const char *marker;
+};
+
+void PrintTo(const Excerpt &excerpt, std::ostream *out)
+{
+    *out << excerpt.name;
+}
+
+class Excerpts : public testing::TestWithParam<Excerpt> {};
+
+// The lines that are neither blank nor only a comment.
+std::vector<std::string> code(const std::vector<std::string> &lines)
+{
+    std::vector<std::string> kept;
+    for (const auto &line : lines) {
+        const std::size_t start = line.find_first_not_of(' ');
+        if (start != std::string::npos && line.compare(start, 2, "//") != 0) {
+            kept.push_back(line);
+        }
+    }
+    return kept;
+}
+
+TEST_P(Excerpts, QuoteTheProgramAsItIs)
+{
+    const auto quoted = code(marked(GetParam().marker));
+    ASSERT_FALSE(quoted.empty()) << where(GetParam().marker);
+    const auto source = code(page(SOURCE_DIR "/src/reseat.cpp"));
+    EXPECT_NE(std::search(source.begin(), source.end(), quoted.begin(), quoted.end()), source.end())
+        << "the lesson quotes, as src/reseat.cpp's:\n"
+        << joined(quoted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, Excerpts,
+                         testing::Values(Excerpt{"Testfunc", "reseat-testfunc"},
+                                         Excerpt{"Main", "reseat-main"}),
+                         byname);
+
 // Each mistake the lessons say does not compile has a snippet that compiles
 // with the mistake switched off, so that nothing else in it is wrong, and
 // with it switched on (-DMISTAKE) draws an error of the compiler's in it.
