@@ -913,6 +913,60 @@ INSTANTIATE_TEST_SUITE_P(Lessons, Excerpts,
                                          Excerpt{"Main", "reseat-main"}),
                          byname);
 
+// The anchor GitHub gives a heading: its words in lower case, joined by
+// hyphens, without the punctuation.
+std::string slug(std::string_view heading)
+{
+    std::string result;
+    for (const char c : heading) {
+        if (std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '-' || c == '_') {
+            result += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        } else if (c == ' ') {
+            result += '-';
+        }
+    }
+    return result;
+}
+
+// Every link of the course to a file of the project leads to one that is
+// there, and a link to a section, page.md#section, to a heading of that page:
+// a page or heading renamed breaks no link unnoticed.
+TEST(Lessons, LinksLeadToPagesAndSections)
+{
+    std::size_t links = 0;
+    for (const auto &path : pages()) {
+        const std::filesystem::path dir = std::filesystem::path(path).parent_path();
+        bool code = false; // in a code block, where "](" is C++
+        for (const auto &line : page(path)) {
+            code = startswith(line, "```") ? !code : code;
+            for (std::size_t at = code ? std::string::npos : line.find("]("); at != std::string::npos;
+                 at = line.find("](", at + 2)) {
+                const std::size_t end = line.find(')', at);
+                const std::string target = line.substr(at + 2, end - at - 2);
+                if (end == std::string::npos || target.find("://") != std::string::npos) {
+                    continue;
+                }
+                ++links;
+                const std::size_t hash = target.find('#');
+                const std::filesystem::path file =
+                    hash == 0 ? std::filesystem::path(path) : dir / target.substr(0, hash);
+                if (!std::filesystem::exists(file)) {
+                    ADD_FAILURE() << path << " links to " << target << ", which is not there";
+                } else if (hash != std::string::npos) {
+                    const auto lines = page(file.string());
+                    const bool found = std::any_of(lines.begin(), lines.end(), [&](const std::string &each) {
+                        return startswith(each, "#") && each.find("# ") != std::string::npos &&
+                               slug(each.substr(each.find("# ") + 2)) == target.substr(hash + 1);
+                    });
+                    EXPECT_TRUE(found)
+                        << path << " links to " << target << ", a section " << file << " does not have";
+                }
+            }
+        }
+    }
+    EXPECT_GT(links, 0U) << "no page of the course links to another";
+}
+
 // Each mistake the lessons say does not compile has a snippet that compiles
 // with the mistake switched off, so that nothing else in it is wrong, and
 // with it switched on (-DMISTAKE) draws an error of the compiler's in it.
