@@ -24,7 +24,8 @@ elseif(CHECK STREQUAL "spelling")
   # The prose and the comments, wherever they are; the words that are the
   # program's own are in .codespellrc, which codespell reads from here.
   file(GLOB prose LIST_DIRECTORIES false
-    ${SOURCE_DIR}/*.md ${SOURCE_DIR}/CMakeLists.txt ${SOURCE_DIR}/CMakePresets.json ${SOURCE_DIR}/.ci/*
+    ${SOURCE_DIR}/*.md ${SOURCE_DIR}/lessons/*.md ${SOURCE_DIR}/CMakeLists.txt ${SOURCE_DIR}/CMakePresets.json
+    ${SOURCE_DIR}/.ci/*
     ${SOURCE_DIR}/.clang-* ${SOURCE_DIR}/.codespellrc ${SOURCE_DIR}/.gitignore ${SOURCE_DIR}/cmake/*
     ${SOURCE_DIR}/tests/CMakeLists.txt ${SOURCE_DIR}/tests/*.cmake ${SOURCE_DIR}/tests/*.in
     ${SOURCE_DIR}/tests/*/CMakeLists.txt ${SOURCE_DIR}/tests/*/*.cmake ${SOURCE_DIR}/exercises/check/*.in)

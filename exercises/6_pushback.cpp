@@ -1,6 +1,6 @@
 // Exercise 6: put a node at the end of a list.
 //
-// The list is the README's: Nodes made with new, each holding a value and
+// The list is lesson 7's: Nodes made with new, each holding a value and
 // the address of the next node, null in the last; the caller's head points
 // to the first node, or is null while the list is empty.  pushback(head,
 // value) should put a new node holding value at the end.  As it is, it

@@ -2,7 +2,7 @@
 //
 // The list is exercise 6's.  removeall(head, value) should unlink and free
 // every node that holds value; the other nodes stay, in their order.  As
-// it is, removeall is the README's removefirst with its return taken out,
+// it is, removeall is lesson 7's removefirst with its return taken out,
 // so that it goes on after a removal, and that is not enough:
 // build/exercises 7 shows what goes wrong.  (Leave struct Node as it is.)
 //

@@ -2,7 +2,8 @@
 // shipped, as the README's sample run shows it; copied with its exercises
 // into another tree, as a moved tree is, where an exercise edited since the
 // build gets no verdict but "build again"; and from a path longer than
-// Windows allows a program to be started by.  Then the cases' program, run
+// Windows allows a program to be started by.  Also, that the hints send the
+// learner to sections of the lesson pages that come before the exercise.  Then the cases' program, run
 // as a checker of other versions (exercises_test.cpp): only the first
 // exercise not done gets its hint, the count and the exit status follow what
 // is done, and each verdict is written once, even when a check ends the
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <map>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -237,52 +239,92 @@ TEST(LongPath, AllSolvedAreAllDone)
     EXPECT_EQ(harness::describe(result.ending), "exit 0");
 }
 
-// The README's headings, without backquotes, as the hints write plain text,
-// each with its line; and the line of each exercise's "Your turn", by number.
+// A lesson page's headings, without backquotes, as the hints write plain
+// text, each with its line; and the line of each exercise's "Your turn" on
+// it, by number.
 struct Outline {
     struct Heading {
         std::string title;
         std::size_t line;
     };
     std::vector<Heading> headings;
-    std::vector<std::size_t> turns;
+    std::map<std::size_t, std::size_t> turns; // exercise, line
 };
 
-Outline outline(const std::string &readme)
+Outline outline(const std::string &text)
 {
     Outline found;
-    std::istringstream lines(readme);
+    std::istringstream lines(text);
     std::size_t number = 0;
+    const std::string turn = "**Your turn: exercise ";
     for (std::string line; std::getline(lines, line); ++number) {
         if (line.rfind('#', 0) == 0 && line.find("# ") != std::string::npos) {
             std::string title = line.substr(line.find("# ") + 2);
             title.erase(std::remove(title.begin(), title.end(), '`'), title.end());
             found.headings.push_back({title, number});
         }
-        if (line.find("**Your turn: exercise " + std::to_string(found.turns.size() + 1) + ".**") !=
-            std::string::npos) {
-            found.turns.push_back(number);
+        for (std::size_t at = line.find(turn); at != std::string::npos; at = line.find(turn, at + 1)) {
+            const std::string rest = line.substr(at + turn.size());
+            const std::size_t digits = rest.find_first_not_of("0123456789");
+            if (digits != 0 && digits != std::string::npos && rest.compare(digits, 3, ".**") == 0) {
+                found.turns.emplace(std::stoul(rest.substr(0, digits)), number);
+            }
         }
     }
     return found;
 }
 
-// The titles of the README's sections that a source's hints send the
-// learner to: (README: "Title") or (README: build/x, under "Title"), quoted
-// in the source as \"Title\".
-std::vector<std::string> cited(const std::string &source)
+// The lesson pages, lessons/N-name.md, by their number N: the reading order.
+std::map<std::size_t, std::filesystem::path> lessonpages()
 {
-    const std::string text = joinedliterals(source);
-    const std::string reference = "README: ";
-    std::vector<std::string> titles;
-    for (std::size_t at = text.find(reference); at != std::string::npos; at = text.find(reference, at + 1)) {
-        const std::size_t start = text.find("\\\"", at);
-        const std::size_t end = text.find("\\\"", start + 2);
-        if (start != std::string::npos && end != std::string::npos) {
-            titles.push_back(text.substr(start + 2, end - start - 2));
+    std::map<std::size_t, std::filesystem::path> found;
+    for (const auto &entry : std::filesystem::directory_iterator(LESSONS_DIR)) {
+        const std::string name = entry.path().filename().string();
+        const std::size_t dash = name.find('-');
+        if (entry.path().extension() == ".md" && dash != 0 && dash != std::string::npos &&
+            name.find_first_not_of("0123456789") == dash) {
+            found.emplace(std::stoul(name.substr(0, dash)), entry.path());
         }
     }
-    return titles;
+    return found;
+}
+
+// Where exercise `exercise`'s "Your turn" is: its page's number and line;
+// {0, 0} if no page has it.
+std::pair<std::size_t, std::size_t> turnof(std::size_t exercise)
+{
+    for (const auto &[number, path] : lessonpages()) {
+        const Outline lesson = outline(read(path));
+        if (const auto found = lesson.turns.find(exercise); found != lesson.turns.end()) {
+            return {number, found->second};
+        }
+    }
+    return {0, 0};
+}
+
+// A section that a hint sends the learner to: (lessons/N-name.md, "Title"),
+// quoted in the source as \"Title\".
+struct Citation {
+    std::string page; // N-name.md
+    std::string title;
+};
+
+std::vector<Citation> cited(const std::string &source)
+{
+    const std::string text = joinedliterals(source);
+    const std::string reference = "(lessons/";
+    const std::string between = ", \\\"";
+    std::vector<Citation> found;
+    for (std::size_t at = text.find(reference); at != std::string::npos; at = text.find(reference, at + 1)) {
+        const std::size_t page = at + reference.size();
+        const std::size_t start = text.find(between, page);
+        const std::size_t end = start == std::string::npos ? start : text.find("\\\")", start);
+        if (end != std::string::npos) {
+            found.push_back({text.substr(page, start - page),
+                             text.substr(start + between.size(), end - start - between.size())});
+        }
+    }
+    return found;
 }
 
 // The exercise, counted from 1, that the hints of a file of the checker are
@@ -307,51 +349,71 @@ std::size_t exerciseof(const std::filesystem::path &file)
     return first == 0 ? 1 : first;
 }
 
-// Every section of the README that a hint sends the learner to is a heading
-// of the README, or the start of one, and comes before the exercise the hint
-// is given for: a hint sends the learner back, never ahead to what the
-// lesson has not taught yet.  A section renamed, removed or moved fails
-// here, not in front of a learner.
-TEST(Readme, HintsNameSectionsBeforeTheirExercise)
+// Every section that a hint sends the learner to is a heading, or the start
+// of one, on the lesson page the hint names, and comes before the exercise
+// the hint is given for: on an earlier page, or on the exercise's own page
+// before its "Your turn".  A hint sends the learner back, never ahead to
+// what the course has not taught yet.  A page or section renamed, removed
+// or moved fails here, not in front of a learner.
+TEST(Lessons, HintsNameSectionsBeforeTheirExercise)
 {
-    const Outline readme = outline(read(README_FILE));
-    ASSERT_FALSE(readme.turns.empty()) << "the README has no \"Your turn: exercise 1.\"";
+    const auto lessons = lessonpages();
     std::size_t named = 0;
     for (const auto &entry :
          std::filesystem::directory_iterator(std::filesystem::path(SOURCE_DIR) / "exercises" / "check")) {
         const std::size_t exercise = exerciseof(entry.path());
-        for (const std::string &title : cited(read(entry.path()))) {
+        const auto [turnpage, turnline] = turnof(exercise);
+        for (const Citation &citation : cited(read(entry.path()))) {
             ++named;
+            const std::string file = entry.path().filename().string();
+            const auto page = std::find_if(lessons.begin(), lessons.end(), [&](const auto &each) {
+                return each.second.filename() == citation.page;
+            });
+            if (page == lessons.end()) {
+                ADD_FAILURE() << file << " sends the learner to lessons/" << citation.page
+                              << ", which is no lesson page";
+                continue;
+            }
+            const Outline lesson = outline(read(page->second));
             const auto heading = std::find_if(
-                readme.headings.begin(), readme.headings.end(),
-                [&title](const Outline::Heading &each) { return each.title.rfind(title, 0) == 0; });
-            if (heading == readme.headings.end()) {
-                ADD_FAILURE() << entry.path().filename() << " sends the learner to the README's \"" << title
-                              << "\", which no heading starts with";
-            } else if (exercise > readme.turns.size() || heading->line > readme.turns[exercise - 1]) {
-                ADD_FAILURE() << entry.path().filename() << " sends the learner of exercise " << exercise
-                              << " ahead, to the README's \"" << title << "\"";
+                lesson.headings.begin(), lesson.headings.end(),
+                [&](const Outline::Heading &each) { return each.title.rfind(citation.title, 0) == 0; });
+            if (heading == lesson.headings.end()) {
+                ADD_FAILURE() << file << " sends the learner to \"" << citation.title << "\" on lessons/"
+                              << citation.page << ", where no heading starts with it";
+            } else if (turnpage == 0 || page->first > turnpage ||
+                       (page->first == turnpage && heading->line > turnline)) {
+                ADD_FAILURE() << file << " sends the learner of exercise " << exercise << " ahead, to \""
+                              << citation.title << "\" on lessons/" << citation.page;
             }
         }
     }
-    EXPECT_GT(named, 0U) << "no hint names a section of the README";
+    EXPECT_GT(named, 0U) << "no hint names a section of a lesson page";
 }
 
 // The debugger session is the step that shows the reseat happening: the
-// lesson shows it beside the memory drawing, before the second exercise.
-TEST(Readme, ShowsTheDebuggerBeforeTheSecondExercise)
+// course shows it after the memory drawing, before the second exercise.
+TEST(Lessons, ShowTheDebuggerBeforeTheSecondExercise)
 {
-    const std::string text = read(README_FILE);
-    const Outline readme = outline(text);
-    ASSERT_GE(readme.turns.size(), 2U) << "the README has no \"Your turn: exercise 2.\"";
-    const std::size_t session = text.find("<!-- marker: gdb-session -->");
-    ASSERT_NE(session, std::string::npos) << "the README has no gdb session";
-    const auto line = static_cast<std::size_t>(
-        std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(session), '\n'));
-    EXPECT_LT(line, readme.turns[1]);
+    const auto [turnpage, turnline] = turnof(2);
+    ASSERT_NE(turnpage, 0U) << "no lesson page has \"Your turn: exercise 2.\"";
+    std::size_t found = 0;
+    for (const auto &[number, path] : lessonpages()) {
+        const std::string text = read(path);
+        const std::size_t session = text.find("<!-- marker: gdb-session -->");
+        if (session == std::string::npos) {
+            continue;
+        }
+        ++found;
+        const auto line = static_cast<std::size_t>(
+            std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(session), '\n'));
+        EXPECT_TRUE(number < turnpage || (number == turnpage && line < turnline))
+            << path << " shows the gdb session after exercise 2";
+    }
+    EXPECT_EQ(found, 1U) << "the gdb session is on no lesson page, or on more than one";
 }
 
-// CMakePresets.json is read by every IDE the README names: schema version 3
+// CMakePresets.json is read by every IDE the course names: schema version 3
 // at most, which Visual Studio 2019 16.10 and later, every release of VS
 // Code's CMake Tools, CLion and CMake 3.21 or later read; and it asks for
 // no newer CMake than the project itself, 3.22.

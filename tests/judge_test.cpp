@@ -287,7 +287,7 @@ TEST(Judge, SaysTheTimeLimitKept)
 }
 
 // The drawing of what a list exercise's call did, laid out from the
-// description a check sends, as the README draws a list.
+// description a check sends, as lesson 7 draws a list.
 struct Drawn {
     const char *name;
     const char *description;

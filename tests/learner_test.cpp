@@ -1,8 +1,9 @@
-// Tests of what the README tells a learner: that the variants of the program
-// print what it says, that its drawings hold what gdb finds in memory, that
-// its debugger sessions are what a terminal shows, and that what it quotes of
-// the compiler, valgrind and objdump is what they say.  Each runs the built
-// programs, or the tools, as the learner would.
+// Tests of what the course tells a learner, in the README and the lesson
+// pages: that the variants of the program print what it says, that its
+// drawings hold what gdb finds in memory, that its debugger sessions are what
+// a terminal shows, and that what it quotes of the program, the compiler,
+// valgrind and objdump is what they say.  Each runs the built programs, or
+// the tools, as the learner would.
 #include "harness.hpp"
 #include "report.hpp"
 #include "suite.hpp"
@@ -11,6 +12,7 @@
 #include <cctype>
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -140,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
     byname);
 
 // Why no debugger can be tested here, or "" if one can.  A debugger starts
-// the program traced (ptrace) and, as the README's fixed addresses need,
+// the program traced (ptrace) and, as the lesson's fixed addresses need,
 // with address randomisation off (personality); containers often refuse
 // either.  A child of this test asks for both, as a debugger's child does.
 std::string debuggingrefused()
@@ -206,7 +208,7 @@ harness::Options lldb(std::vector<std::string> args)
     return command(LLDB_PROGRAM, std::move(args));
 }
 
-// The README's drawings, checked in memory: where each newptr lives, and
+// The lessons' drawings, checked in memory: where each newptr lives, and
 // what it holds when testfunc starts.
 enum class Parameter {
     reference,        // testfunc's newptr is main's: one box
@@ -292,7 +294,7 @@ TEST_P(Drawings, HoldWhatGdbFindsInMemory)
     switch (GetParam().parameter) {
     case Parameter::reference:
         // One box holding A: the debugger sessions check that on this
-        // program, with these commands, as the README shows them.
+        // program, with these commands, as the lesson shows them.
         break;
     case Parameter::copy:
         EXPECT_NE(testfuncs, mains) << "not two boxes\n" << context;
@@ -325,10 +327,22 @@ std::string trimmed(std::string line)
     return line;
 }
 
-// The README, line by line.
-std::vector<std::string> readme()
+// The course's pages: the README, then each lesson page.
+std::vector<std::string> pages()
 {
-    std::ifstream file(README_FILE);
+    std::vector<std::string> found{README_FILE};
+    for (const auto &entry : std::filesystem::directory_iterator(LESSONS_DIR)) {
+        if (entry.path().extension() == ".md") {
+            found.push_back(entry.path().string());
+        }
+    }
+    return found;
+}
+
+// A page, line by line.
+std::vector<std::string> page(const std::string &path)
+{
+    std::ifstream file(path);
     std::ostringstream text;
     text << file.rdbuf();
     std::vector<std::string> lines = splitlines(text.str());
@@ -336,16 +350,19 @@ std::vector<std::string> readme()
     return lines;
 }
 
-// The README as running text: its lines joined with single blanks, so that
-// a phrase is found wherever its lines break.
+// The course as running text: each page's lines joined with single blanks,
+// so that a phrase is found wherever its lines break.
 std::string prose()
 {
     std::string text;
-    for (const auto &line : readme()) {
-        std::istringstream words(line);
-        for (std::string word; words >> word;) {
-            text += word + ' ';
+    for (const auto &path : pages()) {
+        for (const auto &line : page(path)) {
+            std::istringstream words(line);
+            for (std::string word; words >> word;) {
+                text += word + ' ';
+            }
         }
+        text += '\n';
     }
     return text;
 }
@@ -381,16 +398,52 @@ std::vector<std::vector<std::string>> blocks(const std::vector<std::string> &lin
     return found;
 }
 
-// The README marks each text that a test reads with a comment that GitHub
-// does not show, `<!-- marker: NAME -->`, on the line before it: headings
-// and the order of the sections may change without the tests noticing.
+// The course marks each text that a test reads with a comment that GitHub
+// does not show, `<!-- marker: NAME -->`, on the line before it: headings,
+// the order of the sections and the page a text is on may change without
+// the tests noticing.  The marker's line.
+std::string markerline(std::string_view name)
+{
+    return "<!-- marker: " + std::string(name) + " -->";
+}
+
+// The pages that hold the marker `name`: one, where the course is right.
+std::vector<std::string> pageswith(std::string_view name)
+{
+    std::vector<std::string> found;
+    for (const auto &path : pages()) {
+        const auto lines = page(path);
+        if (std::find(lines.begin(), lines.end(), markerline(name)) != lines.end()) {
+            found.push_back(path);
+        }
+    }
+    return found;
+}
+
 // The first code block after the marker `name`, before the next marker;
-// empty if there is none.
+// empty if no page, or more than one, holds the marker.
 std::vector<std::string> marked(std::string_view name)
 {
-    const std::string marker = "<!-- marker: " + std::string(name) + " -->";
-    const auto found = blocks(section(readme(), marker, "<!-- marker: "));
+    const auto holders = pageswith(name);
+    if (holders.size() != 1) {
+        return {};
+    }
+    const auto found = blocks(section(page(holders.front()), markerline(name), "<!-- marker: "));
     return found.empty() ? std::vector<std::string>{} : found.front();
+}
+
+// For a failure's message: where the marker `name` was looked for.
+std::string where(std::string_view name)
+{
+    const auto holders = pageswith(name);
+    if (holders.empty()) {
+        return "no page of the course holds " + markerline(name);
+    }
+    std::string text = markerline(name) + " is on";
+    for (const auto &path : holders) {
+        text += " " + path;
+    }
+    return text;
 }
 
 // The block after the marker `name` without its first line, which must be
@@ -440,7 +493,7 @@ std::size_t digits(std::string_view text)
     return n;
 }
 
-// A README line against a line of the terminal: exactly the same, except that
+// A lesson's line against a line of the terminal: exactly the same, except that
 // an address stands for any address, the number after "process " or
 // "Process " for any number, "..." before a "/" for any path leading to what
 // follows, and a closing "…" for the rest of the line, whatever it is.
@@ -493,7 +546,7 @@ std::string expandtabs(const std::string &line)
 
 // gdb breaks a frame's line before " at FILE:LINE" where the terminal is too
 // narrow for it, which depends on the length of the folder's path; such a
-// line is read joined to the one before it, in the README and on the terminal alike.
+// line is read joined to the one before it, in the lesson and on the terminal alike.
 std::vector<std::string> joinwrapped(const std::vector<std::string> &lines)
 {
     std::vector<std::string> joined;
@@ -528,7 +581,7 @@ Screen screen(const std::string &written)
     return result;
 }
 
-// A debugger's session in the README, and how to check it on a terminal.
+// A debugger's session in the lesson, and how to check it on a terminal.
 struct Shown {
     const char *prefix; // a line of the session that starts with this
     const char *holds;  // goes on with these addresses: X main's newptr's, A and B the ints'
@@ -538,8 +591,8 @@ struct Debugger {
     const char *name;
     const char *program; // the debugger, "" where it is not installed
     harness::Options (*options)(std::vector<std::string> args);
-    const char *leftout; // the README's marker over the lines its session leaves out
-    const char *session; // the README's marker over its session
+    const char *leftout; // the marker over the beginnings of the lines its session leaves out
+    const char *session; // the marker over its session
     const char *command; // the session's first line, which starts the debugger
     const char *prompt;
     std::vector<Shown> shows;
@@ -551,14 +604,15 @@ void PrintTo(const Debugger &debugger, std::ostream *out)
     *out << debugger.name;
 }
 
-// The README's session: from the line after the command that starts the
+// The lesson's session: from the line after the command that starts the
 // debugger to the end of its block.
-std::vector<std::string> readmesession(const Debugger &debugger)
+std::vector<std::string> lessonsession(const Debugger &debugger)
 {
     return markedafter(debugger.session, debugger.command);
 }
 
-// The lines of the debugger's that the README says its session leaves out.
+// The beginnings of the debugger's lines that the lesson says its session
+// leaves out.
 std::vector<std::string> leftout(const Debugger &debugger)
 {
     return marked(debugger.leftout);
@@ -566,17 +620,20 @@ std::vector<std::string> leftout(const Debugger &debugger)
 
 // How a session's lines are compared.
 struct Rules {
-    std::vector<std::string> omitted; // lines the README leaves out
+    std::vector<std::string> omitted; // the beginnings of the lines the lesson leaves out
     // Whether the columns lldb gives after a line number, and its ^ under a
-    // source line, must be the README's.  They mark where the compiler says
-    // a line's code begins, and the README's are g++'s.
+    // source line, must be the lesson's.  They mark the column that the
+    // compiler recorded for the stop, and the lesson's are g++'s.
     bool columns = true;
 };
 
+// Whether a line begins as one of the lines left out begin: "…" after a
+// beginning stands for the rest of the line, whatever it is.
 bool isleftout(const Rules &rules, std::string_view line)
 {
-    return std::any_of(rules.omitted.begin(), rules.omitted.end(),
-                       [&](const std::string &pattern) { return matches(pattern, line); });
+    return std::any_of(rules.omitted.begin(), rules.omitted.end(), [&](const std::string &beginning) {
+        return !beginning.empty() && matches(beginning + "…", line);
+    });
 }
 
 // `line` with any column after "FILE.cpp:LINE:" as 0, and a line that only
@@ -613,11 +670,11 @@ bool matches(const Rules &rules, const std::string &pattern, const std::string &
     return rules.columns ? matches(pattern, line) : matches(withoutcolumns(pattern), withoutcolumns(line));
 }
 
-// How far the terminal's lines agree with the README's, in order.
+// How far the terminal's lines agree with the lesson's, in order.
 struct Agreement {
-    std::size_t readme = 0;   // README lines matched
+    std::size_t lesson = 0;   // the lesson's lines matched
     std::size_t terminal = 0; // terminal lines matched or skipped
-    bool differs = false;     // stopped at a terminal line the README does not have there
+    bool differs = false;     // stopped at a terminal line the lesson does not have there
 };
 
 Agreement compare(const std::vector<std::string> &expected, const std::vector<std::string> &lines,
@@ -626,8 +683,8 @@ Agreement compare(const std::vector<std::string> &expected, const std::vector<st
     Agreement agreement;
     for (; agreement.terminal < lines.size(); ++agreement.terminal) {
         const std::string &line = lines[agreement.terminal];
-        if (agreement.readme < expected.size() && matches(rules, expected[agreement.readme], line)) {
-            ++agreement.readme;
+        if (agreement.lesson < expected.size() && matches(rules, expected[agreement.lesson], line)) {
+            ++agreement.lesson;
         } else if (!isleftout(rules, line)) {
             agreement.differs = true;
             break;
@@ -648,7 +705,7 @@ bool isnumber(const std::string &line)
 bool typesession(harness::Process &session, const std::vector<std::string> &expected, const Rules &rules,
                  const std::string &prompt)
 {
-    // Waits until the terminal shows the README's lines before `count` and
+    // Waits until the terminal shows the lesson's lines before `count` and
     // stands on a line that holds `current` (a prompt, or nothing yet).
     // False if it shows something else, or nothing more within the time limit.
     // A line that differs is final once another follows it: the last one may
@@ -662,7 +719,7 @@ bool typesession(harness::Process &session, const std::vector<std::string> &expe
             if (agreement.differs && agreement.terminal + 1 < now.lines.size()) {
                 return false;
             }
-            if (!agreement.differs && agreement.readme == count && agreement.terminal == now.lines.size() &&
+            if (!agreement.differs && agreement.lesson == count && agreement.terminal == now.lines.size() &&
                 now.current == current) {
                 return true;
             }
@@ -692,14 +749,15 @@ std::string text(const Screen &screen)
 
 class Debuggers : public testing::TestWithParam<Debugger> {};
 
-TEST_P(Debuggers, ShowOnATerminalWhatTheReadmeShows)
+TEST_P(Debuggers, ShowOnATerminalWhatTheLessonShows)
 {
     const Debugger &debugger = GetParam();
     if (const std::string reason = cannotdebug(debugger.program); !reason.empty()) {
         GTEST_SKIP() << reason;
     }
-    const auto expected = joinwrapped(readmesession(debugger));
-    ASSERT_FALSE(expected.empty()) << "no session after " << shown(debugger.command) << " in " << README_FILE;
+    const auto expected = joinwrapped(lessonsession(debugger));
+    ASSERT_FALSE(expected.empty()) << "no session after " << shown(debugger.command) << ": "
+                                   << where(debugger.session);
     Rules rules;
     rules.omitted = leftout(debugger);
     rules.columns = !std::string_view(GXX_PROGRAM).empty();
@@ -720,26 +778,26 @@ TEST_P(Debuggers, ShowOnATerminalWhatTheReadmeShows)
     const std::string context = "the terminal showed:\n" + text(seen) + "\non standard error:\n" +
                                 session.err() + "\nthe debugger: " + describe(ending);
 
-    // Line by line as the README shows it, blank lines included.
+    // Line by line as the lesson shows it, blank lines included.
     const Agreement agreement = compare(expected, seen.lines, rules);
-    ASSERT_FALSE(agreement.differs) << "the README shows "
-                                    << (agreement.readme < expected.size() ? shown(expected[agreement.readme])
+    ASSERT_FALSE(agreement.differs) << "the lesson shows "
+                                    << (agreement.lesson < expected.size() ? shown(expected[agreement.lesson])
                                                                            : "nothing more")
                                     << " where the terminal shows " << shown(seen.lines[agreement.terminal])
                                     << "\n"
                                     << context;
-    ASSERT_EQ(agreement.readme, expected.size())
-        << "the terminal does not show " << shown(expected[agreement.readme]) << "\n"
+    ASSERT_EQ(agreement.lesson, expected.size())
+        << "the terminal does not show " << shown(expected[agreement.lesson]) << "\n"
         << context;
     EXPECT_EQ(seen.current, "") << context;
     // What the debugger writes to standard error, the terminal for the
-    // learner, is among the lines the README leaves out.
+    // learner, is among the lines the lesson leaves out.
     for (const auto &line : splitlines(report::aslines(session.err()))) {
         EXPECT_TRUE(isleftout(rules, trimmed(line))) << "on standard error: " << shown(line);
     }
     EXPECT_EQ(describe(ending), "exit 0") << context;
 
-    // And it shows what the README says: testfunc's newptr and main's are one
+    // And it shows what the lesson says: testfunc's newptr and main's are one
     // variable, at one address X, whose value the assignment changes from A to B.
     const std::string a = after(seen.lines, " Before testfunc newptr is: ");
     const std::string b = after(seen.lines, " inside fuct newptr changed to: ");
@@ -794,17 +852,17 @@ INSTANTIATE_TEST_SUITE_P(Sessions, Debuggers,
                                                    {"  &newptr = ", "B"}}}),
                          byname);
 
-// The drawing of memory names what the README's gdb session shows: main's
-// newptr by the address gdb prints after "@", and A and B by theirs.
-TEST(Readme, DrawingNamesWhatTheDebuggerShows)
+// The drawing of memory names what the gdb session shows: main's newptr by
+// the address gdb prints after "@", and A and B by theirs.
+TEST(Lessons, DrawingNamesWhatTheDebuggerShows)
 {
     const auto sessionlines = markedafter("gdb-session", "$ gdb -q build/reseat");
     const std::string session = joined(sessionlines);
     const std::string newptr = after(sessionlines, "$1 = (int **) ");
-    ASSERT_NE(newptr, "") << "no gdb session in " << README_FILE;
+    ASSERT_NE(newptr, "") << "no gdb session: " << where("gdb-session");
 
     const std::string drawing = joined(marked("memory-drawing"));
-    ASSERT_NE(drawing, "") << "no drawing of memory in " << README_FILE;
+    ASSERT_NE(drawing, "") << "no drawing of memory: " << where("memory-drawing");
     EXPECT_PRED_FORMAT2(testing::IsSubstring, "@" + newptr, drawing);
     for (std::size_t at = drawing.find("0x"); at != std::string::npos; at = drawing.find("0x", at + 2)) {
         const std::string address = drawing.substr(at, anyaddresslength(drawing.substr(at)));
@@ -812,7 +870,104 @@ TEST(Readme, DrawingNamesWhatTheDebuggerShows)
     }
 }
 
-// Each mistake the README says does not compile has a snippet that compiles
+// The program's own code, as a lesson quotes it: each quoted line is a line
+// of src/reseat.cpp, in the file's order, with only blank lines and lines
+// of comment between them left out.
+struct Excerpt {
+    const char *name;
+    const char *marker;
+};
+
+void PrintTo(const Excerpt &excerpt, std::ostream *out)
+{
+    *out << excerpt.name;
+}
+
+class Excerpts : public testing::TestWithParam<Excerpt> {};
+
+// The lines that are neither blank nor only a comment.
+std::vector<std::string> code(const std::vector<std::string> &lines)
+{
+    std::vector<std::string> kept;
+    for (const auto &line : lines) {
+        const std::size_t start = line.find_first_not_of(' ');
+        if (start != std::string::npos && line.compare(start, 2, "//") != 0) {
+            kept.push_back(line);
+        }
+    }
+    return kept;
+}
+
+TEST_P(Excerpts, QuoteTheProgramAsItIs)
+{
+    const auto quoted = code(marked(GetParam().marker));
+    ASSERT_FALSE(quoted.empty()) << where(GetParam().marker);
+    const auto source = code(page(SOURCE_DIR "/src/reseat.cpp"));
+    EXPECT_NE(std::search(source.begin(), source.end(), quoted.begin(), quoted.end()), source.end())
+        << "the lesson quotes, as src/reseat.cpp's:\n"
+        << joined(quoted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, Excerpts,
+                         testing::Values(Excerpt{"Testfunc", "reseat-testfunc"},
+                                         Excerpt{"Main", "reseat-main"}),
+                         byname);
+
+// The anchor GitHub gives a heading: its words in lower case, joined by
+// hyphens, without the punctuation.
+std::string slug(std::string_view heading)
+{
+    std::string result;
+    for (const char c : heading) {
+        if (std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '-' || c == '_') {
+            result += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        } else if (c == ' ') {
+            result += '-';
+        }
+    }
+    return result;
+}
+
+// Every link of the course to a file of the project leads to one that is
+// there, and a link to a section, page.md#section, to a heading of that page:
+// a page or heading renamed breaks no link unnoticed.
+TEST(Lessons, LinksLeadToPagesAndSections)
+{
+    std::size_t links = 0;
+    for (const auto &path : pages()) {
+        const std::filesystem::path dir = std::filesystem::path(path).parent_path();
+        bool code = false; // in a code block, where "](" is C++
+        for (const auto &line : page(path)) {
+            code = startswith(line, "```") ? !code : code;
+            for (std::size_t at = code ? std::string::npos : line.find("]("); at != std::string::npos;
+                 at = line.find("](", at + 2)) {
+                const std::size_t end = line.find(')', at);
+                const std::string target = line.substr(at + 2, end - at - 2);
+                if (end == std::string::npos || target.find("://") != std::string::npos) {
+                    continue;
+                }
+                ++links;
+                const std::size_t hash = target.find('#');
+                const std::filesystem::path file =
+                    hash == 0 ? std::filesystem::path(path) : dir / target.substr(0, hash);
+                if (!std::filesystem::exists(file)) {
+                    ADD_FAILURE() << path << " links to " << target << ", which is not there";
+                } else if (hash != std::string::npos) {
+                    const auto lines = page(file.string());
+                    const bool found = std::any_of(lines.begin(), lines.end(), [&](const std::string &each) {
+                        return startswith(each, "#") && each.find("# ") != std::string::npos &&
+                               slug(each.substr(each.find("# ") + 2)) == target.substr(hash + 1);
+                    });
+                    EXPECT_TRUE(found)
+                        << path << " links to " << target << ", a section " << file << " does not have";
+                }
+            }
+        }
+    }
+    EXPECT_GT(links, 0U) << "no page of the course links to another";
+}
+
+// Each mistake the lessons say does not compile has a snippet that compiles
 // with the mistake switched off, so that nothing else in it is wrong, and
 // with it switched on (-DMISTAKE) draws an error of the compiler's in it.
 class Snippets : public testing::TestWithParam<const char *> {};
@@ -853,7 +1008,7 @@ INSTANTIATE_TEST_SUITE_P(Mistakes, Snippets,
                                          "constreference", "constint"),
                          snippetname);
 
-// What g++ says of a mistake, quoted in the README as it says it in the C
+// What g++ says of a mistake, quoted in the lessons as it says it in the C
 // locale.  Other compilers word it otherwise.
 struct Words {
     const char *name;
@@ -867,10 +1022,10 @@ void PrintTo(const Words &words, std::ostream *out)
 
 class CompilerWords : public testing::TestWithParam<Words> {};
 
-TEST_P(CompilerWords, AreQuotedInTheReadme)
+TEST_P(CompilerWords, AreQuotedInTheLessons)
 {
     if (std::string_view(GXX_PROGRAM).empty()) {
-        GTEST_SKIP() << "the README quotes g++, and this build's compiler is another";
+        GTEST_SKIP() << "the lessons quote g++, and this build's compiler is another";
     }
     auto options = command(GXX_PROGRAM, {"-std=c++17", "-fsyntax-only", "-DMISTAKE", GetParam().snippet});
     options.env.emplace_back("LC_ALL=C");
@@ -880,7 +1035,7 @@ TEST_P(CompilerWords, AreQuotedInTheReadme)
     ASSERT_FALSE(rest.empty()) << "no error:\n" << result.err;
     const std::string words = rest.substr(marker.size(), rest.find('\n') - marker.size());
     EXPECT_NE(prose().find("`" + words + "`"), std::string::npos)
-        << "the README does not quote g++'s words " << shown(words) << "\ng++ says:\n"
+        << "no page of the course quotes g++'s words " << shown(words) << "\ng++ says:\n"
         << result.err;
 }
 
@@ -889,14 +1044,14 @@ INSTANTIATE_TEST_SUITE_P(Mistakes, CompilerWords,
                                          Words{"Nullptr", MISTAKES_DIR "/nullptr.cpp"}),
                          byname);
 
-// What valgrind says of reseat, as the README quotes it.
-TEST(Readme, QuotesWhatValgrindSays)
+// What valgrind says of reseat, as the lesson quotes it.
+TEST(Lessons, QuotesWhatValgrindSays)
 {
     if (std::string_view(VALGRIND_PROGRAM).empty()) {
         GTEST_SKIP() << harness::novalgrind;
     }
     const auto quoted = marked("valgrind-reseat");
-    ASSERT_FALSE(quoted.empty()) << "no valgrind lines in " << README_FILE;
+    ASSERT_FALSE(quoted.empty()) << "no valgrind lines: " << where("valgrind-reseat");
     const auto result = harness::run(command(VALGRIND_PROGRAM, {LEARNER_PROGRAM}), "1\n");
     EXPECT_EQ(describe(result.ending), "exit 0") << result.err;
     // valgrind starts each line with ==process== and aligns the rest.
@@ -916,7 +1071,7 @@ TEST(Readme, QuotesWhatValgrindSays)
     }
 }
 
-// What objdump shows of testfunc, built as the README says: its
+// What objdump shows of testfunc, built as the lesson says: its
 // instructions, each without its offset, with the function's name in
 // place of `signature`.
 struct Listing {
@@ -979,10 +1134,10 @@ TEST(Machine, PassesAReferenceAsAPointer)
     }
     EXPECT_EQ(joined(renamed), joined(reference.lines));
 
-    // The lines the README quotes are g++'s.
+    // The lines the lesson quotes are g++'s.
     if (!std::string_view(GXX_PROGRAM).empty()) {
         const auto quoted = marked("objdump-lines");
-        ASSERT_FALSE(quoted.empty()) << "no objdump lines in " << README_FILE;
+        ASSERT_FALSE(quoted.empty()) << "no objdump lines: " << where("objdump-lines");
         for (const auto &line : quoted) {
             EXPECT_TRUE(std::find(reference.lines.begin(), reference.lines.end(), line) !=
                         reference.lines.end())
@@ -993,13 +1148,13 @@ TEST(Machine, PassesAReferenceAsAPointer)
 }
 
 // ---------------------------------------------------------------------------
-// The linked list: build/list, its run and its drawing as the README shows them.
+// The linked list: build/list, its run and its drawing as the lesson shows them.
 // ---------------------------------------------------------------------------
 
-TEST(List, PrintsWhatTheReadmeShows)
+TEST(List, PrintsWhatTheLessonShows)
 {
     auto run = markedafter("list-run", "$ build/list");
-    ASSERT_FALSE(run.empty() || run.back() != "$") << "no run of build/list in " << README_FILE;
+    ASSERT_FALSE(run.empty() || run.back() != "$") << "no run of build/list: " << where("list-run");
     run.pop_back();
     const auto result = harness::run(command(LIST_PROGRAM));
     EXPECT_EQ(describe(result.ending), "exit 0");
