@@ -97,6 +97,10 @@ namespace takesazeroasnoint {
 #include "../attempts/5_uniqueptr/takesazeroasnoint.cpp" // NOLINT(bugprone-suspicious-include)
 } // namespace takesazeroasnoint
 
+namespace copiesdeletesandleavesp {
+#include "../attempts/5_uniqueptr/copiesdeletesandleavesp.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace copiesdeletesandleavesp
+
 } // namespace
 
 std::vector<cases::Case> cases::uniqueptr()
@@ -251,5 +255,12 @@ std::vector<cases::Case> cases::uniqueptr()
          "with done, it would be",
          "work through the call by hand, one statement at a time", "", cases::usual,
          "after it:\n    p       owner\n    +---+   +------+   +---+\n    | A |   | null |   | 0 |"},
+        {"CopiesDeletesAndLeavesP", check::uniqueptrcheck<&copiesdeletesandleavesp::adopt>, cases::notdone,
+         "after auto owner = adopt(p), owner owns a new int, at another address, the int p pointed to has "
+         "been deleted, and p still holds the address where that int was",
+         "adopt is to hand over the int p points to, the very one, at its address: a new int and a delete "
+         "make a copy, not the same int (lessons/6-signature.md, \"std::unique_ptr\")",
+         "make no new int: give the std::unique_ptr<int> the address ptr holds, then set ptr to null", "",
+         cases::usual, "| A |   | B |   | ? |      | 7 |"},
     };
 }
