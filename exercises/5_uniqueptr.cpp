@@ -7,9 +7,10 @@
 // adopt hands over a copy of the int, at another address, and p keeps the
 // first.
 //
-// Done when: after auto owner = adopt(p), owner owns the int p pointed to
-// and p is null, with nothing else allocated; and with p null, adopt(p)
-// returns an empty std::unique_ptr<int> and p stays null.
+// Done when: after auto owner = adopt(p), owner owns the int p pointed to,
+// holding what it held, and p is null, with nothing else allocated; and
+// with p null, adopt(p) returns an empty std::unique_ptr<int>, p stays null,
+// and nothing is allocated.
 
 #include <memory>
 

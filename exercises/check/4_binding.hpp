@@ -1,19 +1,29 @@
 // The check of exercise 4: keepmax(best, p), keepmax(best, q),
 // keepmax(best, &x) and keepmax(best, nullptr), with best a const int *, p an
-// int *, q a const int * and x an int, all compile; and keepmax moves the
-// caller's best to a candidate that is not null when best is null or the
-// candidate's int is larger, and leaves it where it is otherwise.
+// int *, q a const int * and x an int, all compile; and each leaves best, the
+// candidate and the ints as the exercise's solution does, on every
+// arrangement the exercise allows: first the five calls the check has always
+// made, then best null or pointing to x or to y, the candidate given each of
+// the four ways, pointing to x or to y (best's own int included), with x and
+// y unequal either way or equal.
 #pragma once
 
 #include "check.hpp"
-#include "line.hpp"
 
 #include <array>
 #include <cstddef>
+#include <initializer_list>
+#include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace check::binding {
+
+namespace solution {
+#include "../solutions/4_binding.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace solution
 
 // A parameter's type where a function has not just two: no argument
 // converts to it.
@@ -34,11 +44,43 @@ struct Parameters<Result (*)(First, Second) noexcept> {
     using second = Second;
 };
 
-// Whether a parameter of type Parameter takes an argument of type Argument:
-// an lvalue where Argument is an lvalue reference, else a value made on the
-// spot.
+// An expression of type Argument as the calls write it: an lvalue, such as
+// p, where Argument is an lvalue reference, else a value made on the spot,
+// such as &x.  (std::declval<int *>() would be an xvalue, which a compiler
+// may bind otherwise than the value &x is.)
+template <typename Argument> Argument argument();
+
+// Whether a parameter of type Parameter takes an argument of type Argument.
+template <typename Parameter, typename Argument, typename = void> struct Takes : std::false_type {
+};
 template <typename Parameter, typename Argument>
-inline constexpr bool takes = std::is_invocable_v<void (*)(Parameter), Argument>;
+struct Takes<Parameter, Argument,
+             std::void_t<decltype(std::declval<void (&)(Parameter)>()(argument<Argument>()))>>
+    : std::true_type {
+};
+template <typename Parameter, typename Argument>
+inline constexpr bool takes = Takes<Parameter, Argument>::value;
+
+// Whether keepmax(best, candidate) compiles, with best a const int * and the
+// candidate an expression of type Candidate: each of the exercise's calls,
+// asked as written.
+template <typename Keepmax, typename Int, typename Candidate, typename = void>
+struct Compiles : std::false_type {
+};
+template <typename Keepmax, typename Int, typename Candidate>
+struct Compiles<
+    Keepmax, Int, Candidate,
+    std::void_t<decltype(std::declval<Keepmax>()(argument<const Int *&>(), argument<Candidate>()))>>
+    : std::true_type {
+};
+template <typename Keepmax, typename Int, typename Candidate>
+inline constexpr bool compiles = Compiles<Keepmax, Int, Candidate>::value;
+
+// Whether all four of the exercise's calls compile: keepmax(best, p),
+// keepmax(best, q), keepmax(best, &x) and keepmax(best, nullptr).
+template <typename Keepmax, typename Int>
+inline constexpr bool allcompile = compiles<Keepmax, Int, Int *&> &&compiles<Keepmax, Int, const Int *&>
+    &&compiles<Keepmax, Int, Int *> &&compiles<Keepmax, Int, std::nullptr_t>;
 
 // A reference through which the pointer it names may be changed.
 template <typename Parameter>
@@ -62,53 +104,51 @@ inline std::size_t count(const std::array<bool, 4> &chosen)
     return counted;
 }
 
-// Adds the names chosen to `line`: "a", "a and b", "a, b and c", with `last`
-// before the last one.
-inline void list(check::Line &line, const std::array<std::string_view, 4> &names,
-                 const std::array<bool, 4> &chosen, std::string_view last)
+// The names chosen: "a", "a and b", "a, b and c", with `last` before the
+// last one.
+inline std::string list(const std::array<std::string_view, 4> &names, const std::array<bool, 4> &chosen,
+                        std::string_view last)
 {
     const std::size_t chosencount = count(chosen);
     std::size_t shown = 0;
+    std::string text;
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (chosen.at(i)) {
-            const std::string_view between = shown == 0 ? "" : shown + 1 == chosencount ? last : ", ";
-            line.add(between).add(names.at(i));
+            text += shown == 0 ? "" : shown + 1 == chosencount ? last : ", ";
+            text += names.at(i);
             ++shown;
         }
     }
+    return text;
 }
 
 // The saw line for the calls that do not compile, such as "keepmax(best, q)
 // does not compile"; when the first parameter refuses best, and so every
-// call, it says so, and which candidates the second refuses as well.  It
-// lasts as long as the check's process.
-inline const char *failing(const std::array<bool, 4> &fails, bool bestrefused,
+// call, it says so, and which candidates the second refuses as well.
+inline std::string failing(const std::array<bool, 4> &fails, bool bestrefused,
                            const std::array<bool, 4> &candidatesrefused)
 {
-    static check::Line line;
-    line = check::Line();
-    list(line, calls, fails, " and ");
-    line.add(count(fails) == 1 ? std::string_view(" does not compile") : std::string_view(" do not compile"));
+    std::string line = list(calls, fails, " and ");
+    line += count(fails) == 1 ? " does not compile" : " do not compile";
     if (bestrefused) {
-        line.add(": the first parameter does not take best, a const int *");
+        line += ": the first parameter does not take best, a const int *";
         if (candidatesrefused != std::array<bool, 4>{}) {
-            line.add(", nor the second ");
-            list(line, candidates, candidatesrefused, " or ");
+            line += ", nor the second " + list(candidates, candidatesrefused, " or ");
         }
     }
-    return line.text();
+    return line;
 }
 
 // The verdict on a first parameter, First, that does not take best.
-template <typename First> Verdict refusesbest(const char *saw)
+template <typename First> Verdict refusesbest(std::string saw)
 {
     if constexpr (std::is_same_v<First, None>) {
-        return check::notdone(saw,
+        return check::notdone(std::move(saw),
                               "keepmax takes two parameters, the caller's best and a candidate: change their "
                               "types, and nothing else (lessons/5-binding.md, \"What an int *& accepts\")",
                               "void keepmax(const int *&best, const int *candidate)");
     } else if constexpr (std::is_pointer_v<First>) {
-        return check::notdone(saw,
+        return check::notdone(std::move(saw),
                               "the calls pass best itself, not its address, &best, as a pointer to a pointer "
                               "would need; a reference reaches the caller's pointer with the calls as they "
                               "are written (lessons/1-memory.md, \"What happens in memory\")",
@@ -116,12 +156,12 @@ template <typename First> Verdict refusesbest(const char *saw)
                               "best, not *best, in the body, as the exercise had it");
     } else if constexpr (changeable<First>) {
         return check::notdone(
-            saw,
+            std::move(saw),
             "a reference to a pointer that may be changed binds only to a modifiable lvalue of exactly its "
             "own type, and best is a const int * (lessons/5-binding.md, \"What an int *& accepts\")",
             "make the first parameter a reference to a const int *: const int *&best");
     } else {
-        return check::notdone(saw,
+        return check::notdone(std::move(saw),
                               "the first parameter must take best, a const int *, and reach the caller's own "
                               "pointer, to move it (lessons/5-binding.md, \"What an int *& accepts\")",
                               "const int *&best");
@@ -130,40 +170,49 @@ template <typename First> Verdict refusesbest(const char *saw)
 
 // The verdict on a second parameter, Second, that does not take every
 // candidate.
-template <typename Second, typename Int> Verdict refusescandidates(const char *saw)
+template <typename Second, typename Int> Verdict refusescandidates(std::string saw)
 {
     const char *const more = "keepmax never moves the candidate, so it needs no reference to the caller's "
                              "pointer: take a copy, const int *candidate";
     if constexpr (changeable<Second> && takes<Second, const Int *&>) {
         return check::notdone(
-            saw,
+            std::move(saw),
             "a reference to a pointer that may be changed binds only to a modifiable lvalue of exactly its "
             "own type: &x and nullptr are values, no objects, and p is an int *, not a const int * "
             "(lessons/5-binding.md, \"What an int *& accepts\")",
             more);
     } else if constexpr (changeable<Second> && takes<Second, Int *&>) {
         return check::notdone(
-            saw,
+            std::move(saw),
             "a reference to a pointer that may be changed binds only to a modifiable lvalue of exactly its "
             "own type: &x and nullptr are values, no objects, and q is a const int *, not an int * "
             "(lessons/5-binding.md, \"What an int *& accepts\")",
             more);
     } else if constexpr (changeable<Second>) {
-        return check::notdone(saw,
+        return check::notdone(std::move(saw),
                               "a reference to a pointer that may be changed binds only to a modifiable "
                               "lvalue of exactly its own type: &x and nullptr are values, no objects "
                               "(lessons/5-binding.md, \"What an int *& accepts\")",
                               more);
+    } else if constexpr (std::is_rvalue_reference_v<Second> && takes<Second, Int *> &&
+                         takes<Second, std::nullptr_t> && !takes<Second, Int *&> &&
+                         !takes<Second, const Int *&>) {
+        return check::notdone(std::move(saw),
+                              "a reference with &&, an rvalue reference, binds to a value made on the spot, "
+                              "as &x and nullptr are, and not to a variable of its pointer's type or one "
+                              "alike, as p and q are (lessons/5-binding.md, \"What an int *& accepts\")",
+                              "keepmax only reads the candidate, and copies the address it holds: take a "
+                              "copy, const int *candidate");
     } else if constexpr (!takes<Second, const Int *&> && takes<Second, Int *> &&
                          takes<Second, std::nullptr_t>) {
         return check::notdone(
-            saw,
+            std::move(saw),
             "q is a pointer to const int, and converts to no pointer through which its int could be changed, "
             "as it could through the second parameter (lessons/5-binding.md, \"What an int *& accepts\")",
             "make the candidate's int const: const int *candidate");
     } else {
         return check::notdone(
-            saw,
+            std::move(saw),
             "the second parameter must take each candidate: an int *, a const int *, the address of an int, "
             "and nullptr (lessons/5-binding.md, \"What an int *& accepts\")",
             "const int *candidate");
@@ -176,18 +225,17 @@ template <typename Keepmax, typename Int> Verdict refused()
 {
     using First = typename Parameters<Keepmax>::first;
     using Second = typename Parameters<Keepmax>::second;
-    const std::array<bool, 4> fails = {!std::is_invocable_v<Keepmax, const Int *&, Int *&>,
-                                       !std::is_invocable_v<Keepmax, const Int *&, const Int *&>,
-                                       !std::is_invocable_v<Keepmax, const Int *&, Int *>,
-                                       !std::is_invocable_v<Keepmax, const Int *&, std::nullptr_t>};
+    const std::array<bool, 4> fails = {!compiles<Keepmax, Int, Int *&>, !compiles<Keepmax, Int, const Int *&>,
+                                       !compiles<Keepmax, Int, Int *>,
+                                       !compiles<Keepmax, Int, std::nullptr_t>};
     const std::array<bool, 4> candidatesrefused = {!takes<Second, Int *&>, !takes<Second, const Int *&>,
                                                    !takes<Second, Int *>, !takes<Second, std::nullptr_t>};
     constexpr bool bestrefused = !takes<First, const Int *&>;
-    const char *const saw = failing(fails, bestrefused, candidatesrefused);
+    std::string saw = failing(fails, bestrefused, candidatesrefused);
     if constexpr (bestrefused) {
-        return refusesbest<First>(saw);
+        return refusesbest<First>(std::move(saw));
     } else {
-        return refusescandidates<Second, Int>(saw);
+        return refusescandidates<Second, Int>(std::move(saw));
     }
 }
 
@@ -203,17 +251,21 @@ inline std::size_t index(Where where)
     return static_cast<std::size_t>(where);
 }
 
+// How a call gives its candidate: as p, an int * variable; as q, a
+// const int * variable; as the address of an int, &x; or as nullptr.
+enum class Given : unsigned char { p, q, address, null };
+
 // The check's ints: x, y and small, at A, B and C.
 template <typename Int> struct Ints {
     Int x = 2;
     Int y = 3;
     Int small = 1;
 
-    const Int *at(Where where) const
+    Int *at(Where where)
     {
         return where == Where::x ? &x : where == Where::y ? &y : where == Where::small ? &small : nullptr;
     }
-    Where where(const Int *pointer) const
+    Where where(const Int *pointer)
     {
         for (const Where place : {Where::x, Where::y, Where::small, Where::null}) {
             if (pointer == at(place)) {
@@ -224,52 +276,156 @@ template <typename Int> struct Ints {
     }
 };
 
-// A call the check makes: best and the candidate before it, where done
-// leaves best, and what to say if best does not end there.
+// A call the check makes: where best and the candidate point before it, how
+// the candidate is given, and the ints' values.
+struct Case {
+    Where best;
+    Given given;
+    Where candidate; // null where given is Given::null
+    std::array<int, 3> ints = {2, 3, 1};
+};
+
+// What a call left: where best points, where the candidate's variable
+// points (p or q; the candidate itself where there is none), and the ints.
+struct State {
+    Where best = Where::null;
+    Where candidate = Where::null;
+    std::array<int, 3> ints{};
+    bool operator==(const State &other) const
+    {
+        return best == other.best && candidate == other.candidate && ints == other.ints;
+    }
+    bool operator!=(const State &other) const { return !(*this == other); }
+};
+
+// Makes best, the candidate and the ints as `given` has them, makes the call
+// and looks at what it left.
+template <typename Int, typename Keepmax> State after(Keepmax keepmax, const Case &given)
+{
+    Ints<Int> ints{given.ints.at(0), given.ints.at(1), given.ints.at(2)};
+    const Int *best = ints.at(given.best);
+    Int *p = ints.at(given.candidate);
+    const Int *q = p;
+    Where candidate = given.candidate;
+    switch (given.given) {
+    case Given::p:
+        keepmax(best, p);
+        candidate = ints.where(p);
+        break;
+    case Given::q:
+        keepmax(best, q);
+        candidate = ints.where(q);
+        break;
+    case Given::address: keepmax(best, ints.at(given.candidate)); break;
+    case Given::null: keepmax(best, nullptr); break;
+    }
+    return {ints.where(best), candidate, {ints.x, ints.y, ints.small}};
+}
+
+// The five calls the check has always made, first, each with what to say if
+// best does not end where done leaves it.
 struct Step {
+    Case given;
     const char *call;
-    const char *given; // what best and the candidate point to before the call
-    Where before;
-    Where candidate;
-    Where done;
+    const char *with; // what best and the candidate point to before the call
     const char *hint;
     const char *more;
 };
 
 inline constexpr std::array steps = {
-    Step{"keepmax(best, &y)", "with best pointing to x, which holds 2, and y holding 3", Where::x, Where::y,
-         Where::y,
+    Step{{Where::x, Given::address, Where::y},
+         "keepmax(best, &y)",
+         "with best pointing to x, which holds 2, and y holding 3",
          "a candidate whose int is larger than best's moves the caller's best to it, as the body the "
          "exercise gave did: the exercise changes only the parameters' types",
          "keep the body as the exercise had it: best = candidate when *candidate > *best"},
-    Step{"keepmax(best, &small)", "with best pointing to y, which holds 3, and small holding 1", Where::y,
-         Where::small, Where::y,
+    Step{{Where::y, Given::address, Where::small},
+         "keepmax(best, &small)",
+         "with best pointing to y, which holds 3, and small holding 1",
          "a candidate whose int is not larger than best's leaves best where it is, as the body the "
          "exercise gave did: the exercise changes only the parameters' types",
          "keep the body as the exercise had it: best = candidate only when *candidate > *best"},
-    Step{"keepmax(best, p)", "with best null and p pointing to x, which holds 2", Where::null, Where::x,
-         Where::x,
+    Step{{Where::null, Given::p, Where::x},
+         "keepmax(best, p)",
+         "with best null and p pointing to x, which holds 2",
          "a null best points to no int yet: any candidate that is not null is the largest so far, as the "
          "body the exercise gave said",
          "keep the body as the exercise had it: best == nullptr || *candidate > *best"},
-    Step{"keepmax(best, q)", "with best pointing to x, which holds 2, and q to y, which holds 3", Where::x,
-         Where::y, Where::y,
+    Step{{Where::x, Given::q, Where::y},
+         "keepmax(best, q)",
+         "with best pointing to x, which holds 2, and q to y, which holds 3",
          "a candidate whose int is larger than best's moves the caller's best to it, as the body the "
          "exercise gave did: the exercise changes only the parameters' types",
          "keep the body as the exercise had it: best = candidate when *candidate > *best"},
-    Step{"keepmax(best, nullptr)", "with best pointing to y, which holds 3", Where::y, Where::null, Where::y,
+    Step{{Where::y, Given::null, Where::null},
+         "keepmax(best, nullptr)",
+         "with best pointing to y, which holds 3",
          "a null candidate points to no int: it leaves best where it is, as the body the exercise gave did",
          "keep the body as the exercise had it: nothing changes unless candidate != nullptr"},
 };
 
-// The ints a drawing shows, x, y and small, each shown or not: those a
-// step's call starts with, and the one best points to after it.
-using Shown = std::array<bool, 3>;
-
-inline Shown shown(const Step &step, Where after)
+// Every other arrangement: best null, at x or at y; the candidate given each
+// way, at x or at y; x and y unequal either way, and equal.
+inline std::vector<Case> scope()
 {
-    Shown ints{};
-    for (const Where place : {step.before, step.candidate, after}) {
+    std::vector<Case> all;
+    for (const std::array<int, 3> &ints :
+         {std::array<int, 3>{2, 3, 1}, std::array<int, 3>{3, 2, 1}, std::array<int, 3>{2, 2, 1}}) {
+        for (const Where best : {Where::null, Where::x, Where::y}) {
+            for (const Given given : {Given::p, Given::q, Given::address}) {
+                for (const Where candidate : {Where::x, Where::y}) {
+                    all.push_back({best, given, candidate, ints});
+                }
+            }
+            all.push_back({best, Given::null, Where::null, ints});
+        }
+    }
+    return all;
+}
+
+// The call as the checker names it, with what best, the candidate and the
+// ints hold before it.
+inline std::string named(const Case &given)
+{
+    const auto code = [](Where where) {
+        return where == Where::null ? std::string("nullptr") : "&" + std::string(names.at(index(where)));
+    };
+    std::string candidate = "nullptr";
+    std::string with = "best = " + code(given.best);
+    if (given.given == Given::p || given.given == Given::q) {
+        candidate = given.given == Given::p ? "p" : "q";
+        with += ", " + candidate + " = " + code(given.candidate);
+    } else if (given.given == Given::address) {
+        candidate = code(given.candidate);
+    }
+    return "keepmax(best, " + candidate + ") with " + with + ", x = " + std::to_string(given.ints.at(0)) +
+           ", y = " + std::to_string(given.ints.at(1));
+}
+
+// The boxes (drawing.hpp) of best, of the candidate's variable if the call
+// has one, and of the ints shown, with what `state` has them hold.
+inline std::string boxes(const Case &given, const State &state, const std::array<bool, 3> &shown)
+{
+    std::string line = "best:" + std::string(letters.at(index(state.best)));
+    if (given.given == Given::p || given.given == Given::q) {
+        line += given.given == Given::p ? " p:" : " q:";
+        line += letters.at(index(state.candidate));
+    }
+    for (const Where place : {Where::x, Where::y, Where::small}) {
+        if (shown.at(index(place))) {
+            line += " " + std::string(names.at(index(place))) + "@" + std::string(letters.at(index(place))) +
+                    ":" + std::to_string(state.ints.at(index(place)));
+        }
+    }
+    return line;
+}
+
+// The ints a drawing shows: those that best or the candidate point to,
+// before, after or as done would leave them.
+inline std::array<bool, 3> shown(std::initializer_list<Where> places)
+{
+    std::array<bool, 3> ints{};
+    for (const Where place : places) {
         if (index(place) < ints.size()) {
             ints.at(index(place)) = true;
         }
@@ -277,94 +433,147 @@ inline Shown shown(const Step &step, Where after)
     return ints;
 }
 
-// Adds to `line` the box of best, holding `best`, and those of the ints
-// shown, with their values as `ints` has them.
-template <typename Int> void boxes(check::Line &line, Where best, const Shown &show, const Ints<Int> &ints)
+inline State start(const Case &given)
 {
-    line.add("best:").add(letters.at(index(best)));
-    for (const Where place : {Where::x, Where::y, Where::small}) {
-        if (show.at(index(place))) {
-            line.add(" ").add(names.at(index(place))).add("@").add(letters.at(index(place))).add(":");
-            line.add(*ints.at(place));
-        }
+    return {given.best, given.candidate, given.ints};
+}
+
+// The drawing of the call's boxes before it, for a call that does not
+// return.
+inline std::string calldrawing(const Case &given)
+{
+    return "boxes|" + boxes(given, start(given), shown({given.best, given.candidate}));
+}
+
+// The drawing of a call before it, after it, and as done would leave it.
+inline std::string drawing(const Case &given, const State &seen, const State &done)
+{
+    const std::array<bool, 3> show =
+        shown({given.best, given.candidate, seen.best, seen.candidate, done.best, done.candidate});
+    return "boxes|" + boxes(given, start(given), show) + "|" + boxes(given, seen, show) + "|" +
+           boxes(given, done, show);
+}
+
+// Where best is, in words: "points to x", "still points to x", "is null".
+inline std::string bestis(Where before, Where after)
+{
+    if (after == Where::null) {
+        return after == before ? "is still null" : "is null";
     }
-}
-
-// The drawing (drawing.hpp) of the boxes before a step's call, for a call
-// that does not return.  It lasts until the next.
-template <typename Int> const char *calldrawing(const Step &step, const Ints<Int> &ints)
-{
-    static check::Line line;
-    line = check::Line();
-    line.add("boxes|");
-    boxes(line, step.before, shown(step, step.before), ints);
-    return line.text();
-}
-
-// The drawing of a step's call before it, the ints as they were then,
-// `before`; after it, best holding `after` and the ints as `ints` has them;
-// and done.  It lasts as long as the check's process.
-template <typename Int>
-const char *drawing(const Ints<Int> &before, const Step &step, Where after, const Ints<Int> &ints)
-{
-    static check::Line line;
-    line = check::Line();
-    const Shown show = shown(step, after);
-    line.add("boxes|");
-    boxes(line, step.before, show, before);
-    line.add("|");
-    boxes(line, after, show, ints);
-    line.add("|");
-    boxes(line, step.done, show, before);
-    return line.text();
+    return (after == before ? "still points to " : "points to ") + std::string(names.at(index(after)));
 }
 
 // What a step's call left: "after keepmax(best, &y), with best pointing to
-// x, ..., best still points to x", added to `line`.
-inline void said(check::Line &line, const Step &step, Where after)
+// x, ..., best still points to x".
+inline std::string said(const Step &step, Where after)
 {
-    line.add("after ").add(step.call).add(", ").add(step.given).add(", best ");
-    if (after == Where::null) {
-        line.add(after == step.before ? "is still null" : "is null");
-    } else {
-        line.add(after == step.before ? "still points to " : "points to ").add(names.at(index(after)));
-    }
+    return "after " + std::string(step.call) + ", " + step.with + ", best " + bestis(step.given.best, after);
 }
 
 // The verdict on where best ended after each step (`after`, in the order of
-// `steps`), with the ints as `ints` left them; byvalue when keepmax takes a
-// copy of best.
-template <typename Int>
-Verdict judge(const std::array<Where, steps.size()> &after, bool byvalue, const Ints<Int> &ints)
+// `steps`) where done leaves it at `done`; byvalue when keepmax takes a copy
+// of best.  Done where no step's judge knows the difference.
+inline Verdict judge(const std::array<State, steps.size()> &after,
+                     const std::array<State, steps.size()> &done, bool byvalue)
 {
-    static check::Line saw;
-    saw = check::Line();
-    const Ints<Int> before;
     std::size_t wrong = 0;
-    while (wrong < steps.size() && after.at(wrong) == steps.at(wrong).done) {
+    while (wrong < steps.size() && after.at(wrong).best == done.at(wrong).best) {
         ++wrong;
     }
     if (wrong == steps.size()) {
         return check::done();
     }
     const Step &step = steps.at(wrong);
-    said(saw, step, after.at(wrong));
-    Verdict verdict = check::notdone(saw.text(), step.hint, step.more);
-    if (wrong == 0 && byvalue && after.at(0) == Where::x) {
+    Verdict verdict = check::notdone(said(step, after.at(wrong).best), step.hint, step.more);
+    if (wrong == 0 && byvalue && after.at(0).best == Where::x) {
         verdict.hint = "best's parameter is a copy of the caller's pointer: a parameter taken by value is a "
                        "box of its own, and moving it leaves the caller's best where it was "
                        "(lessons/3-copy-or-address.md, \"A copy\")";
         verdict.more = "take best by reference to the caller's pointer: const int *&best";
-    } else if (wrong == 0 && after.at(0) == Where::x && after.at(1) == Where::small) {
-        saw.add("; ");
-        said(saw, steps.at(1), after.at(1));
+    } else if (wrong == 0 && after.at(0).best == Where::x && after.at(1).best == Where::small) {
+        verdict.saw += "; " + said(steps.at(1), after.at(1).best);
         verdict.hint = "best went to the smaller int and stayed off the larger one: keepmax keeps the "
                        "larger, as the body the exercise gave did, and the exercise changes only the "
                        "parameters' types";
         verdict.more = "compare as the exercise had it: *candidate > *best";
     }
-    verdict.drawing = drawing(before, step, after.at(wrong), ints);
     return verdict;
+}
+
+// The judge of any other call: a candidate whose int equals best's, and is
+// another int, that moved best.  Done where it is not that.
+inline Verdict judgeequal(const Case &given, const State &seen, const State &done)
+{
+    const bool equal = given.best != Where::null && given.candidate != Where::null &&
+                       given.best != given.candidate &&
+                       given.ints.at(index(given.best)) == given.ints.at(index(given.candidate));
+    if (!equal || seen.ints != done.ints || seen.candidate != done.candidate || done.best != given.best ||
+        seen.best != given.candidate) {
+        return check::done();
+    }
+    return check::notdone(
+        "after " + named(given) + ", best points to " + std::string(names.at(index(seen.best))) +
+            ", whose int equals " + std::string(names.at(index(given.best))) +
+            "'s, where done it would still point to " + std::string(names.at(index(given.best))),
+        "a candidate whose int is equal to best's leaves best where it is: only a larger "
+        "int moves best, as the exercise says, and as the body it gave did",
+        "keep the body as the exercise had it: best = candidate only when *candidate > "
+        "*best, not when they are equal");
+}
+
+// What differs, in words, where no judge knows why: each of best, the
+// candidate's variable and the ints that the call left otherwise than done
+// would.
+inline std::string difference(const Case &given, const State &seen, const State &done)
+{
+    std::vector<std::string> got;
+    std::vector<std::string> would;
+    const auto points = [](Where where) {
+        return where == Where::null ? std::string("be null")
+                                    : "point to " + std::string(names.at(index(where)));
+    };
+    if (seen.best != done.best) {
+        got.push_back("best " + bestis(given.best, seen.best));
+        would.push_back("best would " + points(done.best));
+    }
+    if (seen.candidate != done.candidate) {
+        const std::string name = given.given == Given::p ? "p" : "q";
+        got.push_back(name + " " + bestis(given.candidate, seen.candidate));
+        would.push_back(name + " would " + points(done.candidate));
+    }
+    for (const Where place : {Where::x, Where::y, Where::small}) {
+        const std::size_t i = index(place);
+        if (seen.ints.at(i) != done.ints.at(i)) {
+            got.push_back(std::string(names.at(i)) + " holds " + std::to_string(seen.ints.at(i)));
+            would.push_back(std::string(names.at(i)) + " would hold " + std::to_string(done.ints.at(i)));
+        }
+    }
+    const auto join = [](const std::vector<std::string> &parts) {
+        std::string text;
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            text += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts.at(i);
+        }
+        return text;
+    };
+    return "after " + named(given) + ", " + join(got) + ", where done " + join(would);
+}
+
+// The crash hints of a call: where best is null, for the body that reads
+// best's int regardless; where the candidate is null, for the one that reads
+// the candidate's.  Where both are, either could have crashed: none.
+inline void crashhints(Call &call, const Case &given)
+{
+    if (given.best == Where::null && given.given != Given::null) {
+        call.crash.hint = "best is null here, pointing to no int: there is no int of best's to compare with, "
+                          "and going through a null pointer crashes (lessons/3-copy-or-address.md, \"A copy, "
+                          "or the pointer's address\")";
+        call.crash.more = "look whether best is null before *best, as the exercise's body did";
+    } else if (given.best != Where::null && given.given == Given::null) {
+        call.crash.hint =
+            "the candidate is null here, the address of no int: going through it crashes, and a null "
+            "candidate changes nothing (lessons/3-copy-or-address.md, \"A copy, or the pointer's address\")";
+        call.crash.more = "look whether candidate is null before *candidate, as the exercise's body did";
+    }
 }
 
 // The learner's keepmax, and Int, which is int.  The calls below depend on
@@ -373,51 +582,57 @@ Verdict judge(const std::array<Where, steps.size()> &after, bool byvalue, const 
 template <auto keepmax, typename Int> Verdict run(Announce calling)
 {
     using Keepmax = decltype(keepmax);
-    if constexpr (!std::is_invocable_v<Keepmax, const Int *&, Int *&> ||
-                  !std::is_invocable_v<Keepmax, const Int *&, const Int *&> ||
-                  !std::is_invocable_v<Keepmax, const Int *&, Int *> ||
-                  !std::is_invocable_v<Keepmax, const Int *&, std::nullptr_t>) {
+    if constexpr (!allcompile<Keepmax, Int>) {
         return refused<Keepmax, Int>();
     } else {
-        Ints<Int> ints;
-        std::array<Where, steps.size()> after{};
-        const Int *best = nullptr;
-        check::Call call;
-        // Each step starts best where the step says, whatever the last left.
-        const auto start = [&](std::size_t i) {
+        // The five calls first, each judged with the others, as some
+        // mistakes show only in two of them together.
+        std::array<State, steps.size()> seen{};
+        std::array<State, steps.size()> done{};
+        for (std::size_t i = 0; i < steps.size(); ++i) {
             const Step &step = steps.at(i);
-            best = ints.at(step.before);
+            done.at(i) = after<Int>(solution::keepmax, step.given);
+            check::Call call;
             call.name = step.call;
-            call.drawing = calldrawing(step, ints);
+            call.drawing = calldrawing(step.given);
+            crashhints(call, step.given);
             calling(call);
-        };
-        start(0);
-        keepmax(best, &ints.y);
-        after.at(0) = ints.where(best);
-        start(1);
-        keepmax(best, &ints.small);
-        after.at(1) = ints.where(best);
-        Int *p = &ints.x;
-        call.crash.hint = "best is null here, pointing to no int: there is no int of best's to compare with, "
-                          "and going through a null pointer crashes (lessons/3-copy-or-address.md, \"A copy, "
-                          "or the pointer's address\")";
-        call.crash.more = "look whether best is null before *best, as the exercise's body did";
-        start(2);
-        keepmax(best, p);
-        after.at(2) = ints.where(best);
-        const Int *q = &ints.y;
-        call.crash = {};
-        start(3);
-        keepmax(best, q);
-        after.at(3) = ints.where(best);
-        call.crash.hint =
-            "the candidate is null here, the address of no int: going through it crashes, and a null "
-            "candidate changes nothing (lessons/3-copy-or-address.md, \"A copy, or the pointer's address\")";
-        call.crash.more = "look whether candidate is null before *candidate, as the exercise's body did";
-        start(4);
-        keepmax(best, nullptr);
-        after.at(4) = ints.where(best);
-        return judge(after, !std::is_reference_v<typename Parameters<Keepmax>::first>, ints);
+            seen.at(i) = after<Int>(keepmax, step.given);
+        }
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            if (seen.at(i) != done.at(i)) {
+                // The steps' judges know where best went wrong, with the
+                // ints and the candidate as done leaves them.
+                const bool bestonly =
+                    seen.at(i).ints == done.at(i).ints && seen.at(i).candidate == done.at(i).candidate;
+                Verdict verdict =
+                    bestonly ? judge(seen, done, !std::is_reference_v<typename Parameters<Keepmax>::first>)
+                             : check::done();
+                if (verdict.done) {
+                    verdict = check::differs(difference(steps.at(i).given, seen.at(i), done.at(i)));
+                }
+                verdict.drawing = drawing(steps.at(i).given, seen.at(i), done.at(i));
+                return verdict;
+            }
+        }
+        for (const Case &given : scope()) {
+            const State expected = after<Int>(solution::keepmax, given);
+            check::Call call;
+            call.name = named(given);
+            call.drawing = calldrawing(given);
+            crashhints(call, given);
+            calling(call);
+            const State got = after<Int>(keepmax, given);
+            if (got != expected) {
+                Verdict verdict = judgeequal(given, got, expected);
+                if (verdict.done) {
+                    verdict = check::differs(difference(given, got, expected));
+                }
+                verdict.drawing = drawing(given, got, expected);
+                return verdict;
+            }
+        }
+        return check::done();
     }
 }
 

@@ -1,24 +1,46 @@
-// The check of exercise 5: after auto owner = adopt(p), owner owns the very
-// int p pointed to, at its address, p is null, and nothing else is left
-// allocated; and with p null, adopt(p) returns an empty std::unique_ptr<int>
-// and leaves p null.
+// The check of exercise 5: auto owner = adopt(p) leaves owner, p and the
+// blocks as the exercise's solution does, on every case the exercise allows:
+// first the calls it names, p pointing to an int made with new, holding 7,
+// and p null, then p pointing to an int holding 0.  What is compared is what
+// owner owns (the int p pointed to, a new int, nothing, or another address),
+// where p points, which ints are freed and what the others hold, and how many
+// blocks more than before are left allocated.
 #pragma once
 
 #include "check.hpp"
 #include "heap.hpp"
-#include "line.hpp"
+#include "params.hpp"
 
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 namespace check::uniqueptr {
+
+namespace solution {
+#include "../solutions/5_uniqueptr.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace solution
+
+// A case: p pointing to an int made with new, holding `value`, or p null.
+struct Case {
+    bool null = false;
+    int value = 7;
+};
+
+// The calls the exercise names, then the int holding 0.
+inline std::vector<Case> scope()
+{
+    return {{false, 7}, {true, 0}, {false, 0}};
+}
 
 // What auto owner = adopt(p) left, seen from outside.  The int p pointed to
 // is A; a block that owner holds and that the call made is B.  A letter is
 // "null" for a null pointer, and "?" for an address that is neither.
 struct Seen {
+    bool null = false;            // whether p was null before the call, so that there is no A
     std::string_view p = "?";     // where p points after the call
     std::string_view owner = "?"; // what owner holds
     bool oldkept = false;         // whether A is still allocated
@@ -27,49 +49,135 @@ struct Seen {
     int madevalue = 0;            // what B holds, if it is
     std::size_t before = 0;       // blocks allocated before the call
     std::size_t after = 0;        // and after it
+
+    // Blocks compare by which one they are, and what is freed by nothing
+    // it holds.
+    bool operator==(const Seen &other) const
+    {
+        return p == other.p && owner == other.owner && oldkept == other.oldkept &&
+               (!oldkept || oldvalue == other.oldvalue) && madekept == other.madekept &&
+               (!madekept || madevalue == other.madevalue) && after - before == other.after - other.before;
+    }
+    bool operator!=(const Seen &other) const { return !(*this == other); }
 };
 
-// Adds the boxes of p, owner and the ints after the call to `line`, in the
-// notation of drawing.hpp.  A freed int's value cannot be read: it is drawn
-// as "?".
-inline void addafter(check::Line &line, const Seen &seen)
+// The boxes of p, owner and the ints after the call, in the notation of
+// drawing.hpp.  A freed int's value cannot be read: it is drawn as "?".
+inline std::string boxes(const Seen &seen)
 {
-    line.add("p:").add(seen.p).add(" owner:").add(seen.owner);
-    if (!seen.oldkept) {
-        line.add(" @A:?+freed");
+    std::string line = "p:" + std::string(seen.p) + " owner:" + std::string(seen.owner);
+    if (seen.null) {
+        // p was null: there is no A.
+    } else if (!seen.oldkept) {
+        line += " @A:?+freed";
     } else {
         // Nothing leads to A any more: nothing can ever free it.
         const bool lost = seen.p != "A" && seen.owner != "A";
-        line.add(" @A:").add(seen.oldvalue).add(lost ? std::string_view("+lost") : std::string_view());
+        line += " @A:" + std::to_string(seen.oldvalue) + (lost ? "+lost" : "");
     }
     if (seen.owner == "B" && seen.madekept) {
-        line.add(" @B:").add(seen.madevalue).add("+new");
+        line += " @B:" + std::to_string(seen.madevalue) + "+new";
     } else if (seen.owner == "B") {
-        line.add(" @B:?+freed");
+        line += " @B:?+freed";
     }
+    return line;
+}
+
+// The boxes before the call.
+inline std::string boxes(const Case &given)
+{
+    return given.null ? "p:null" : "p:A @A:" + std::to_string(given.value);
 }
 
 // The drawing of p, owner and the ints before the call, after it, and done.
-// It lasts as long as the check's process.
-inline const char *drawing(const Seen &seen)
+inline std::string drawing(const Case &given, const Seen &seen, const Seen &done)
 {
-    static check::Line line;
-    line = check::Line();
-    line.add("boxes|p:A @A:7|");
-    addafter(line, seen);
-    line.add("|p:null owner:A @A:7");
-    return line.text();
+    return "boxes|" + boxes(given) + "|" + boxes(seen) + "|" + boxes(done);
 }
 
-// The drawing of what owner is given to delete, should deleting it not
-// return.  It lasts as long as the check's process.
-inline const char *given(const Seen &seen)
+// The call as the checker names it.
+inline std::string named(const Case &given)
 {
-    static check::Line line;
-    line = check::Line();
-    line.add("boxes|");
-    addafter(line, seen);
-    return line.text();
+    if (given.null) {
+        return "adopt(p), with p null,";
+    }
+    return given.value == 7
+               ? "adopt(p)"
+               : "adopt(p), with p pointing to an int holding " + std::to_string(given.value) + ",";
+}
+
+// What differs, in words, where no judge knows why: each of what owner
+// holds, where p points, the int p pointed to and the blocks left that the
+// call left otherwise than done would.
+inline std::string difference(const Case &given, const Seen &seen, const Seen &done)
+{
+    const auto holds = [](std::string_view letter, bool would) {
+        const std::string verb = would ? "would hold " : "holds ";
+        if (letter == "null") {
+            return std::string(would ? "would own nothing" : "owns nothing");
+        }
+        if (letter == "A") {
+            return verb + "the int p pointed to";
+        }
+        return verb + (letter == "B" ? "a new int" : "another address");
+    };
+    const auto points = [](std::string_view letter, bool would) {
+        if (letter == "null") {
+            return std::string(would ? "would be null" : "is null");
+        }
+        const std::string verb = would ? "would point to " : "points to ";
+        if (letter == "A") {
+            return std::string(would ? "would still point to " : "still points to ") +
+                   "the int it pointed to";
+        }
+        return verb + (letter == "B" ? "the new int" : "another address");
+    };
+    const auto old = [](const Seen &state, bool would) {
+        if (!state.oldkept) {
+            return std::string(would ? "would be freed" : "is freed");
+        }
+        return (would ? "would hold " : "holds ") + std::to_string(state.oldvalue);
+    };
+    const auto left = [](const Seen &state, bool would) {
+        const long more = static_cast<long>(state.after) - static_cast<long>(state.before);
+        return std::to_string(more) + " block" + (more == 1 || more == -1 ? "" : "s") +
+               (would ? " would be" : " are") + " allocated more than before the call";
+    };
+    std::vector<std::string> got;
+    std::vector<std::string> would;
+    if (seen.owner != done.owner || (seen.owner == "B" && seen.madekept != done.madekept)) {
+        got.push_back("owner " + holds(seen.owner, false) +
+                      (seen.owner == "B" && !seen.madekept ? ", freed" : ""));
+        would.push_back("owner " + holds(done.owner, true));
+    }
+    if (seen.p != done.p) {
+        got.push_back("p " + points(seen.p, false));
+        would.push_back("p " + points(done.p, true));
+    }
+    if (!given.null && (seen.oldkept != done.oldkept || (seen.oldkept && seen.oldvalue != done.oldvalue))) {
+        got.push_back("the int p pointed to " + old(seen, false));
+        would.push_back("the int p pointed to " + old(done, true));
+    }
+    if (seen.madekept && done.madekept && seen.madevalue != done.madevalue) {
+        got.push_back("the new int holds " + std::to_string(seen.madevalue));
+        would.push_back("the new int would hold " + std::to_string(done.madevalue));
+    }
+    if (got.empty()) {
+        got.push_back(left(seen, false));
+        would.push_back(left(done, true));
+    }
+    const auto join = [](const std::vector<std::string> &parts) {
+        std::string text;
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            text += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts.at(i);
+        }
+        return text;
+    };
+    std::string call = "auto owner = " + named(given);
+    if (call.back() == ',') {
+        call.pop_back();
+    }
+    return "after " + call + ", " + join(got) + ", where done " + join(would);
 }
 
 // The verdict where owner was left empty.
@@ -111,7 +219,7 @@ inline Verdict judgecopy(const Seen &seen)
                                "address, and the int p pointed to has been deleted"
                              : "after auto owner = adopt(p), owner owns a new int, at another "
                                "address, the int p pointed to has been deleted, and p still holds "
-                               "its address",
+                               "the address where that int was",
             "adopt is to hand over the int p points to, the very one, at its address: a new int and a delete "
             "make a copy, not the same int (lessons/6-signature.md, \"std::unique_ptr\")",
             more);
@@ -138,19 +246,53 @@ inline Verdict judgecopy(const Seen &seen)
                           more);
 }
 
+// What adopt's parameter is, where it may not null the caller's p: a copy,
+// int *; a reference to a const pointer, int *const &, which names p itself
+// but may not store into it; or another that takes a temporary int * too.
+enum class Parameter : unsigned char { reference, copy, constreference, other };
+
+template <typename Type> constexpr Parameter parameterkind(bool takestemporary)
+{
+    if (!takestemporary) {
+        return Parameter::reference;
+    }
+    if (!std::is_reference_v<Type>) {
+        return Parameter::copy;
+    }
+    return constpointerreference<Type> ? Parameter::constreference : Parameter::other;
+}
+
 // The verdict on what auto owner = adopt(p) left, unless it left p null,
 // owner owning A and nothing else allocated: then the call with p null
 // follows.
-inline Verdict judge(const Seen &seen, bool takescopy)
+inline Verdict judge(const Seen &seen, Parameter parameter)
 {
-    // Whatever adopt does with a copy of p, p stays: the parameter's type
-    // says so before anything else can.
-    if (takescopy) {
+    // Whatever adopt does, p stays where it was when the parameter may not
+    // store into it: its type says so before anything else can.
+    if (parameter == Parameter::copy) {
         return check::notdone("after auto owner = adopt(p), p is not null, and adopt cannot null it: its "
-                              "parameter takes a temporary int * as well, so it is not p itself",
+                              "parameter is a plain int *, a copy of p",
                               "a plain int * parameter is a copy of the caller's pointer: adopt can set its "
                               "copy to null, but not p (lessons/3-copy-or-address.md, \"A copy\")",
                               "take the caller's pointer by reference, as the exercise has it: int *&ptr");
+    }
+    if (parameter == Parameter::constreference) {
+        return check::notdone("after auto owner = adopt(p), p is not null, and adopt cannot null it: its "
+                              "parameter, an int *const &, names p itself, but as a const pointer, which "
+                              "nothing may be stored into",
+                              "a reference to a const pointer reads the caller's pointer but may not change "
+                              "it, and adopt is to leave p null (lessons/5-binding.md, \"What an int *& "
+                              "accepts\")",
+                              "take out the const, as the exercise has it: int *&ptr");
+    }
+    if (parameter == Parameter::other) {
+        return check::notdone(
+            "after auto owner = adopt(p), p is not null, and adopt cannot null it: its "
+            "parameter takes a temporary int * as well, so it is no reference to p that "
+            "may be stored into",
+            "adopt is to leave p null, so its parameter must be a reference to the caller's "
+            "pointer that may change it (lessons/5-binding.md, \"What an int *& accepts\")",
+            "take the caller's pointer by reference, as the exercise has it: int *&ptr");
     }
     if (seen.owner == "null") {
         return judgeempty(seen);
@@ -164,12 +306,20 @@ inline Verdict judge(const Seen &seen, bool takescopy)
             "give the std::unique_ptr<int> the address ptr holds, then set ptr to null");
     }
     if ((seen.owner == "A" && !seen.oldkept) || (seen.owner == "B" && !seen.madekept)) {
+        // A delete, or another std::unique_ptr that owned the int and went
+        // away within adopt: either frees it, and the check cannot tell
+        // which.
         return check::notdone(
-            "after auto owner = adopt(p), owner holds the address of an int that has "
-            "been deleted",
-            "the std::unique_ptr<int> is to own the int alive: it deletes the int itself, once, when it goes "
-            "away, and nothing else may (lessons/6-signature.md, \"std::unique_ptr\")",
-            "take out the delete");
+            seen.owner == "A" ? "after auto owner = adopt(p), owner holds the address of the int p pointed "
+                                "to, and that int was freed within the call"
+                              : "after auto owner = adopt(p), owner holds the address of a new int, and that "
+                                "int was freed within the call",
+            "the std::unique_ptr<int> is to own the int alive: it frees the int itself, once, when it goes "
+            "away, and nothing in adopt may free it first, neither a delete nor another std::unique_ptr "
+            "that owned it and went away (lessons/6-signature.md, \"std::unique_ptr\")",
+            "free nothing in adopt: no delete, and no second std::unique_ptr<int> owning the int, which "
+            "frees it as it goes away at the end of adopt; make one std::unique_ptr<int>, from the address "
+            "ptr holds, and return that one");
     }
     if (seen.owner == "B") {
         return judgecopy(seen);
@@ -181,8 +331,8 @@ inline Verdict judge(const Seen &seen, bool takescopy)
             "owner deletes the int when it goes away; p, still owning it, would then lead to a freed int, "
             "which the caller would delete again: an int has one owner only, and the pointer that hands it "
             "over is left null (lessons/6-signature.md, \"std::unique_ptr\")",
-            "the caller's pointer keeps its address until something stores null into "
-            "it (std::move of a raw int * copies it, and leaves it as it was): set ptr "
+            "the caller's pointer holds the same address until something stores null "
+            "into it (std::move of a raw int * copies it, and leaves it as it was): set ptr "
             "to null once owner has the int");
     }
     if (seen.p != "null") {
@@ -203,58 +353,51 @@ inline Verdict judge(const Seen &seen, bool takescopy)
     return check::done();
 }
 
-// The verdict on adopt(p) with p null, and its drawing.  `owned` is what
-// owner holds, and `made` whether new made it, in the call, and it holds
-// `value`.
-inline Verdict judgenull(const void *p, const void *owned, bool made, int value)
+// The verdict on adopt(p) with p null, where it did not leave p null and
+// owner empty.
+inline Verdict judgenull(const Seen &seen)
 {
-    if (p == nullptr && owned == nullptr) {
-        return check::done();
-    }
-    static check::Line line;
-    line = check::Line();
-    line.add("boxes|p:null|p:").add(p == nullptr ? std::string_view("null") : std::string_view("?"));
-    std::string_view target = "?";
-    if (owned == nullptr) {
-        target = "null";
-    } else if (made) {
-        target = "B";
-    }
-    line.add(" owner:").add(target);
-    if (made) {
-        line.add(" @B:").add(value).add("+new");
-    }
-    line.add("|p:null owner:null");
-    Verdict verdict = check::notdone(
-        owned != nullptr ? "after auto owner = adopt(p), with p null, owner holds the address of an int"
-                         : "after auto owner = adopt(p), with p null, p is no longer null",
+    return check::notdone(
+        seen.owner != "null" ? "after auto owner = adopt(p), with p null, owner holds the address of an int"
+                             : "after auto owner = adopt(p), with p null, p is no longer null",
         "with p null there is no int to hand over: owner is left empty, as a std::unique_ptr<int> given a "
         "null pointer is, and p stays null (lessons/6-signature.md, \"std::unique_ptr\")",
         "with ptr null, make no int and store nothing into ptr");
-    verdict.drawing = line.text();
-    return verdict;
 }
 
-// The learner's adopt, and Int, which is int.  The calls below depend on
-// them, so the compiler checks them only where the branch they are in is
-// taken: only if adopt's parameter and result accept them.
-template <auto adopt, typename Int> Verdict run(Announce calling)
+// Makes p as `given` has it, calls auto owner = adopt(p), and looks at what
+// it left.  `call`, if not null, is announced just before: the check's own
+// text is made before the blocks are counted, so that only the call's blocks
+// are.
+template <typename Int, typename Adopt> Seen observe(Adopt adopt, const Case &given, Announce calling)
 {
-    Int *p = new Int(7);
+    // The int is the learner's to hand over, and to free: not the check's own.
+    Int *p = given.null ? nullptr : new Int(given.value);
     const Int *const old = p;
-    const heap::Serial oldserial = heap::serial(p);
+    const heap::Serial oldserial = given.null ? 0 : heap::serial(p);
     Seen seen;
+    seen.null = given.null;
+    std::unique_ptr<Int> owner;
+    if (calling != nullptr) {
+        check::Call call;
+        call.name = named(given);
+        call.drawing = "boxes|" + boxes(given);
+        if (given.null) {
+            call.crash.hint =
+                "with p null there is no int, yet adopt went through p to read one: handing the "
+                "int over needs only the address p holds, and a null one hands over nothing "
+                "(lessons/6-signature.md, \"std::unique_ptr\")";
+            call.crash.more = "read nothing through ptr: neither *ptr nor anything that reads the int";
+        }
+        calling(call);
+    }
     seen.before = heap::live();
-    check::Call call;
-    call.name = "adopt(p)";
-    call.drawing = "boxes|p:A @A:7";
-    calling(call);
-    std::unique_ptr<Int> owner = adopt(p);
+    owner = adopt(p);
     seen.after = heap::live();
     const Int *const owned = owner.get();
     const heap::Serial ownedserial = heap::serial(owned);
     // B: a block that new made in the call, still allocated or freed since.
-    const bool made = owned != old && (ownedserial != 0 || heap::freed(owned));
+    const bool made = owned != nullptr && owned != old && (ownedserial != 0 || heap::freed(owned));
     const auto letter = [old, owned, made](const Int *pointer) {
         std::string_view name = "?";
         if (pointer == nullptr) {
@@ -269,16 +412,17 @@ template <auto adopt, typename Int> Verdict run(Announce calling)
     seen.p = letter(p);
     seen.owner = letter(owned);
     Int value = 0;
-    seen.oldkept = heap::read(oldserial, &value, sizeof value);
+    seen.oldkept = !given.null && heap::read(oldserial, &value, sizeof value);
     seen.oldvalue = value;
+    value = 0;
     seen.madekept = made && heap::read(ownedserial, &value, sizeof value);
     seen.madevalue = value;
-    if (made && seen.madekept) {
+    if (made && seen.madekept && calling != nullptr) {
         // Deleting B, as owner would, tells whether new[] made it instead.
         // (p may point to it too: the check reads nothing through p again.)
-        call = check::Call();
+        check::Call call;
         call.name = "the std::unique_ptr<int> that adopt(p) returned, deleting its int,";
-        call.drawing = given(seen);
+        call.drawing = "boxes|" + boxes(seen);
         calling(call);
         owner.reset();
     } else {
@@ -287,26 +431,38 @@ template <auto adopt, typename Int> Verdict run(Announce calling)
         // with the check.
         static_cast<void>(owner.release());
     }
-    constexpr bool takescopy = std::is_invocable_v<decltype(adopt), Int *>;
-    Verdict verdict = judge(seen, takescopy);
-    if (!verdict.done) {
-        verdict.drawing = drawing(seen);
-        return verdict;
+    return seen;
+}
+
+// The learner's adopt, and Int, which is int.  The calls below depend on
+// them, so the compiler checks them only where the branch they are in is
+// taken: only if adopt's parameter and result accept them.
+template <auto adopt, typename Int> Verdict run(Announce calling)
+{
+    constexpr Parameter parameter =
+        parameterkind<check::parameter<adopt, 0>>(std::is_invocable_v<decltype(adopt), Int *>);
+    const std::vector<Case> all = scope();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const Case &given = all.at(i);
+        const Seen done = observe<Int>(solution::adopt, given, nullptr);
+        const Seen seen = observe<Int>(adopt, given, calling);
+        if (seen != done) {
+            // The judges know the mistakes behind the calls the exercise
+            // names; on any other, the checker says what it saw.
+            Verdict verdict = check::done();
+            if (i == 0) {
+                verdict = judge(seen, parameter);
+            } else if (i == 1) {
+                verdict = judgenull(seen);
+            }
+            if (verdict.done) {
+                verdict = check::differs(difference(given, seen, done));
+            }
+            verdict.drawing = drawing(given, seen, done);
+            return verdict;
+        }
     }
-    p = nullptr;
-    call = check::Call();
-    call.name = "adopt(p), with p null,";
-    call.drawing = "boxes|p:null";
-    call.crash.hint =
-        "with p null there is no int, yet adopt went through p to read one: handing the int over needs only "
-        "its address, and a null address hands over nothing (lessons/6-signature.md, \"std::unique_ptr\")";
-    call.crash.more = "read nothing through ptr: neither *ptr nor anything that reads the int";
-    calling(call);
-    owner = adopt(p);
-    const Int *const second = owner.get();
-    const bool secondmade = heap::read(heap::serial(second), &value, sizeof value);
-    static_cast<void>(owner.release());
-    return judgenull(p, second, secondmade, value);
+    return check::done();
 }
 
 // The verdict on an adopt whose parameter or result refuses the call.

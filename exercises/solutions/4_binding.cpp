@@ -1,15 +1,16 @@
 // Exercise 4: what a reference to a pointer accepts, for two parameters.
 //
 // keepmax moves its caller's pointer best to candidate when candidate is not
-// null and best is null or candidate's int is larger; a null candidate
-// changes nothing.  Its callers keep best in a const int * variable, as they
+// null and best is null or candidate's int is larger than best's; a null
+// candidate, or one whose int is equal to best's or smaller, leaves best
+// where it is.  Its callers keep best in a const int * variable, as they
 // only read through it, and call keepmax(best, p), keepmax(best, q),
 // keepmax(best, &x) and keepmax(best, nullptr), with int *p, const int *q and
 // int x.  As it is, none of the four calls compiles.  Change the two
 // parameters' types, and nothing else, so that all four do.
 //
-// Done when: all four calls compile, and each moves the caller's best as
-// said above.
+// Done when: all four calls compile, and each moves the caller's best, or
+// leaves it, as said above, and changes nothing else.
 
 // - best is the caller's own pointer, which keepmax moves: a copy would move
 //   and leave the caller's best where it was.  A reference to a pointer that
@@ -22,9 +23,12 @@
 //   parameter is made from p (an int * converts to it, its int becoming const
 //   on the way), from q, and from the values &x and nullptr.  A reference
 //   would need the same care as best's: a const int *& binds to q alone, an
-//   int *& to p alone; a const int *const & takes all four (p, &x and nullptr
-//   through a temporary pointer, which lasts until the call's end), and is
-//   done too, as best = candidate copies the address, not where it was kept.
+//   int *& to p alone.  A const int *const & takes all four, and is done
+//   too, as best = candidate copies the address, not where it was kept: it
+//   names p and q themselves (an int * may be read as a const int *const,
+//   which can change neither the pointer nor its int), and &x and nullptr,
+//   values, through a temporary const int * made from each, which lasts
+//   until the end of the full-expression the call is in.
 void keepmax(const int *&best, const int *candidate)
 {
     if (candidate != nullptr && (best == nullptr || *candidate > *best)) {

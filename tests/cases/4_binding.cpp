@@ -61,6 +61,18 @@ namespace dereferencesnullcandidate {
 #include "../attempts/4_binding/dereferencesnullcandidate.cpp" // NOLINT(bugprone-suspicious-include)
 } // namespace dereferencesnullcandidate
 
+namespace movesonequal {
+#include "../attempts/4_binding/movesonequal.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace movesonequal
+
+namespace candidateanrvaluereference {
+#include "../attempts/4_binding/candidateanrvaluereference.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace candidateanrvaluereference
+
+namespace copiesthelargerint {
+#include "../attempts/4_binding/copiesthelargerint.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace copiesthelargerint
+
 } // namespace
 
 std::vector<cases::Case> cases::binding()
@@ -130,9 +142,7 @@ std::vector<cases::Case> cases::binding()
          "holding 1, best points to small",
          "best went to the smaller int and stayed off the larger one: keepmax keeps the larger, as the body "
          "the exercise gave did, and the exercise changes only the parameters' types",
-         "compare as the exercise had it: *candidate > *best"
-         "small holding 1, best points to small\n",
-         "", cases::usual,
+         "compare as the exercise had it: *candidate > *best", "", cases::usual,
          "after it:\n    best    x       y\n    +---+   +---+   +---+\n    | A |   | 2 |   | 3 |"},
         {"DereferencesNullBest", check::bindingcheck<&dereferencesnullbest::keepmax>, cases::notdone,
          "keepmax(best, p) crashed",
@@ -140,13 +150,39 @@ std::vector<cases::Case> cases::binding()
          "through a null pointer crashes (lessons/3-copy-or-address.md, \"A copy, or the pointer's "
          "address\")",
          "look whether best is null before *best, as the exercise's body did", "", cases::usual,
-         "| null |   | 2 |"},
+         "| null |   | A |   | 2 |"},
         {"DereferencesNullCandidate", check::bindingcheck<&dereferencesnullcandidate::keepmax>,
          cases::notdone, "keepmax(best, nullptr) crashed",
          "the candidate is null here, the address of no int: going through it crashes, and a null candidate "
          "changes nothing (lessons/3-copy-or-address.md, \"A copy, or the pointer's address\")",
          "look whether candidate is null before *candidate, as the exercise's body did", "", cases::usual,
          "| B |   | 3 |"},
+        {"MovesOnEqual", check::bindingcheck<&movesonequal::keepmax>, cases::notdone,
+         "after keepmax(best, p) with best = &x, p = &y, x = 2, y = 2, best points to y, whose int equals "
+         "x's, where done it would still point to x",
+         "a candidate whose int is equal to best's leaves best where it is: only a larger int moves best, as "
+         "the exercise says, and as the body it gave did",
+         "keep the body as the exercise had it: best = candidate only when *candidate > *best, not when they "
+         "are equal",
+         "", cases::usual,
+         "after it:\n    best    p       x       y\n    +---+   +---+   +---+   +---+\n    | B |   | B |   | "
+         "2 "
+         "|   | 2 |"},
+        {"CandidateAnRvalueReference", check::bindingcheck<&candidateanrvaluereference::keepmax>,
+         cases::notdone, "keepmax(best, p) and keepmax(best, q) do not compile",
+         "a reference with &&, an rvalue reference, binds to a value made on the spot, as &x and nullptr "
+         "are, and not to a variable of its pointer's type or one alike, as p and q are "
+         "(lessons/5-binding.md, \"What an int *& accepts\")",
+         "keepmax only reads the candidate, and copies the address it holds: take a copy, const int "
+         "*candidate",
+         ""},
+        {"CopiesTheLargerInt", check::bindingcheck<&copiesthelargerint::keepmax>, cases::notdone,
+         "after keepmax(best, &y) with best = &x, x = 2, y = 3, best still points to x and x holds 3, where "
+         "done best would point to y and x would hold 2",
+         "on this call your code leaves something other than done would: compare the drawing's after it "
+         "with done, it would be",
+         "work through the call by hand, one statement at a time", "", cases::usual,
+         "after it:\n    best    x       y\n    +---+   +---+   +---+\n    | A |   | 3 |   | 3 |"},
     };
 }
 

@@ -85,6 +85,22 @@ namespace exits {
 #include "../attempts/5_uniqueptr/exits.cpp" // NOLINT(bugprone-suspicious-include)
 } // namespace exits
 
+namespace takesaconstreference {
+#include "../attempts/5_uniqueptr/takesaconstreference.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace takesaconstreference
+
+namespace returnsasecondowner {
+#include "../attempts/5_uniqueptr/returnsasecondowner.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace returnsasecondowner
+
+namespace takesazeroasnoint {
+#include "../attempts/5_uniqueptr/takesazeroasnoint.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace takesazeroasnoint
+
+namespace copiesdeletesandleavesp {
+#include "../attempts/5_uniqueptr/copiesdeletesandleavesp.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace copiesdeletesandleavesp
+
 } // namespace
 
 std::vector<cases::Case> cases::uniqueptr()
@@ -106,7 +122,8 @@ std::vector<cases::Case> cases::uniqueptr()
          "owner deletes the int when it goes away; p, still owning it, would then lead to a freed int, which "
          "the caller would delete again: an int has one owner only, and the pointer that hands it over is "
          "left null (lessons/6-signature.md, \"std::unique_ptr\")",
-         "the caller's pointer keeps its address until something stores null into it (std::move of a raw int "
+         "the caller's pointer holds the same address until something stores null into it (std::move of a "
+         "raw int "
          "* copies it, and leaves it as it was): set ptr to null once owner has the int",
          "", cases::usual, "| A |   | A |   | 7 |"},
         {"CopiesAndDeletes", check::uniqueptrcheck<&copiesanddeletes::adopt>, cases::notdone,
@@ -124,8 +141,8 @@ std::vector<cases::Case> cases::uniqueptr()
          "make no new int: give the std::unique_ptr<int> the address ptr holds, then set ptr to null", "",
          cases::usual, "@A lost   @B new"},
         {"TakesACopy", check::uniqueptrcheck<&takesacopy::adopt>, cases::notdone,
-         "after auto owner = adopt(p), p is not null, and adopt cannot null it: its parameter takes a "
-         "temporary int * as well, so it is not p itself",
+         "after auto owner = adopt(p), p is not null, and adopt cannot null it: its parameter is a plain "
+         "int *, a copy of p",
          "a plain int * parameter is a copy of the caller's pointer: adopt can set its copy to null, but not "
          "p (lessons/3-copy-or-address.md, \"A copy\")",
          "take the caller's pointer by reference, as the exercise has it: int *&ptr", "", cases::usual,
@@ -133,7 +150,8 @@ std::vector<cases::Case> cases::uniqueptr()
         {"ReadsThroughNull", check::uniqueptrcheck<&readsthroughnull::adopt>, cases::notdone,
          "adopt(p), with p null, crashed",
          "with p null there is no int, yet adopt went through p to read one: handing the int over needs only "
-         "its address, and a null address hands over nothing (lessons/6-signature.md, \"std::unique_ptr\")",
+         "the address p holds, and a null one hands over nothing (lessons/6-signature.md, "
+         "\"std::unique_ptr\")",
          "read nothing through ptr: neither *ptr nor anything that reads the int",
          "adopting an int holding 7", cases::usual, "| null |"},
         {"DeletesAndReturnsEmpty", check::uniqueptrcheck<&deletesandreturnsempty::adopt>, cases::notdone,
@@ -177,10 +195,18 @@ std::vector<cases::Case> cases::uniqueptr()
          "give the std::unique_ptr<int> the address ptr holds, then set ptr to null", "", cases::usual,
          "| null |   | ? |   | ? |"},
         {"DeletesTheInt", check::uniqueptrcheck<&deletestheint::adopt>, cases::notdone,
-         "after auto owner = adopt(p), owner holds the address of an int that has been deleted",
-         "the std::unique_ptr<int> is to own the int alive: it deletes the int itself, once, when it goes "
-         "away, and nothing else may (lessons/6-signature.md, \"std::unique_ptr\")",
-         "take out the delete", "", cases::usual, "| null |   | A |   | ? |"},
+         "after auto owner = adopt(p), owner holds the address of the int p pointed to, and that int was "
+         "freed within the call",
+         "the std::unique_ptr<int> is to own the int alive: it frees the int itself, once, when it goes "
+         "away, "
+         "and nothing in adopt may free it first, neither a delete nor another std::unique_ptr that owned it "
+         "and went away (lessons/6-signature.md, \"std::unique_ptr\")",
+         "free nothing in adopt: no delete, and no second std::unique_ptr<int> owning the int, which frees "
+         "it "
+         "as it goes away at the end of adopt; make one std::unique_ptr<int>, from the address ptr holds, "
+         "and "
+         "return that one",
+         "", cases::usual, "| null |   | A |   | ? |"},
         {"ReleasesInsteadOfReset", check::uniqueptrcheck<&releasesinsteadofreset::adopt>, cases::notdone,
          "after auto owner = adopt(p), owner owns the int p pointed to and p is null, but more blocks are "
          "allocated than before the call",
@@ -202,6 +228,40 @@ std::vector<cases::Case> cases::uniqueptr()
          "adopt(p), with p null, ended the program, calling exit, instead of returning",
          "exit ends the whole program, and the check with it: let the function return",
          "take out the call of exit", "", cases::usual, ""},
+        {"TakesAConstReference", check::uniqueptrcheck<&takesaconstreference::adopt>, cases::notdone,
+         "after auto owner = adopt(p), p is not null, and adopt cannot null it: its parameter, an int *const "
+         "&, names p itself, but as a const pointer, which nothing may be stored into",
+         "a reference to a const pointer reads the caller's pointer but may not change it, and adopt is to "
+         "leave p null (lessons/5-binding.md, \"What an int *& accepts\")",
+         "take out the const, as the exercise has it: int *&ptr", "", cases::usual, "| A |   | A |   | 7 |"},
+        {"ReturnsASecondOwner", check::uniqueptrcheck<&returnsasecondowner::adopt>, cases::notdone,
+         "after auto owner = adopt(p), owner holds the address of the int p pointed to, and that int was "
+         "freed within the call",
+         "the std::unique_ptr<int> is to own the int alive: it frees the int itself, once, when it goes "
+         "away, "
+         "and nothing in adopt may free it first, neither a delete nor another std::unique_ptr that owned it "
+         "and went away (lessons/6-signature.md, \"std::unique_ptr\")",
+         "free nothing in adopt: no delete, and no second std::unique_ptr<int> owning the int, which frees "
+         "it "
+         "as it goes away at the end of adopt; make one std::unique_ptr<int>, from the address ptr holds, "
+         "and "
+         "return that one",
+         "", cases::usual, "| null |   | A |   | ? |"},
+        {"TakesAZeroAsNoInt", check::uniqueptrcheck<&takesazeroasnoint::adopt>, cases::notdone,
+         "after auto owner = adopt(p), with p pointing to an int holding 0, owner owns nothing and p still "
+         "points to the int it pointed to, where done owner would hold the int p pointed to and p would be "
+         "null",
+         "on this call your code leaves something other than done would: compare the drawing's after it "
+         "with done, it would be",
+         "work through the call by hand, one statement at a time", "", cases::usual,
+         "after it:\n    p       owner\n    +---+   +------+   +---+\n    | A |   | null |   | 0 |"},
+        {"CopiesDeletesAndLeavesP", check::uniqueptrcheck<&copiesdeletesandleavesp::adopt>, cases::notdone,
+         "after auto owner = adopt(p), owner owns a new int, at another address, the int p pointed to has "
+         "been deleted, and p still holds the address where that int was",
+         "adopt is to hand over the int p points to, the very one, at its address: a new int and a delete "
+         "make a copy, not the same int (lessons/6-signature.md, \"std::unique_ptr\")",
+         "make no new int: give the std::unique_ptr<int> the address ptr holds, then set ptr to null", "",
+         cases::usual, "| A |   | B |   | ? |      | 7 |"},
     };
 }
 
