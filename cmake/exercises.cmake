@@ -56,7 +56,7 @@ macro(reseat_add_exercises_checker)
   add_library(exercises_checker STATIC
     ${check}/blocks.cpp ${check}/heap.cpp ${check}/mallocs_${platform}.cpp ${check}/crash_${platform}.cpp
     ${check}/child.cpp ${check}/protocol.cpp ${check}/parent_${platform}.cpp ${check}/judge.cpp
-    ${check}/drawing.cpp ${check}/checker.cpp)
+    ${check}/drawing.cpp ${check}/checker.cpp ${check}/compiled.cpp)
   target_include_directories(exercises_checker PUBLIC ${check})
   target_link_libraries(exercises_checker PUBLIC reseat_settings)
   # Where no compile database lists each source (the learner's build, which
@@ -67,42 +67,38 @@ macro(reseat_add_exercises_checker)
     set_target_properties(exercises_checker PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
   endif()
 
-  # build/exercises: the exercises as the learner has them.  The table of
-  # the checks, exercises.hpp, is written from the list, for every checker.
-  set(declarations "")
-  set(table "")
-  foreach(exercise IN LISTS RESEAT_EXERCISES)
-    string(REGEX REPLACE "^[0-9]+_" "" name ${exercise})
-    string(APPEND declarations "exercise::Exercise ${name}exercise();\n")
-    string(APPEND table "${name}exercise(), ")
-  endforeach()
-  string(REGEX REPLACE ", $" "" table "${table}")
-  configure_file(${check}/exercises.hpp.in ${PROJECT_BINARY_DIR}/exercises_include/exercises.hpp @ONLY)
-  add_library(exercises_table INTERFACE)
-  target_include_directories(exercises_table INTERFACE ${PROJECT_BINARY_DIR}/exercises_include)
   reseat_checker(exercises ${RESEAT_EXERCISES_DIR})
 endmacro()
 
 # Makes the executable `target`, a checker of the exercises in `dir`, a
-# folder of the source tree: its main, and each exercise's check compiled
-# against the exercise's file there, which reaches the check through a
-# header that the build writes again whenever the file changes
-# (exercise_<exercise>.hpp: the file's path and its content, for the checker
-# to know whether the file has changed since).
+# folder of the source tree, and beside it one program for each exercise's
+# check, `target`_<exercise>, compiled against the exercise's file there
+# alone: a file that does not compile keeps no other exercise from its
+# verdict.  The checker itself is built from no exercise: it starts the check
+# programs, and builds again, through this build, those whose exercise has
+# changed since.  Building `target` builds them all, so that an IDE that
+# builds it lists the compiler's errors.  Each check reaches its exercise
+# through a header that the build writes again whenever the file changes
+# (exercise_<exercise>.hpp: the file's path and its content, for the check
+# program to tell which version it was compiled with).
 function(reseat_checker target dir)
   set(check ${RESEAT_EXERCISES_DIR}/check)
+  set(generated ${PROJECT_BINARY_DIR}/${target}_include)
   add_executable(${target} ${check}/main.cpp)
   reseat_exercise_options(${target})
-  set(generated ${PROJECT_BINARY_DIR}/${target}_include)
   target_include_directories(${target} PRIVATE ${generated})
-  target_link_libraries(${target} PRIVATE exercises_table)
+  # What the checker needs to build a check again: this build, the cmake that
+  # made it, and the configuration it runs from.
+  target_compile_definitions(${target} PRIVATE RESEAT_BUILD_DIR="${PROJECT_BINARY_DIR}"
+    RESEAT_CMAKE_COMMAND="${CMAKE_COMMAND}" RESEAT_CONFIG="$<CONFIG>")
+  set(table "")
+  set(first "")
   foreach(row IN LISTS RESEAT_EXERCISE_ROWS)
     string(REGEX REPLACE " .*$" "" exercise "${row}")
     string(FIND "${row}" " " space)
     math(EXPR space "${space} + 1")
     string(SUBSTRING "${row}" ${space} -1 instance)
     string(REGEX REPLACE "^([0-9]+)_.*$" "\\1" number ${exercise})
-    string(REGEX REPLACE "^[0-9]+_" "" name ${exercise})
     string(REPLACE "V::" "exercise${number}::" instance "check::${instance}")
     configure_file(${check}/exercise.cpp.in ${generated}/check_${exercise}.cpp @ONLY)
     set(file ${dir}/${exercise}.cpp)
@@ -112,17 +108,32 @@ function(reseat_checker target dir)
               -P ${RESEAT_EXERCISES_DIR}/../cmake/exercisefile.cmake
       DEPENDS ${file} ${RESEAT_EXERCISES_DIR}/../cmake/exercisefile.cmake
       VERBATIM)
-    target_sources(${target} PRIVATE ${generated}/check_${exercise}.cpp ${generated}/exercise_${exercise}.hpp)
+    set(program ${target}_${exercise})
+    add_executable(${program} ${check}/checkmain.cpp ${generated}/check_${exercise}.cpp
+                   ${generated}/exercise_${exercise}.hpp)
+    reseat_exercise_options(${program})
+    target_include_directories(${program} PRIVATE ${generated})
     # Listed, not compiled on their own, so that IDEs show the files to edit.
-    target_sources(${target} PRIVATE ${file})
+    target_sources(${program} PRIVATE ${file})
     set_source_files_properties(${file} PROPERTIES HEADER_FILE_ONLY ON)
+    add_dependencies(${target} ${program})
+    # The standard headers that the checks include, compiled once, ahead of
+    # them, so that they cost the learner's edit and build nothing; shared by
+    # every check program, which are compiled alike.
+    if(NOT TARGET exercises_precompiled)
+      add_library(exercises_precompiled STATIC ${check}/precompiled.cpp)
+      reseat_exercise_options(exercises_precompiled)
+      target_precompile_headers(exercises_precompiled PRIVATE ${check}/standard.hpp)
+    endif()
+    target_precompile_headers(${program} REUSE_FROM exercises_precompiled)
+    # The exercise as shipped, for the checker to put back (exercises reset N).
+    set(shipped ${RESEAT_EXERCISES_DIR}/shipped/${exercise}.cpp)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${shipped})
+    file(READ ${shipped} hex HEX)
+    string(REGEX REPLACE "([0-9a-f][0-9a-f])" "\\\\x\\1" bytes "${hex}")
+    string(REGEX REPLACE "((\\\\x..){24})" "\\1\"\n        \"" bytes "${bytes}")
+    string(APPEND table "    {\"${name}\", nullptr, \"${program}\", \"${file}\", 0,\n"
+                        "     \"${bytes}\"},\n")
   endforeach()
-  # The standard headers that the checks include, compiled once, ahead of
-  # them, so that they cost the learner's edit and build nothing; shared by
-  # the other checkers, which are compiled alike.
-  if(target STREQUAL "exercises")
-    target_precompile_headers(${target} PRIVATE ${check}/standard.hpp)
-  else()
-    target_precompile_headers(${target} REUSE_FROM exercises)
-  endif()
+  configure_file(${check}/exercises.hpp.in ${generated}/exercises.hpp @ONLY)
 endfunction()

@@ -12,6 +12,7 @@
 #include "suite.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -137,8 +138,8 @@ INSTANTIATE_TEST_SUITE_P(Checkers, Tables,
                                          Table{"lastexits", 0, "exercises/1_swap.cpp"}),
                          suite::byname);
 
-// A tree with build/exercises copied into it, and the exercises as shipped:
-// a tree moved since the build.
+// A tree with build/exercises and its checks' programs copied into it, and
+// the exercises as shipped: a tree moved since the build.
 class MovedTree : public testing::Test {
 protected:
     void SetUp() override
@@ -151,6 +152,16 @@ protected:
                               std::filesystem::copy_options::recursive);
         checker_ = tree_ / "build" / std::filesystem::path(EXERCISES_PROGRAM).filename();
         std::filesystem::copy_file(EXERCISES_PROGRAM, checker_);
+        // And the programs of the checks beside it: exercises_1_swap, ...
+        const std::string checks = std::filesystem::path(EXERCISES_PROGRAM).stem().string() + "_";
+        for (const auto &entry :
+             std::filesystem::directory_iterator(std::filesystem::path(EXERCISES_PROGRAM).parent_path())) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind(checks, 0) == 0 && name.size() > checks.size() &&
+                std::isdigit(static_cast<unsigned char>(name[checks.size()])) != 0) {
+                std::filesystem::copy_file(entry.path(), tree_ / "build" / name);
+            }
+        }
     }
     void TearDown() override { std::filesystem::remove_all(tree_); }
 

@@ -96,7 +96,7 @@ exercise::Exercise versionof(std::size_t e, std::string_view version)
 {
     for (const cases::Case &c : exercises().at(e).cases) {
         if (version == c.version) {
-            return {exercises().at(e).file, c.check, "", 0};
+            return {exercises().at(e).file, c.check, "", "", 0, {}};
         }
     }
     std::abort();
@@ -136,7 +136,7 @@ TEST_P(Cases, SayWhatTheVersionDid)
     const auto limit = c.limit == cases::endless ? std::chrono::milliseconds(500) : run::timelimit;
 #endif
     const run::Run run = parent::run(parent::ownfile(), GetParam().index, limit);
-    const exercise::Exercise checked{exercise.file, c.check, "", 0};
+    const exercise::Exercise checked{exercise.file, c.check, "", "", 0, {}};
     const std::string full = checker::report(checked, run, true, true);
     const std::string bydefault = checker::report(checked, run, true, false);
     SCOPED_TRACE("the checker wrote:\n" + full);
@@ -259,10 +259,11 @@ protected:
     {
         source_ = path.string();
         const std::string compiled = content();
-        return {"exercises/1_swap.cpp", nullptr, source_.c_str(),
+        return {"exercises/1_swap.cpp", nullptr, "", source_.c_str(),
                 exercise::fingerprint(
                     reinterpret_cast<const unsigned char *>(compiled.data()), // NOLINT(*-reinterpret-cast)
-                    compiled.size())};
+                    compiled.size()),
+                {}};
     }
 
     static std::string content() { return "void swappointers(int *&first, int *&second);\n"; }
@@ -277,12 +278,12 @@ TEST_F(Changed, NotByTouchingTheFile)
 {
     const exercise::Exercise exercise = built(tree() / "exercises" / "1_swap.cpp");
     const auto checker = tree() / "build" / "exercises";
-    EXPECT_FALSE(checker::changed(exercise, checker));
+    EXPECT_FALSE(checker::changed(exercise, exercise.fingerprint, checker));
     std::filesystem::last_write_time(tree() / "exercises" / "1_swap.cpp",
                                      std::filesystem::file_time_type::clock::now() + std::chrono::hours(1));
-    EXPECT_FALSE(checker::changed(exercise, checker));
+    EXPECT_FALSE(checker::changed(exercise, exercise.fingerprint, checker));
     write(tree() / "exercises" / "1_swap.cpp", content() + "// more\n");
-    EXPECT_TRUE(checker::changed(exercise, checker));
+    EXPECT_TRUE(checker::changed(exercise, exercise.fingerprint, checker));
 }
 
 // A tree moved after the build: the file is no longer where the build found
@@ -291,9 +292,9 @@ TEST_F(Changed, InATreeMovedSinceTheBuild)
 {
     const exercise::Exercise exercise = built(tree() / "gone" / "1_swap.cpp");
     const auto checker = tree() / "build" / "Debug" / "exercises.exe";
-    EXPECT_FALSE(checker::changed(exercise, checker));
+    EXPECT_FALSE(checker::changed(exercise, exercise.fingerprint, checker));
     write(tree() / "exercises" / "1_swap.cpp", "");
-    EXPECT_TRUE(checker::changed(exercise, checker));
+    EXPECT_TRUE(checker::changed(exercise, exercise.fingerprint, checker));
 }
 
 // A checker built outside the tree finds the file where the build did; one
@@ -302,11 +303,11 @@ TEST_F(Changed, WhereTheBuildFoundIt)
 {
     const exercise::Exercise exercise = built(tree() / "exercises" / "1_swap.cpp");
     const auto elsewhere = tree().parent_path() / (tree().filename().string() + "-nowhere") / "exercises";
-    EXPECT_FALSE(checker::changed(exercise, elsewhere));
+    EXPECT_FALSE(checker::changed(exercise, exercise.fingerprint, elsewhere));
     write(tree() / "exercises" / "1_swap.cpp", "// edited\n");
-    EXPECT_TRUE(checker::changed(exercise, elsewhere));
+    EXPECT_TRUE(checker::changed(exercise, exercise.fingerprint, elsewhere));
     std::filesystem::remove(tree() / "exercises" / "1_swap.cpp");
-    EXPECT_FALSE(checker::changed(exercise, elsewhere));
+    EXPECT_FALSE(checker::changed(exercise, exercise.fingerprint, elsewhere));
 }
 
 // The table this program is a checker of, if it is one: named in its

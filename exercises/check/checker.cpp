@@ -1,13 +1,16 @@
 #include "checker.hpp"
 
+#include "compiled.hpp"
 #include "drawing.hpp"
 #include "judge.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <system_error>
 
 namespace {
@@ -110,21 +113,114 @@ bool fingerprintof(const std::filesystem::path &path, std::uint64_t &fingerprint
     return true;
 }
 
+// The program that holds an exercise's check, beside the checker.
+std::filesystem::path programof(const exercise::Exercise &exercise)
+{
+#ifdef _WIN32
+    const char *suffix = ".exe";
+#else
+    const char *suffix = "";
+#endif
+    return parent::ownfile().parent_path() / (std::string(exercise.program) + suffix);
+}
+
+// The fingerprint of the version of its exercise that a check program was
+// compiled with, as it tells it; false if there is no such program, or it
+// cannot tell.
+bool builtwith(const std::filesystem::path &program, std::uint64_t &fingerprint)
+{
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(program, error)) {
+        return false;
+    }
+    const parent::Ran ran = parent::runprogram({program.string(), "--fingerprint"}, std::chrono::seconds(30));
+    if (!ran.started || ran.status != 0 || ran.output.size() < 16) {
+        return false;
+    }
+    fingerprint = std::strtoull(ran.output.substr(0, 16).c_str(), nullptr, 16);
+    return true;
+}
+
+// Builds the exercise's check program again, through the build it was built
+// in, keeping the build's lines to itself: what the build tool and the
+// compiler wrote if it failed, and nothing if it succeeded.
+bool rebuilt(const exercise::Exercise &exercise, const checker::Build &build, std::string &output)
+{
+    std::vector<std::string> command{build.cmake, "--build", build.dir, "--target", exercise.program};
+    if (*build.config != '\0') {
+        command.insert(command.end(), {"--config", build.config});
+    }
+    parent::Ran ran = parent::runprogram(command, std::chrono::minutes(10));
+    if (ran.started && ran.intime && ran.status == 0) {
+        return true;
+    }
+    output = ran.started ? std::move(ran.output) : "cannot start " + std::string(build.cmake);
+    return false;
+}
+
+// What the checker writes of an exercise that does not compile: the first
+// error in the learner's file, and where it is one that the course teaches
+// about, in the course's words.
+std::string notcompiled(const exercise::Exercise &exercise, const std::string &output)
+{
+    std::string text = std::string(exercise.file) + ": does not compile\n";
+    const std::optional<compiled::Error> error = compiled::firsterror(output, exercise.source, exercise.file);
+    if (!error) {
+        return text + wrapped("  error: ", "the build of its check failed, though the compiler names no line "
+                                           "of " + std::string(exercise.file) + ": build it to see why") ;
+    }
+    text += wrapped("  error: ", error->where + ": " + error->message);
+    if (!error->sentence.empty()) {
+        text += wrapped("  hint: ", error->sentence + " (" + error->section + ")");
+    }
+    return text;
+}
+
+const char *const changedsince = ": changed since the checker was built: build again\n"
+                                 "  (if the build fails, the compiler's error says why)\n";
+
 // Shows how exercise `index` went: in full, with what the learner's code
 // wrote, or as its verdict line alone; in full with the more direct hint
-// too when `more`.  An exercise changed since the build is said to be, and
-// not done.
-bool show(const checker::Exercises &exercises, std::size_t index, bool full, bool more = false)
+// too when `more`.  A check program whose exercise has changed since it was
+// built is built again first, where it can be; an exercise changed since the
+// build that cannot be built again is said to be, and not done.
+bool show(const checker::Exercises &exercises, std::size_t index, const checker::Build &build, bool full,
+          bool more = false)
 {
     const exercise::Exercise &exercise = exercises.at(index);
-    if (checker::changed(exercise, parent::ownfile())) {
-        print(exercise.file);
-        print(": changed since the checker was built: build again\n"
-              "  (if the build fails, the compiler's error says why)\n");
+    const std::filesystem::path checkerfile = parent::ownfile();
+    std::filesystem::path program = checkerfile;
+    std::size_t place = index;
+    if (exercise.check == nullptr) {
+        program = programof(exercise);
+        place = 0;
+        std::uint64_t compiled = 0;
+        const bool known = builtwith(program, compiled);
+        if (!known || checker::changed(exercise, compiled, checkerfile)) {
+            // Only the file that the build compiles can be built again: not
+            // one in a tree moved since the build.
+            std::error_code error;
+            const std::filesystem::path file = checker::located(exercise, checkerfile);
+            const bool buildable = *build.cmake != '\0' && !file.empty() &&
+                                   std::filesystem::equivalent(file, exercise.source, error);
+            std::string output;
+            if (buildable && !rebuilt(exercise, build, output)) {
+                print(notcompiled(exercise, output));
+                std::fflush(stdout);
+                return false;
+            }
+            if (!buildable || !builtwith(program, compiled) || checker::changed(exercise, compiled, checkerfile)) {
+                print(std::string(exercise.file) + changedsince);
+                std::fflush(stdout);
+                return false;
+            }
+        }
+    } else if (*exercise.source != '\0' && checker::changed(exercise, exercise.fingerprint, checkerfile)) {
+        print(std::string(exercise.file) + changedsince);
         std::fflush(stdout);
         return false;
     }
-    const run::Run run = parent::run(parent::ownfile(), index);
+    const run::Run run = parent::run(program, place);
     print(checker::report(exercise, run, full, more));
     std::fflush(stdout);
     return judge::judge(run).done;
@@ -172,29 +268,34 @@ std::string checker::report(const exercise::Exercise &exercise, const run::Run &
     return text;
 }
 
-bool checker::changed(const exercise::Exercise &exercise, const std::filesystem::path &checkerfile)
+std::filesystem::path checker::located(const exercise::Exercise &exercise,
+                                       const std::filesystem::path &checkerfile)
 {
-    if (*exercise.source == '\0') {
-        return false;
-    }
-    std::uint64_t now = 0;
-    bool found = false;
     std::error_code error;
-    for (std::filesystem::path dir = checkerfile.parent_path(); !found && !dir.empty();
-         dir = dir.parent_path()) {
+    for (std::filesystem::path dir = checkerfile.parent_path(); !dir.empty(); dir = dir.parent_path()) {
         const std::filesystem::path candidate = dir / exercise.file;
-        found = std::filesystem::is_regular_file(candidate, error) && fingerprintof(candidate, now);
+        if (std::filesystem::is_regular_file(candidate, error)) {
+            return candidate;
+        }
         if (dir == dir.parent_path()) {
             break;
         }
     }
-    if (!found) {
-        found = fingerprintof(exercise.source, now);
+    if (*exercise.source != '\0' && std::filesystem::is_regular_file(exercise.source, error)) {
+        return exercise.source;
     }
-    return found && now != exercise.fingerprint;
+    return {};
 }
 
-int checker::main(const Exercises &exercises, const std::vector<std::string_view> &arguments)
+bool checker::changed(const exercise::Exercise &exercise, std::uint64_t compiled,
+                      const std::filesystem::path &checkerfile)
+{
+    std::uint64_t now = 0;
+    const std::filesystem::path file = located(exercise, checkerfile);
+    return !file.empty() && fingerprintof(file, now) && now != compiled;
+}
+
+int checker::main(const Exercises &exercises, const std::vector<std::string_view> &arguments, const Build &build)
 {
     const bool more = arguments.size() == 2 && arguments[1] == "hint";
     if (arguments.size() > 2 || (arguments.size() == 2 && !more) ||
@@ -207,7 +308,7 @@ int checker::main(const Exercises &exercises, const std::vector<std::string_view
         return 2;
     }
     if (!arguments.empty()) {
-        const bool done = show(exercises, chosen(exercises, arguments[0]), true, more);
+        const bool done = show(exercises, chosen(exercises, arguments[0]), build, true, more);
         print(done ? "1 of 1 done\n" : "0 of 1 done\n");
         return done ? EXIT_SUCCESS : EXIT_FAILURE;
     }
@@ -215,7 +316,7 @@ int checker::main(const Exercises &exercises, const std::vector<std::string_view
     std::size_t firstnotdone = exercises.size();
     std::size_t unseen = exercises.size();
     for (std::size_t i = 0; i < exercises.size(); ++i) {
-        if (show(exercises, i, firstnotdone == exercises.size())) {
+        if (show(exercises, i, build, firstnotdone == exercises.size())) {
             ++done;
         } else if (firstnotdone == exercises.size()) {
             firstnotdone = i;

@@ -7,6 +7,7 @@
 #include "parent.hpp"
 #include "run.hpp"
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -16,27 +17,46 @@ namespace checker {
 
 using Exercises = std::vector<exercise::Exercise>;
 
-// The checks of `exercises`, in order, for parent::run and parent::enter.
+// The checks of `exercises` that are in this program, in order, for
+// parent::run and parent::enter (null for those in programs of their own).
 parent::Checks checksof(const Exercises &exercises);
+
+// How the checker builds a check program again: through the build it was
+// built in (its folder), with the cmake that made it, in the configuration
+// it was built in (empty for a build of one configuration).  All empty: it
+// does not build.
+struct Build {
+    const char *cmake = "";
+    const char *dir = "";
+    const char *config = "";
+};
 
 // Checks every exercise in lesson order and says of each that it is done or
 // not.  Of the first one not done it also says what it saw and a hint for
 // the mistake behind it; the ones after it get their hints once the learner
 // reaches them, or when asked for by number (exercises 3), and a more direct
-// hint when asked for that too (exercises 3 hint).  Writes to standard
-// output, and returns the exit status: 0 when every exercise checked is
-// done, 1 when not, 2 for arguments it does not take.
-int main(const Exercises &exercises, const std::vector<std::string_view> &arguments);
+// hint when asked for that too (exercises 3 hint).  An exercise whose check
+// is a program of its own, and has changed since the program was built, is
+// built again first, through `build`, quietly: one that does not compile is
+// said to, with the compiler's first error in it, and the others still get
+// their verdicts.  Writes to standard output, and returns the exit status: 0
+// when every exercise checked is done, 1 when not, 2 for arguments it does
+// not take.
+int main(const Exercises &exercises, const std::vector<std::string_view> &arguments, const Build &build = {});
 
 // What the checker writes of one exercise, given what its check's child did:
 // the verdict line, and in full, the learner's output, what was seen and the
 // hint, and with `more` the more direct hint too.
 std::string report(const exercise::Exercise &exercise, const run::Run &run, bool full, bool more);
 
-// Whether the exercise's file has changed since its check was compiled.
-// The file is looked for beside the checker and in the folders above it
-// (the tree the checker was built in, wherever that tree is now), else
-// where the build found it.  A file that cannot be read counts as unchanged.
-bool changed(const exercise::Exercise &exercise, const std::filesystem::path &checkerfile);
+// Where the exercise's file is: looked for beside the checker and in the
+// folders above it (the tree the checker was built in, wherever that tree is
+// now), else where the build found it; empty if neither is there.
+std::filesystem::path located(const exercise::Exercise &exercise, const std::filesystem::path &checkerfile);
+
+// Whether the exercise's file, where located() finds it, has changed since
+// its check was compiled (`compiled`, that version's fingerprint).  A file
+// that cannot be read counts as unchanged.
+bool changed(const exercise::Exercise &exercise, std::uint64_t compiled, const std::filesystem::path &checkerfile);
 
 } // namespace checker

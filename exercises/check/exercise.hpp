@@ -1,19 +1,26 @@
-// An exercise as the checker knows it: its file, its check, and which
-// version of the file the check was compiled with.
+// An exercise as the checker knows it: its file, where its check is, and
+// which version of the file the check was compiled with.
 #pragma once
 
 #include "check.hpp"
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace exercise {
 
 struct Exercise {
-    const char *file = "";         // as the learner names it: exercises/1_swap.cpp
-    check::Check check = nullptr;  // instantiated on the file below
+    const char *file = ""; // as the learner names it: exercises/1_swap.cpp
+    // The check, where it is in the checker's own program (as in the tests,
+    // which hold many versions), else null ...
+    check::Check check = nullptr;
+    // ... and the program that holds it, beside the checker, and the build's
+    // target that makes it: exercises_1_swap.
+    const char *program = "";
     const char *source = "";       // the file the check was compiled with, as the build named it
-    std::uint64_t fingerprint = 0; // of that file's content, as the check was compiled
+    std::uint64_t fingerprint = 0; // of that file's content, where the check is in this program
+    std::string_view shipped;      // the file as shipped, or empty where the checker does not know it
 };
 
 // A fingerprint of a file's content (64-bit FNV-1a): files that differ have

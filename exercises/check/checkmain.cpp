@@ -1,0 +1,25 @@
+// A program of one exercise's check, such as build/exercises_1_swap, built
+// from the exercise's file alone: the checker, build/exercises, starts it to
+// run the check in a process of its own, or asks it which version of the
+// file it was compiled with.  It is not for the learner to start.
+#include "checkmain.hpp"
+#include "parent.hpp"
+
+#include <cinttypes>
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
+int main(int argc, char *argv[])
+{
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    const exercise::Exercise exercise = check::compiled();
+    if (arguments.size() == 1 && arguments[0] == "--fingerprint") {
+        std::printf("%016" PRIx64 "\n", exercise.fingerprint);
+        return 0;
+    }
+    parent::enter(arguments, {exercise.check});
+    std::fprintf(stderr, "%s: this program checks %s when build/exercises starts it: run build/exercises\n",
+                 argc > 0 ? argv[0] : "check", exercise.file);
+    return 2;
+}

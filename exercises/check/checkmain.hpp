@@ -1,0 +1,13 @@
+// A program that holds one exercise's check (checkmain.cpp), compiled
+// against the exercise as the learner has it, which the checker starts.
+#pragma once
+
+#include "exercise.hpp"
+
+namespace check {
+
+// The exercise and its check, as this program was compiled with them:
+// defined by the source that the build writes for the exercise.
+exercise::Exercise compiled();
+
+} // namespace check
