@@ -90,7 +90,7 @@ function(reseat_checker target dir)
   # What the checker needs to build a check again: this build, the cmake that
   # made it, and the configuration it runs from.
   target_compile_definitions(${target} PRIVATE RESEAT_BUILD_DIR="${PROJECT_BINARY_DIR}"
-    RESEAT_CMAKE_COMMAND="${CMAKE_COMMAND}" RESEAT_CONFIG="$<CONFIG>")
+    RESEAT_CMAKE_COMMAND="${CMAKE_COMMAND}" RESEAT_CONFIG="$<CONFIG>" RESEAT_GENERATOR="${CMAKE_GENERATOR}")
   set(table "")
   set(first "")
   foreach(row IN LISTS RESEAT_EXERCISE_ROWS)

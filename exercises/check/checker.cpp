@@ -12,6 +12,7 @@
 #include <iterator>
 #include <optional>
 #include <system_error>
+#include <thread>
 
 namespace {
 
@@ -141,14 +142,39 @@ bool builtwith(const std::filesystem::path &program, std::uint64_t &fingerprint)
     return true;
 }
 
-// Builds the exercise's check program again, through the build it was built
-// in, keeping the build's lines to itself: what the build tool and the
-// compiler wrote if it failed, and nothing if it succeeded.
-bool rebuilt(const exercise::Exercise &exercise, const checker::Build &build, std::string &output)
+// Where an exercise stands before its check is run.
+struct Prepared {
+    enum Stand { ready, notcompiled, changed } stand = ready;
+    std::string output; // where it does not compile, what the build wrote
+};
+
+// The arguments after which the build tool goes on building what it can
+// after an error, for the generators that take them: one build, then, tells
+// of every exercise that does not compile.
+std::vector<std::string> keepgoing(std::string_view generator)
 {
-    std::vector<std::string> command{build.cmake, "--build", build.dir, "--target", exercise.program};
+    if (generator.find("Ninja") != std::string_view::npos) {
+        return {"--", "-k", "0"};
+    }
+    if (generator.find("Makefiles") != std::string_view::npos) {
+        return {"--", "-k"};
+    }
+    return {};
+}
+
+// Builds `targets` through the build the checker was built in, keeping the
+// build's lines to itself: true if it succeeded, else what the build tool
+// and the compiler wrote, in `output`.
+bool built(const checker::Build &build, const std::vector<std::string> &targets, bool keepon, std::string &output)
+{
+    std::vector<std::string> command{build.cmake, "--build", build.dir, "--target"};
+    command.insert(command.end(), targets.begin(), targets.end());
     if (*build.config != '\0') {
         command.insert(command.end(), {"--config", build.config});
+    }
+    if (keepon) {
+        const std::vector<std::string> more = keepgoing(build.generator);
+        command.insert(command.end(), more.begin(), more.end());
     }
     parent::Ran ran = parent::runprogram(command, std::chrono::minutes(10));
     if (ran.started && ran.intime && ran.status == 0) {
@@ -156,6 +182,66 @@ bool rebuilt(const exercise::Exercise &exercise, const checker::Build &build, st
     }
     output = ran.started ? std::move(ran.output) : "cannot start " + std::string(build.cmake);
     return false;
+}
+
+// Whether an exercise's check is ready to run with the exercise as it is now.
+bool current(const exercise::Exercise &exercise, const std::filesystem::path &checkerfile)
+{
+    if (exercise.check != nullptr) {
+        return *exercise.source == '\0' || !checker::changed(exercise, exercise.fingerprint, checkerfile);
+    }
+    std::uint64_t compiled = 0;
+    return builtwith(programof(exercise), compiled) && !checker::changed(exercise, compiled, checkerfile);
+}
+
+// Where each of the exercises `which` stands: their check programs whose
+// exercise has changed since they were built are built again first, all in
+// one build, where the checker can build them.  (It cannot where it was
+// built without a build to go back to, or where the file is not the one the
+// build compiles: in a tree moved since the build.)
+std::vector<Prepared> prepare(const checker::Exercises &exercises, const std::vector<std::size_t> &which,
+                              const checker::Build &build)
+{
+    const std::filesystem::path checkerfile = parent::ownfile();
+    std::vector<Prepared> prepared(exercises.size());
+    std::vector<std::size_t> tobuild;
+    std::vector<std::string> targets;
+    for (const std::size_t index : which) {
+        const exercise::Exercise &exercise = exercises.at(index);
+        if (current(exercise, checkerfile)) {
+            continue;
+        }
+        std::error_code error;
+        const std::filesystem::path file = checker::located(exercise, checkerfile);
+        if (exercise.check == nullptr && *build.cmake != '\0' && !file.empty() &&
+            std::filesystem::equivalent(file, exercise.source, error)) {
+            tobuild.push_back(index);
+            targets.emplace_back(exercise.program);
+        } else {
+            prepared.at(index).stand = Prepared::changed;
+        }
+    }
+    std::string output;
+    if (tobuild.empty() || built(build, targets, true, output)) {
+        return prepared;
+    }
+    for (const std::size_t index : tobuild) {
+        const exercise::Exercise &exercise = exercises.at(index);
+        if (current(exercise, checkerfile)) {
+            continue;
+        }
+        // Its error is in what the build wrote, unless the build stopped
+        // before it came to this exercise: then it is built alone.
+        std::string alone;
+        if (compiled::firsterror(output, exercise.source, exercise.file)) {
+            prepared.at(index) = {Prepared::notcompiled, output};
+        } else if (!built(build, {exercise.program}, false, alone)) {
+            prepared.at(index) = {Prepared::notcompiled, alone};
+        } else if (!current(exercise, checkerfile)) {
+            prepared.at(index).stand = Prepared::changed;
+        }
+    }
+    return prepared;
 }
 
 // What the checker writes of an exercise that does not compile: the first
@@ -167,7 +253,9 @@ std::string notcompiled(const exercise::Exercise &exercise, const std::string &o
     const std::optional<compiled::Error> error = compiled::firsterror(output, exercise.source, exercise.file);
     if (!error) {
         return text + wrapped("  error: ", "the build of its check failed, though the compiler names no line "
-                                           "of " + std::string(exercise.file) + ": build it to see why") ;
+                                           "of " +
+                                               std::string(exercise.file) +
+                                               ": build the target " + exercise.program + " to see why");
     }
     text += wrapped("  error: ", error->where + ": " + error->message);
     if (!error->sentence.empty()) {
@@ -176,54 +264,29 @@ std::string notcompiled(const exercise::Exercise &exercise, const std::string &o
     return text;
 }
 
-const char *const changedsince = ": changed since the checker was built: build again\n"
-                                 "  (if the build fails, the compiler's error says why)\n";
-
-// Shows how exercise `index` went: in full, with what the learner's code
-// wrote, or as its verdict line alone; in full with the more direct hint
-// too when `more`.  A check program whose exercise has changed since it was
-// built is built again first, where it can be; an exercise changed since the
-// build that cannot be built again is said to be, and not done.
-bool show(const checker::Exercises &exercises, std::size_t index, const checker::Build &build, bool full,
+// Shows how exercise `index` went, as it was prepared: in full, with what
+// the learner's code wrote, or as its verdict line alone; in full with the
+// more direct hint too when `more`.  One that does not compile says so, and
+// one changed since the build that the checker could not build again says
+// that; neither is done.
+bool show(const checker::Exercises &exercises, std::size_t index, const Prepared &prepared, bool full,
           bool more = false)
 {
     const exercise::Exercise &exercise = exercises.at(index);
-    const std::filesystem::path checkerfile = parent::ownfile();
-    std::filesystem::path program = checkerfile;
-    std::size_t place = index;
-    if (exercise.check == nullptr) {
-        program = programof(exercise);
-        place = 0;
-        std::uint64_t compiled = 0;
-        const bool known = builtwith(program, compiled);
-        if (!known || checker::changed(exercise, compiled, checkerfile)) {
-            // Only the file that the build compiles can be built again: not
-            // one in a tree moved since the build.
-            std::error_code error;
-            const std::filesystem::path file = checker::located(exercise, checkerfile);
-            const bool buildable = *build.cmake != '\0' && !file.empty() &&
-                                   std::filesystem::equivalent(file, exercise.source, error);
-            std::string output;
-            if (buildable && !rebuilt(exercise, build, output)) {
-                print(notcompiled(exercise, output));
-                std::fflush(stdout);
-                return false;
-            }
-            if (!buildable || !builtwith(program, compiled) || checker::changed(exercise, compiled, checkerfile)) {
-                print(std::string(exercise.file) + changedsince);
-                std::fflush(stdout);
-                return false;
-            }
-        }
-    } else if (*exercise.source != '\0' && checker::changed(exercise, exercise.fingerprint, checkerfile)) {
-        print(std::string(exercise.file) + changedsince);
-        std::fflush(stdout);
-        return false;
+    bool done = false;
+    if (prepared.stand == Prepared::notcompiled) {
+        print(notcompiled(exercise, prepared.output));
+    } else if (prepared.stand == Prepared::changed) {
+        print(std::string(exercise.file) + ": changed since the checker was built: build again\n"
+                                           "  (if the build fails, the compiler's error says why)\n");
+    } else {
+        const bool own = exercise.check == nullptr;
+        const run::Run run = parent::run(own ? programof(exercise) : parent::ownfile(), own ? 0 : index);
+        print(checker::report(exercise, run, full, more));
+        done = judge::judge(run).done;
     }
-    const run::Run run = parent::run(program, place);
-    print(checker::report(exercise, run, full, more));
     std::fflush(stdout);
-    return judge::judge(run).done;
+    return done;
 }
 
 // The exercise an argument names, by number or by file, or exercises.size().
@@ -295,28 +358,178 @@ bool checker::changed(const exercise::Exercise &exercise, std::uint64_t compiled
     return !file.empty() && fingerprintof(file, now) && now != compiled;
 }
 
+namespace {
+
+// What the checker writes when every exercise is done: what the course
+// covered, and where to go on.
+std::string theend(std::size_t count)
+{
+    return "\nAll " + std::to_string(count) +
+           " done: that is the course.  You have moved a caller's pointer through an\n"
+           "int *& and an int **, freed and handed over the ints that pointers own,\n"
+           "chosen what a parameter accepts, and moved the pointers inside a linked list.\n"
+           "Compare your answers with exercises/solutions/, each with why it works, and\n"
+           "read on where the course goes further, from lessons/8-machine.md on.\n";
+}
+
+// The content of the file at `path`, if it can be read.
+bool contentof(const std::filesystem::path &path, std::string &content)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        return false;
+    }
+    content.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    return !file.bad();
+}
+
+bool write(const std::filesystem::path &path, std::string_view content)
+{
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(content.data(), static_cast<std::streamsize>(content.size()));
+    file.close();
+    return !file.fail();
+}
+
+// Puts exercise `index` back as shipped, and keeps the learner's version
+// beside it, in a file of its own that nothing overwrites: nothing is lost.
+int reset(const checker::Exercises &exercises, std::size_t index)
+{
+    const exercise::Exercise &exercise = exercises.at(index);
+    const std::filesystem::path file = checker::located(exercise, parent::ownfile());
+    std::string mine;
+    if (exercise.shipped.empty() || file.empty() || !contentof(file, mine)) {
+        std::fputs(("exercises: cannot reset " + std::string(exercise.file) +
+                    (exercise.shipped.empty() ? ": this checker does not hold it as shipped\n"
+                                              : ": the file cannot be read\n"))
+                       .c_str(),
+                   stderr);
+        return 2;
+    }
+    if (mine == exercise.shipped) {
+        print(std::string(exercise.file) + " is as shipped already: nothing changed\n");
+        return EXIT_SUCCESS;
+    }
+    // 3_replace.saved.cpp, else 3_replace.saved2.cpp, and so on.
+    std::filesystem::path saved;
+    std::error_code error;
+    for (int count = 1; saved.empty() || std::filesystem::exists(saved, error); ++count) {
+        saved = file.parent_path() / (file.stem().string() + ".saved" +
+                                      (count == 1 ? std::string() : std::to_string(count)) + ".cpp");
+    }
+    std::string kept;
+    if (!write(saved, mine) || !contentof(saved, kept) || kept != mine) {
+        std::fputs(("exercises: cannot reset " + std::string(exercise.file) + ": cannot keep your version in " +
+                    saved.string() + "\n")
+                       .c_str(),
+                   stderr);
+        return 2;
+    }
+    if (!write(file, exercise.shipped)) {
+        std::fputs(("exercises: cannot write " + std::string(exercise.file) + "; your version is in " +
+                    saved.string() + "\n")
+                       .c_str(),
+                   stderr);
+        return 2;
+    }
+    const std::string name = std::string(exercise.file);
+    const std::string savedname = name.substr(0, name.rfind('/') + 1) + saved.filename().string();
+    print(name + " is back as shipped; your version is kept in " + savedname + "\n");
+    return EXIT_SUCCESS;
+}
+
+// The fingerprints of the exercises' files as they are now (0 for one that
+// cannot be read).
+std::vector<std::uint64_t> snapshot(const checker::Exercises &exercises)
+{
+    const std::filesystem::path checkerfile = parent::ownfile();
+    std::vector<std::uint64_t> now;
+    for (const exercise::Exercise &exercise : exercises) {
+        std::uint64_t fingerprint = 0;
+        const std::filesystem::path file = checker::located(exercise, checkerfile);
+        if (file.empty() || !fingerprintof(file, fingerprint)) {
+            fingerprint = 0;
+        }
+        now.push_back(fingerprint);
+    }
+    return now;
+}
+
+// Checks the exercises in order up to the first not done, which it shows in
+// full, and again each time an exercise file is saved with new content,
+// until every one is done, or Ctrl-C ends it.  On a terminal the screen is
+// cleared before each round, so that it shows the one to work on.
+int watch(const checker::Exercises &exercises, const checker::Build &build)
+{
+    const bool terminal = parent::terminal();
+    std::vector<std::size_t> all(exercises.size());
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        all[i] = i;
+    }
+    for (;;) {
+        // Taken before the build, so that a save while it runs is seen next.
+        std::vector<std::uint64_t> seen = snapshot(exercises);
+        const std::vector<Prepared> prepared = prepare(exercises, all, build);
+        if (terminal) {
+            print("\033[H\033[2J");
+        }
+        std::size_t done = 0;
+        while (done < exercises.size() && show(exercises, done, prepared.at(done), false)) {
+            ++done;
+        }
+        if (done == exercises.size()) {
+            print(theend(exercises.size()) + std::to_string(done) + " of " + std::to_string(done) + " done\n");
+            return EXIT_SUCCESS;
+        }
+        // The one to work on, in full, in place of its verdict line.
+        print("\n");
+        show(exercises, done, prepared.at(done), true);
+        print(std::to_string(done) + " of " + std::to_string(exercises.size()) +
+              " done.  Watching the exercises: save one to check again (Ctrl-C ends).\n");
+        std::fflush(stdout);
+        while (snapshot(exercises) == seen) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        }
+    }
+}
+
+} // namespace
+
 int checker::main(const Exercises &exercises, const std::vector<std::string_view> &arguments, const Build &build)
 {
+    if (arguments.size() == 1 && arguments[0] == "watch") {
+        return watch(exercises, build);
+    }
+    if (arguments.size() == 2 && arguments[0] == "reset" && chosen(exercises, arguments[1]) < exercises.size()) {
+        return reset(exercises, chosen(exercises, arguments[1]));
+    }
     const bool more = arguments.size() == 2 && arguments[1] == "hint";
     if (arguments.size() > 2 || (arguments.size() == 2 && !more) ||
         (!arguments.empty() && chosen(exercises, arguments[0]) == exercises.size())) {
         const std::string usage =
-            "usage: exercises [N [hint]]\nChecks every exercise, or with N (1 to " +
+            "usage: exercises [N [hint] | watch | reset N]\nChecks every exercise, or with N (1 to " +
             std::to_string(exercises.size()) +
-            ") exercise N alone, with its hint,\nand with hint a more direct one too.\n";
+            ") exercise N alone, with its hint,\nand with hint a more direct one too.  watch checks again "
+            "each time an\nexercise is saved; reset N puts exercise N back as shipped, keeping yours.\n";
         std::fputs(usage.c_str(), stderr);
         return 2;
     }
     if (!arguments.empty()) {
-        const bool done = show(exercises, chosen(exercises, arguments[0]), build, true, more);
+        const std::size_t index = chosen(exercises, arguments[0]);
+        const bool done = show(exercises, index, prepare(exercises, {index}, build).at(index), true, more);
         print(done ? "1 of 1 done\n" : "0 of 1 done\n");
         return done ? EXIT_SUCCESS : EXIT_FAILURE;
     }
+    std::vector<std::size_t> all(exercises.size());
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        all[i] = i;
+    }
+    const std::vector<Prepared> prepared = prepare(exercises, all, build);
     std::size_t done = 0;
     std::size_t firstnotdone = exercises.size();
     std::size_t unseen = exercises.size();
     for (std::size_t i = 0; i < exercises.size(); ++i) {
-        if (show(exercises, i, build, firstnotdone == exercises.size())) {
+        if (show(exercises, i, prepared.at(i), firstnotdone == exercises.size())) {
             ++done;
         } else if (firstnotdone == exercises.size()) {
             firstnotdone = i;
@@ -328,6 +541,9 @@ int checker::main(const Exercises &exercises, const std::vector<std::string_view
         print("(Each exercise after the first one not done gets its hint when you reach it;\n"
               "to see one now, give its number: build/exercises " +
               std::to_string(unseen + 1) + ")\n");
+    }
+    if (done == exercises.size()) {
+        print(theend(done));
     }
     print(std::to_string(done) + " of " + std::to_string(exercises.size()) + " done\n");
     return done == exercises.size() ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -29,6 +29,7 @@ struct Build {
     const char *cmake = "";
     const char *dir = "";
     const char *config = "";
+    const char *generator = ""; // the build's, which says how its tool goes on past an error
 };
 
 // Checks every exercise in lesson order and says of each that it is done or

@@ -49,6 +49,10 @@ struct Ran {
 // input the null device, until it ends, or kills it at `limit`.
 Ran runprogram(const std::vector<std::string> &arguments, std::chrono::milliseconds limit);
 
+// Whether standard output is a terminal, one that clears its screen when
+// told to (on Windows, once it is told to read such sequences).
+bool terminal();
+
 // The running program's own file, as the platform tells it; empty if it
 // cannot tell.
 std::filesystem::path ownfile();

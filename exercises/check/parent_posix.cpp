@@ -113,6 +113,11 @@ int collect(pid_t pid, const std::array<int, 2> &fds, std::chrono::steady_clock:
 
 } // namespace
 
+bool parent::terminal()
+{
+    return isatty(STDOUT_FILENO) != 0;
+}
+
 std::filesystem::path parent::ownfile()
 {
 #ifdef __APPLE__

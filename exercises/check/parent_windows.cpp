@@ -76,6 +76,14 @@ std::size_t drain(HANDLE pipe, std::string &into, std::size_t limit)
 
 } // namespace
 
+bool parent::terminal()
+{
+    const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+    DWORD mode = 0;
+    return GetConsoleMode(output, &mode) &&
+           SetConsoleMode(output, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0;
+}
+
 std::filesystem::path parent::ownfile()
 {
     return ownpath();
