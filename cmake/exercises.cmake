@@ -103,14 +103,20 @@ function(reseat_checker target dir)
     configure_file(${check}/exercise.cpp.in ${generated}/check_${exercise}.cpp @ONLY)
     set(file ${dir}/${exercise}.cpp)
     file(RELATIVE_PATH name ${RESEAT_EXERCISES_DIR}/.. ${file})
-    add_custom_command(OUTPUT ${generated}/exercise_${exercise}.hpp
-      COMMAND ${CMAKE_COMMAND} -DFILE=${file} -DNAME=${name} -DOUTPUT=${generated}/exercise_${exercise}.hpp
+    # The header is written again only where the content differs, so that an
+    # exercise written again unchanged compiles nothing; the stamp says when
+    # the file was last looked at, so that the build looks again only once it
+    # changes.
+    set(header ${generated}/exercise_${exercise}.hpp)
+    add_custom_command(OUTPUT ${header}.stamp BYPRODUCTS ${header}
+      COMMAND ${CMAKE_COMMAND} -DFILE=${file} -DNAME=${name} -DOUTPUT=${header}
               -P ${RESEAT_EXERCISES_DIR}/../cmake/exercisefile.cmake
+      COMMAND ${CMAKE_COMMAND} -E touch ${header}.stamp
       DEPENDS ${file} ${RESEAT_EXERCISES_DIR}/../cmake/exercisefile.cmake
       VERBATIM)
     set(program ${target}_${exercise})
-    add_executable(${program} ${check}/checkmain.cpp ${generated}/check_${exercise}.cpp
-                   ${generated}/exercise_${exercise}.hpp)
+    add_executable(${program} ${check}/checkmain.cpp ${generated}/check_${exercise}.cpp ${header}.stamp
+                   ${header})
     reseat_exercise_options(${program})
     target_include_directories(${program} PRIVATE ${generated})
     # Listed, not compiled on their own, so that IDEs show the files to edit.

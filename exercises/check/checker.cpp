@@ -266,10 +266,12 @@ std::string notcompiled(const exercise::Exercise &exercise, const std::string &o
 
 // Shows how exercise `index` went, as it was prepared: in full, with what
 // the learner's code wrote, or as its verdict line alone; in full with the
-// more direct hint too when `more`.  One that does not compile says so, and
+// more direct hint too when `more`; or, when `full` is `untildone`, in full
+// only if it is not done.  One that does not compile says so, and
 // one changed since the build that the checker could not build again says
 // that; neither is done.
-bool show(const checker::Exercises &exercises, std::size_t index, const Prepared &prepared, bool full,
+enum Full { line, infull, untildone };
+bool show(const checker::Exercises &exercises, std::size_t index, const Prepared &prepared, Full full,
           bool more = false)
 {
     const exercise::Exercise &exercise = exercises.at(index);
@@ -282,8 +284,8 @@ bool show(const checker::Exercises &exercises, std::size_t index, const Prepared
     } else {
         const bool own = exercise.check == nullptr;
         const run::Run run = parent::run(own ? programof(exercise) : parent::ownfile(), own ? 0 : index);
-        print(checker::report(exercise, run, full, more));
         done = judge::judge(run).done;
+        print(checker::report(exercise, run, full == infull || (full == untildone && !done), more));
     }
     std::fflush(stdout);
     return done;
@@ -474,16 +476,13 @@ int watch(const checker::Exercises &exercises, const checker::Build &build)
             print("\033[H\033[2J");
         }
         std::size_t done = 0;
-        while (done < exercises.size() && show(exercises, done, prepared.at(done), false)) {
+        while (done < exercises.size() && show(exercises, done, prepared.at(done), untildone)) {
             ++done;
         }
         if (done == exercises.size()) {
             print(theend(exercises.size()) + std::to_string(done) + " of " + std::to_string(done) + " done\n");
             return EXIT_SUCCESS;
         }
-        // The one to work on, in full, in place of its verdict line.
-        print("\n");
-        show(exercises, done, prepared.at(done), true);
         print(std::to_string(done) + " of " + std::to_string(exercises.size()) +
               " done.  Watching the exercises: save one to check again (Ctrl-C ends).\n");
         std::fflush(stdout);
@@ -516,7 +515,7 @@ int checker::main(const Exercises &exercises, const std::vector<std::string_view
     }
     if (!arguments.empty()) {
         const std::size_t index = chosen(exercises, arguments[0]);
-        const bool done = show(exercises, index, prepare(exercises, {index}, build).at(index), true, more);
+        const bool done = show(exercises, index, prepare(exercises, {index}, build).at(index), infull, more);
         print(done ? "1 of 1 done\n" : "0 of 1 done\n");
         return done ? EXIT_SUCCESS : EXIT_FAILURE;
     }
@@ -529,7 +528,7 @@ int checker::main(const Exercises &exercises, const std::vector<std::string_view
     std::size_t firstnotdone = exercises.size();
     std::size_t unseen = exercises.size();
     for (std::size_t i = 0; i < exercises.size(); ++i) {
-        if (show(exercises, i, prepared.at(i), firstnotdone == exercises.size())) {
+        if (show(exercises, i, prepared.at(i), firstnotdone == exercises.size() ? infull : line)) {
             ++done;
         } else if (firstnotdone == exercises.size()) {
             firstnotdone = i;
