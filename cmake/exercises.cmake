@@ -56,7 +56,7 @@ macro(reseat_add_exercises_checker)
   add_library(exercises_checker STATIC
     ${check}/blocks.cpp ${check}/heap.cpp ${check}/mallocs_${platform}.cpp ${check}/crash_${platform}.cpp
     ${check}/child.cpp ${check}/protocol.cpp ${check}/parent_${platform}.cpp ${check}/judge.cpp
-    ${check}/drawing.cpp ${check}/checker.cpp)
+    ${check}/drawing.cpp ${check}/checker.cpp ${check}/compiled.cpp)
   target_include_directories(exercises_checker PUBLIC ${check})
   target_link_libraries(exercises_checker PUBLIC reseat_settings)
   # Where no compile database lists each source (the learner's build, which
