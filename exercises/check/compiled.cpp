@@ -97,14 +97,15 @@ static_assert(inorder() && descriptions.back().mistake == Mistake::uniqueptrcopy
 // fits is the mistake, so a row that would also fit a more particular
 // mistake comes after that mistake's rows.
 struct Words {
-    Mistake mistake;
+    Mistake mistake = Mistake::addressof;
     std::array<std::string_view, 2> words; // an empty one is no condition
 };
 
 constexpr std::array rows = {
     // g++
     Words{Mistake::uniqueptrcopy, {"use of deleted function 'std::unique_ptr<", "(const std::unique_ptr<"}},
-    Words{Mistake::addressof, {"cannot bind non-const lvalue reference of type '", "*&' to an rvalue of type '"}},
+    Words{Mistake::addressof,
+          {"cannot bind non-const lvalue reference of type '", "*&' to an rvalue of type '"}},
     Words{Mistake::nullvalue, {"*&' to a value of type 'std::nullptr_t'", ""}},
     Words{Mistake::constint, {"reference of type 'const int*&' to 'int*' discards qualifiers", ""}},
     Words{Mistake::fromconstint, {"reference of type 'int*&' to 'const int*' discards qualifiers", ""}},
@@ -343,7 +344,8 @@ bool onelevelapart(std::string_view line)
         if (fewer.size() > more.size()) {
             std::swap(fewer, more);
         }
-        const bool pointers = !fewer.empty() && fewer.back() == '*' && fewer.find('(') == std::string_view::npos;
+        const bool pointers =
+            !fewer.empty() && fewer.back() == '*' && fewer.find('(') == std::string_view::npos;
         if (pointers && more.size() == fewer.size() + 1 && startswith(more, fewer) && more.back() == '*') {
             return true;
         }
@@ -418,6 +420,7 @@ std::vector<Told> errorsin(std::string_view output)
 } // namespace
 } // namespace compiled
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): two names of one file, either of which may be printed
 std::optional<compiled::Error> compiled::firsterror(std::string_view output, std::string_view buildpath,
                                                     std::string_view learnername)
 {
@@ -441,7 +444,8 @@ std::optional<compiled::Error> compiled::firsterror(std::string_view output, std
         for (const Said &note : told.notes) {
             lines.push_back(plain(note.text));
         }
-        Error error{std::string(learnername) + ":" + std::string(at->line), std::string(told.error.text), "", ""};
+        Error error{std::string(learnername) + ":" + std::string(at->line), std::string(told.error.text), "",
+                    ""};
         if (const Description *mistake = mistakeof(lines)) {
             error.sentence = mistake->sentence;
             error.section = mistake->section;

@@ -25,6 +25,7 @@ struct Error {
 // named it, `buildpath` (on Windows the compiler may print it with the other
 // separator, or in other case), or as the learner does, `learnername`
 // (exercises/5_uniqueptr.cpp).  None if no error lies in that file.
-std::optional<Error> firsterror(std::string_view output, std::string_view buildpath, std::string_view learnername);
+std::optional<Error> firsterror(std::string_view output, std::string_view buildpath,
+                                std::string_view learnername);
 
 } // namespace compiled
