@@ -64,7 +64,7 @@ struct Compiler {
 std::vector<Compiler> compilers()
 {
     std::vector<Compiler> compilers{{CXX_PROGRAM, {}}};
-    const std::string_view flags = CXX_FLAGS;
+    const std::string_view flags(CXX_FLAGS, sizeof(CXX_FLAGS) - 1); // empty in most builds
     for (std::size_t at = 0; at < flags.size();) {
         const std::size_t end = std::min(flags.find(' ', at), flags.size());
         if (end > at) {
