@@ -42,13 +42,14 @@ elseif(CHECK STREQUAL "tidy")
   # so they have no compile command.  The exercises and their solutions are
   # compiled only inside their checks, and clang-tidy gives each the compile
   # command of a source beside it; the wrong attempts at them, under tests/,
-  # and the cases that include them, are wrong on purpose.  The checker's Windows code is compiled only by the
-  # Windows build.
+  # and the cases that include them, are wrong on purpose, as are the errors
+  # that compiled_test has the compilers find (tests/compileerrors/).  The
+  # checker's Windows code is compiled only by the Windows build.
   list(FILTER sources INCLUDE REGEX "\\.cpp$")
   # Each exercise's check is instantiated by a source the build writes.
   file(GLOB instances ${BUILD_DIR}/exercises_include/check_*.cpp)
   list(APPEND sources ${instances})
-  list(FILTER sources EXCLUDE REGEX "/examples/mistakes/|/tests/attempts/|/tests/cases/|_windows\\.cpp$")
+  list(FILTER sources EXCLUDE REGEX "/examples/mistakes/|/tests/attempts/|/tests/cases/|/tests/compileerrors/|_windows\\.cpp$")
   string(REGEX REPLACE "[][.*+?^$(){}|\\\\]" "\\\\\\0" tree "${SOURCE_DIR}")
   # One clang-tidy per file, as many at once as there are processors: each
   # file takes seconds, and they are independent.
