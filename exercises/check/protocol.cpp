@@ -18,23 +18,55 @@ template <typename Field> constexpr std::size_t indexof(Field field)
 // their enums.
 constexpr std::array<const char *, count<Kind>> kindnames = {"call", "verdict", "failure"};
 
-void sendtext(protocol::Write write, std::string_view text)
-{
-    write(text.data(), text.size());
-}
+// What goes to the parent, gathered so that a record leaves in a write or
+// two, not one for each piece of it: on some systems a write to a pipe is a
+// round trip to the system's own server, and a check sends a record for each
+// of hundreds of calls.  The buffer is on the stack, so that sending still
+// makes no allocation.
+class Out {
+public:
+    explicit Out(protocol::Write write) : write_(write) {}
+    ~Out() { flush(); }
+    Out(const Out &) = delete;
+    Out &operator=(const Out &) = delete;
+    Out(Out &&) = delete;
+    Out &operator=(Out &&) = delete;
+
+    void text(std::string_view text)
+    {
+        for (const char letter : text) {
+            if (length_ == buffer_.size()) {
+                flush();
+            }
+            buffer_.at(length_++) = letter;
+        }
+    }
+    void flush()
+    {
+        if (length_ > 0) {
+            write_(buffer_.data(), length_);
+            length_ = 0;
+        }
+    }
+
+private:
+    protocol::Write write_;
+    std::array<char, 2048> buffer_{};
+    std::size_t length_ = 0;
+};
 
 // A field of a record: tabs and line ends in it become spaces.
-void sendfield(protocol::Write write, std::string_view text)
+void sendfield(Out &out, std::string_view text)
 {
-    sendtext(write, "\t");
+    out.text("\t");
     std::string_view rest = text;
     for (std::size_t at = rest.find_first_of("\t\n\r"); at != std::string_view::npos;
          at = rest.find_first_of("\t\n\r")) {
-        sendtext(write, rest.substr(0, at));
-        sendtext(write, " ");
+        out.text(rest.substr(0, at));
+        out.text(" ");
         rest.remove_prefix(at + 1);
     }
-    sendtext(write, rest);
+    out.text(rest);
 }
 
 // A hint a call may leave to the checker's own: null then.
@@ -54,11 +86,12 @@ public:
     }
     void send(protocol::Write write) const
     {
-        sendtext(write, kindnames.at(indexof(kind_)));
+        Out out(write);
+        out.text(kindnames.at(indexof(kind_)));
         for (const std::string_view field : fields_) {
-            sendfield(write, field);
+            sendfield(out, field);
         }
-        sendtext(write, "\n");
+        out.text("\n");
     }
 
 private:

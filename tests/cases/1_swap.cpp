@@ -167,7 +167,7 @@ std::vector<cases::Case> cases::swap()
          "std::terminate was called: let the function return",
          "find what throws inside the noexcept function, or the call of std::terminate", ""},
         {"EndsAtOnce", check::swapcheck<&endsatonce::swappointers>, cases::notdone,
-         "swappointers(p, q) ended the program without returning (exit status 0)",
+         "swappointers(p, q) ended the program without returning",
          "let the function return: a check cannot see what a function did if the program ends in it",
          "find what ends the program: a call of quick_exit or _Exit, or a signal raised", ""},
         {"DeletesALocal", check::swapcheck<&deletesalocal::swappointers>, cases::notdone,
