@@ -419,8 +419,8 @@ int reset(const checker::Exercises &exercises, std::size_t index)
         saved = file.parent_path() / (file.stem().string() + ".saved" +
                                       (count == 1 ? std::string() : std::to_string(count)) + ".cpp");
     }
-    std::string kept;
-    if (!write(saved, mine) || !contentof(saved, kept) || kept != mine) {
+    std::string copied;
+    if (!write(saved, mine) || !contentof(saved, copied) || copied != mine) {
         std::fputs(("exercises: cannot reset " + std::string(exercise.file) + ": cannot keep your version in " +
                     saved.string() + "\n")
                        .c_str(),
