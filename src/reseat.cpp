@@ -32,8 +32,8 @@
 //         +--------->| int B |   after it
 //                    +-------+
 //
-// With a plain `int *` parameter the assignment would change only a
-// local copy, and main would never see the new address.
+// Lesson 3 asks what a plain `int *` parameter, or an `int **`, would
+// do in its place: see lessons/3-copy-or-address.md.
 int testfunc(int *&newptr)
 {
     // Allocate before writing anything: if memory runs out, none of

@@ -81,14 +81,15 @@ std::string joinedliterals(std::string text)
     return text;
 }
 
-// The README's sample run: the block after the marker that starts with the
-// command, less the command and the prompt after.
-TEST(Shipped, WritesWhatTheReadmeShows)
+// The course's sample run of the checker, on its page about the checker: the
+// block after the marker that starts with the command, less the command and
+// the prompt after.
+TEST(Shipped, WritesWhatTheCourseShows)
 {
-    const std::string readme = read(README_FILE);
+    const std::string readme = read(std::filesystem::path(LESSONS_DIR) / "14-checker.md");
     const std::string marker = "<!-- marker: exercises-run -->\n```text\n$ build/exercises\n";
     const std::size_t at = readme.find(marker);
-    ASSERT_NE(at, std::string::npos) << "the README has no sample run after its marker";
+    ASSERT_NE(at, std::string::npos) << "lessons/14-checker.md has no sample run after its marker";
     const std::size_t start = at + marker.size();
     const std::string sample = readme.substr(start, readme.find("$\n```", start) - start);
     const harness::Result result = check(EXERCISES_PROGRAM);

@@ -57,8 +57,7 @@ inline constexpr std::array cases = {
          4,
          2,
          "the last node was removed: the pointer that led to it is then the null that ends the list, and "
-         "moving on past it goes through that null.  Move on only past a node that is kept "
-         "(lessons/7-list.md, \"A linked list\")",
+         "moving on past it goes through that null (lessons/7-list.md, \"A linked list\")",
          moveonkept},
     Case{{1, 2, 2, 3}, 4, 2, crashinwalk, moveonkept},
     Case{{1, 1, 2}, 3, 1, crashinwalk, moveonkept},
@@ -128,8 +127,8 @@ inline Verdict judgeorder(const Case &c, const Seen &seen, const std::array<std:
             list::saw(seen.call, "a node holding the value, right after a removed one, is "
                                  "still in the list"),
             "after an unlink, the pointer that led to the removed node leads to the node after it, which has "
-            "not been looked at yet: moving on then steps past it unseen.  Move on only past a node that is "
-            "kept (lessons/7-list.md, \"A linked list\")",
+            "not been looked at yet: moving on then steps past it unseen (lessons/7-list.md, \"A linked "
+            "list\")",
             moveonkept);
     }
     std::size_t first = 0;

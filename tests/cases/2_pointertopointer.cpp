@@ -92,21 +92,24 @@ std::vector<cases::Case> cases::pointertopointer()
     return {
         {"Shipped", check::pointertopointercheck<&shipped::order>, cases::notdone,
          "after order(&p, &q), p and q hold the addresses they held before, though p's int was the larger",
-         "first and second are order's own copies of the addresses of p and q; p and q are one step through "
-         "them, and the ints two steps (lessons/3-copy-or-address.md, \"The pointer's address\")",
+         "first and second are order's own copies of the addresses of p and q: *first is p itself, and "
+         "**first p's int.  Storing into first and second moves only the copies "
+         "(lessons/3-copy-or-address.md, \"The pointer's address\")",
          "when **first, p's int, is the larger, trade *first and *second, p and q themselves", "",
          cases::usual, "| A |   | B |   | 2 |   | 1 |"},
         {"Solved", check::pointertopointercheck<&solved::order>, cases::done, "", "", "", ""},
         {"SwapsCopies", check::pointertopointercheck<&swapscopies::order>, cases::notdone,
          "after order(&p, &q), p and q hold the addresses they held before, though p's int was the larger",
-         "first and second are order's own copies of the addresses of p and q; p and q are one step through "
-         "them, and the ints two steps (lessons/3-copy-or-address.md, \"The pointer's address\")",
+         "first and second are order's own copies of the addresses of p and q: *first is p itself, and "
+         "**first p's int.  Storing into first and second moves only the copies "
+         "(lessons/3-copy-or-address.md, \"The pointer's address\")",
          "when **first, p's int, is the larger, trade *first and *second, p and q themselves", ""},
         {"ComparesFirstAndSecond", check::pointertopointercheck<&comparesfirstandsecond::order>,
          cases::notdone,
          "after order(&p, &q), p and q hold the addresses they held before, though p's int was the larger",
-         "first and second are order's own copies of the addresses of p and q; p and q are one step through "
-         "them, and the ints two steps (lessons/3-copy-or-address.md, \"The pointer's address\")",
+         "first and second are order's own copies of the addresses of p and q: *first is p itself, and "
+         "**first p's int.  Storing into first and second moves only the copies "
+         "(lessons/3-copy-or-address.md, \"The pointer's address\")",
          "when **first, p's int, is the larger, trade *first and *second, p and q themselves", ""},
         {"SwapsTheInts", check::pointertopointercheck<&swapstheints::order>, cases::notdone,
          "after order(&p, &q), p and q kept their addresses and the ints traded values",

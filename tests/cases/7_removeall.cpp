@@ -121,8 +121,7 @@ std::vector<cases::Case> cases::removeall()
         {"Shipped", check::removeallcheck<shipped::Node, &shipped::removeall>, cases::notdone,
          "removeall(head, 2) on the list 1, 2, 3, 2 crashed",
          "the last node was removed: the pointer that led to it is then the null that ends the list, and "
-         "moving on past it goes through that null.  Move on only past a node that is kept "
-         "(lessons/7-list.md, \"A linked list\")",
+         "moving on past it goes through that null (lessons/7-list.md, \"A linked list\")",
          "move link on, to &(*link)->next, only when the node it leads to stays; after *link = found->next, "
          "*link already leads to the next node to look at",
          "", cases::usual, "| o---->| 1 | o---->| 2 | o---->| 3 | o---->| 2 | null |"},
@@ -160,8 +159,7 @@ std::vector<cases::Case> cases::removeall()
          "after removeall(head, 2) on the list 1, 2, 2, 3, a node holding the value, right after a removed "
          "one, is still in the list",
          "after an unlink, the pointer that led to the removed node leads to the node after it, which has "
-         "not been looked at yet: moving on then steps past it unseen.  Move on only past a node that is "
-         "kept (lessons/7-list.md, \"A linked list\")",
+         "not been looked at yet: moving on then steps past it unseen (lessons/7-list.md, \"A linked list\")",
          "move link on, to &(*link)->next, only when the node it leads to stays; after *link = found->next, "
          "*link already leads to the next node to look at",
          "", cases::usual, "freed by the call: B, which held 2"},
