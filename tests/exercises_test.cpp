@@ -259,7 +259,10 @@ protected:
     {
         source_ = path.string();
         const std::string compiled = content();
-        return {"exercises/1_swap.cpp", nullptr, "", source_.c_str(),
+        return {"exercises/1_swap.cpp",
+                nullptr,
+                "",
+                source_.c_str(),
                 exercise::fingerprint(
                     reinterpret_cast<const unsigned char *>(compiled.data()), // NOLINT(*-reinterpret-cast)
                     compiled.size()),

@@ -56,8 +56,8 @@ protected:
         if (!fs::exists(tree() / "build" / "CMakeCache.txt")) {
             fs::remove_all(tree());
             fs::create_directories(tree());
-            for (const char *part : {"CMakeLists.txt", "CMakePresets.json", "cmake", "src", "examples", "exercises",
-                                     "lessons", "README.md"}) {
+            for (const char *part : {"CMakeLists.txt", "CMakePresets.json", "cmake", "src", "examples",
+                                     "exercises", "lessons", "README.md"}) {
                 fs::copy(fs::path(SOURCE_DIR) / part, tree() / part, fs::copy_options::recursive);
             }
             harness::Process configured(harness::command(
@@ -65,8 +65,8 @@ protected:
                                 GetParam().generator, "-DCMAKE_CXX_COMPILER=" CXX_COMPILER}));
             ASSERT_EQ(harness::describe(configured.finish(std::chrono::minutes(5))), "exit 0")
                 << configured.out() << configured.err();
-            std::vector<std::string> build{"--build", (tree() / "build").string(), "--target", "exercises",
-                                           "--parallel", JOBS};
+            std::vector<std::string> build{
+                "--build", (tree() / "build").string(), "--target", "exercises", "--parallel", JOBS};
             if (std::string_view(GetParam().programs) == "Debug") {
                 build.insert(build.end(), {"--config", "Debug"});
             }
@@ -119,7 +119,8 @@ TEST_P(Loop, OneThatDoesNotCompileKeepsNoOtherFromItsVerdict)
     const harness::Result result = harness::run(harness::command(checker().c_str()));
     SCOPED_TRACE(result.out + result.err);
     for (const char *name : {"1_swap", "2_pointertopointer", "3_replace", "4_binding"}) {
-        EXPECT_NE(result.out.find("exercises/" + std::string(name) + ".cpp: done\n"), std::string::npos) << name;
+        EXPECT_NE(result.out.find("exercises/" + std::string(name) + ".cpp: done\n"), std::string::npos)
+            << name;
     }
     EXPECT_NE(result.out.find("exercises/5_uniqueptr.cpp: does not compile\n"), std::string::npos);
     EXPECT_NE(lineof(result.out, "  error: exercises/5_uniqueptr.cpp:").find_first_of("0123456789"),
@@ -179,8 +180,8 @@ TEST_P(Loop, ResetPutsTheShippedFileBackAndKeepsTheEdit)
     const harness::Result result = harness::run(harness::command(checker().c_str(), {"reset", "3"}));
     EXPECT_EQ(harness::describe(result.ending), "exit 0") << result.out << result.err;
     EXPECT_EQ(read(exercise("3_replace")), shipped);
-    EXPECT_EQ(result.out,
-              "exercises/3_replace.cpp is back as shipped; your version is kept in exercises/3_replace.saved.cpp\n");
+    EXPECT_EQ(result.out, "exercises/3_replace.cpp is back as shipped; your version is kept in "
+                          "exercises/3_replace.saved.cpp\n");
     EXPECT_EQ(read(tree() / "exercises" / "3_replace.saved.cpp"), edited);
     // Again, with the first copy there: it is not overwritten.
     write(exercise("3_replace"), shipped + "// a second attempt\n");

@@ -165,7 +165,8 @@ std::vector<std::string> keepgoing(std::string_view generator)
 // Builds `targets` through the build the checker was built in, keeping the
 // build's lines to itself: true if it succeeded, else what the build tool
 // and the compiler wrote, in `output`.
-bool built(const checker::Build &build, const std::vector<std::string> &targets, bool keepon, std::string &output)
+bool built(const checker::Build &build, const std::vector<std::string> &targets, bool keepon,
+           std::string &output)
 {
     std::vector<std::string> command{build.cmake, "--build", build.dir, "--target"};
     command.insert(command.end(), targets.begin(), targets.end());
@@ -254,8 +255,8 @@ std::string notcompiled(const exercise::Exercise &exercise, const std::string &o
     if (!error) {
         return text + wrapped("  error: ", "the build of its check failed, though the compiler names no line "
                                            "of " +
-                                               std::string(exercise.file) +
-                                               ": build the target " + exercise.program + " to see why");
+                                               std::string(exercise.file) + ": build the target " +
+                                               exercise.program + " to see why");
     }
     text += wrapped("  error: ", error->where + ": " + error->message);
     if (!error->sentence.empty()) {
@@ -421,8 +422,8 @@ int reset(const checker::Exercises &exercises, std::size_t index)
     }
     std::string copied;
     if (!write(saved, mine) || !contentof(saved, copied) || copied != mine) {
-        std::fputs(("exercises: cannot reset " + std::string(exercise.file) + ": cannot keep your version in " +
-                    saved.string() + "\n")
+        std::fputs(("exercises: cannot reset " + std::string(exercise.file) +
+                    ": cannot keep your version in " + saved.string() + "\n")
                        .c_str(),
                    stderr);
         return 2;
@@ -480,7 +481,8 @@ int watch(const checker::Exercises &exercises, const checker::Build &build)
             ++done;
         }
         if (done == exercises.size()) {
-            print(theend(exercises.size()) + std::to_string(done) + " of " + std::to_string(done) + " done\n");
+            print(theend(exercises.size()) + std::to_string(done) + " of " + std::to_string(done) +
+                  " done\n");
             return EXIT_SUCCESS;
         }
         print(std::to_string(done) + " of " + std::to_string(exercises.size()) +
@@ -494,12 +496,14 @@ int watch(const checker::Exercises &exercises, const checker::Build &build)
 
 } // namespace
 
-int checker::main(const Exercises &exercises, const std::vector<std::string_view> &arguments, const Build &build)
+int checker::main(const Exercises &exercises, const std::vector<std::string_view> &arguments,
+                  const Build &build)
 {
     if (arguments.size() == 1 && arguments[0] == "watch") {
         return watch(exercises, build);
     }
-    if (arguments.size() == 2 && arguments[0] == "reset" && chosen(exercises, arguments[1]) < exercises.size()) {
+    if (arguments.size() == 2 && arguments[0] == "reset" &&
+        chosen(exercises, arguments[1]) < exercises.size()) {
         return reset(exercises, chosen(exercises, arguments[1]));
     }
     const bool more = arguments.size() == 2 && arguments[1] == "hint";

@@ -58,6 +58,7 @@ std::filesystem::path located(const exercise::Exercise &exercise, const std::fil
 // Whether the exercise's file, where located() finds it, has changed since
 // its check was compiled (`compiled`, that version's fingerprint).  A file
 // that cannot be read counts as unchanged.
-bool changed(const exercise::Exercise &exercise, std::uint64_t compiled, const std::filesystem::path &checkerfile);
+bool changed(const exercise::Exercise &exercise, std::uint64_t compiled,
+             const std::filesystem::path &checkerfile);
 
 } // namespace checker

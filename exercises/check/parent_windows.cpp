@@ -146,10 +146,12 @@ HANDLE start(const std::wstring &program, const std::wstring &rest, HANDLE outpu
     startup.hStdOutput = output;
     startup.hStdError = output;
     PROCESS_INFORMATION process{};
-    std::fflush(nullptr);
-    clearstack();
     const std::wstring path = startable(program);
     std::wstring commandline = quoted(path) + rest;
+    std::fflush(nullptr);
+    // Nothing between this and CreateProcessW, which must find the stack
+    // below as clearstack() leaves it.
+    clearstack();
     const BOOL started = CreateProcessW(path.c_str(), commandline.data(), nullptr, nullptr, TRUE, 0, nullptr,
                                         nullptr, &startup, &process);
     CloseHandle(nothing);
@@ -171,7 +173,7 @@ bool collect(HANDLE process, HANDLE records, HANDLE output, std::chrono::steady_
     };
     for (;;) {
         const bool got = drainboth() > 0;
-        if (WaitForSingleObject(process, got ? 0 : 10) == WAIT_OBJECT_0) {
+        if (WaitForSingleObject(process, got ? 0 : 1) == WAIT_OBJECT_0) {
             // Whatever the child sent is in the pipes by now.
             while (drainboth() > 0) {
             }
@@ -211,8 +213,10 @@ run::Run parent::run(const std::filesystem::path &program, std::size_t index, st
     SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
     HANDLE records[2];
     HANDLE output[2];
-    if (!CreatePipe(&records[0], &records[1], &inherited, 0) ||
-        !CreatePipe(&output[0], &output[1], &inherited, 0)) {
+    // Pipes large enough that the child seldom waits for this process to
+    // read: it sends a record for each of its calls, hundreds of them.
+    if (!CreatePipe(&records[0], &records[1], &inherited, static_cast<DWORD>(run::recordslimit)) ||
+        !CreatePipe(&output[0], &output[1], &inherited, static_cast<DWORD>(run::outputlimit))) {
         cannotcheck("cannot make a pipe");
     }
     SetHandleInformation(records[0], HANDLE_FLAG_INHERIT, 0);
@@ -247,7 +251,7 @@ parent::Ran parent::runprogram(const std::vector<std::string> &arguments, std::c
     Ran ran;
     SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
     HANDLE output[2];
-    if (arguments.empty() || !CreatePipe(&output[0], &output[1], &inherited, 0)) {
+    if (arguments.empty() || !CreatePipe(&output[0], &output[1], &inherited, 1 << 16)) {
         return ran;
     }
     SetHandleInformation(output[0], HANDLE_FLAG_INHERIT, 0);

@@ -51,7 +51,7 @@ public:
 
 private:
     protocol::Write write_;
-    std::array<char, 2048> buffer_{};
+    std::array<char, 512> buffer_{};
     std::size_t length_ = 0;
 };
 

@@ -138,7 +138,7 @@ std::vector<cases::Case> cases::swap()
          "happens in memory\")",
          "int *const held = first; then first = second; second = held;", ""},
         {"Loops", check::swapcheck<&loops::swappointers>, cases::notdone,
-         "swappointers(p, q) did not return within 500 milliseconds",
+         "swappointers(p, q) did not return within",
          "an endless loop, or a recursion that never stops?  See what ends each loop and each recursion, and "
          "whether it can happen",
          "print what each loop's condition reads, each time round, with std::cout: out: shows the first 20 "

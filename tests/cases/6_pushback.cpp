@@ -239,7 +239,7 @@ std::vector<cases::Case> cases::pushback()
          "then",
          ""},
         {"NeverMovesOn", check::pushbackcheck<nevermoveson::Node, &nevermoveson::pushback>, cases::notdone,
-         "pushback(head, 4) on the list 1, 2, 3 did not return within 500 milliseconds",
+         "pushback(head, 4) on the list 1, 2, 3 did not return within",
          "each time round, the walk must move on to the next pointer, and stop at the null that ends the "
          "list (lessons/7-list.md, \"A linked list\")",
          "each time round, move link on to &(*link)->next, while *link is not null", "", cases::endless,

@@ -254,7 +254,7 @@ std::vector<cases::Case> cases::removeall()
          ""},
         {"MovesOnOnlyAfterARemoval",
          check::removeallcheck<movesononlyafteraremoval::Node, &movesononlyafteraremoval::removeall>,
-         cases::notdone, "removeall(head, 7) on the list 1, 2, 3 did not return within 500 milliseconds",
+         cases::notdone, "removeall(head, 7) on the list 1, 2, 3 did not return within",
          "each time round, the loop must either unlink a node or move on past one that it keeps, and end at "
          "the null after the last node (lessons/7-list.md, \"A linked list\")",
          "the loop goes on while *link is not null, and reads (*link)->value only then", "", cases::endless},

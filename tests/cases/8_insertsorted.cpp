@@ -219,7 +219,7 @@ std::vector<cases::Case> cases::insertsorted()
          "there",
          "", cases::usual, "N holding 4"},
         {"NeverMovesOn", check::insertsortedcheck<nevermoveson::Node, &nevermoveson::insertsorted>,
-         cases::notdone, "insertsorted(head, 4) on the list 1, 3, 5 did not return within 500 milliseconds",
+         cases::notdone, "insertsorted(head, 4) on the list 1, 3, 5 did not return within",
          "each time round, the walk must move on to the next pointer, and stop at the first node holding "
          "more than value or at the null that ends the list (lessons/7-list.md, \"A linked list\")",
          "each time round, move link on to &(*link)->next", "", cases::endless,

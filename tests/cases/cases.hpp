@@ -26,7 +26,8 @@ struct Case {
     Verdict verdict;
     // Where not done, what the checker saw, its hint and its more direct hint,
     // each found in its own field (the saw without what the system adds of a
-    // crash, such as the signal, as each platform words it).  Empty where done.
+    // crash, such as the signal or the exit status, as each platform words it,
+    // and without the time limit, which the tests set otherwise on Wine).  Empty where done.
     const char *saw;
     const char *hint;
     const char *more;
