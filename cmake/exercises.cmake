@@ -115,8 +115,13 @@ function(reseat_checker target dir)
       DEPENDS ${file} ${RESEAT_EXERCISES_DIR}/../cmake/exercisefile.cmake
       VERBATIM)
     set(program ${target}_${exercise})
-    add_executable(${program} ${check}/checkmain.cpp ${generated}/check_${exercise}.cpp ${header}.stamp
-                   ${header})
+    # The main of every check program, compiled once for them all.
+    if(NOT TARGET exercises_checkmain)
+      add_library(exercises_checkmain OBJECT ${check}/checkmain.cpp)
+      reseat_exercise_options(exercises_checkmain)
+    endif()
+    add_executable(${program} $<TARGET_OBJECTS:exercises_checkmain> ${generated}/check_${exercise}.cpp
+                   ${header}.stamp ${header})
     reseat_exercise_options(${program})
     target_include_directories(${program} PRIVATE ${generated})
     # Listed, not compiled on their own, so that IDEs show the files to edit.

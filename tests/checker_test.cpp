@@ -234,6 +234,28 @@ TEST(Input, IsNotTheChecks)
     EXPECT_LT(opentook, atendtook + std::chrono::seconds(2));
 }
 
+// The copies that build/exercises reset puts back are the exercises as they
+// ship, byte for byte, one for each exercise.  (The tests run on the
+// exercises as they come, unedited.)
+TEST(Exercises, ShipAsTheirCopies)
+{
+    const std::filesystem::path exercises = std::filesystem::path(SOURCE_DIR) / "exercises";
+    std::size_t copies = 0;
+    for (const auto &entry : std::filesystem::directory_iterator(exercises)) {
+        if (entry.path().extension() == ".cpp") {
+            const std::filesystem::path copy = exercises / "shipped" / entry.path().filename();
+            ASSERT_TRUE(std::filesystem::exists(copy))
+                << entry.path().filename() << " has no copy as shipped";
+            EXPECT_EQ(read(entry.path()), read(copy)) << entry.path().filename() << " differs from its copy";
+            ++copies;
+        }
+    }
+    EXPECT_EQ(static_cast<std::ptrdiff_t>(copies),
+              std::distance(std::filesystem::directory_iterator(exercises / "shipped"),
+                            std::filesystem::directory_iterator()))
+        << "exercises/shipped/ holds a copy of no exercise";
+}
+
 // From a path longer than Windows' MAX_PATH, 260 characters, the checker
 // still starts its children.
 TEST(LongPath, AllSolvedAreAllDone)
