@@ -115,6 +115,8 @@ constexpr std::array rows = {
     // clang++, which says of a call only that no function matches, and why
     // in its notes
     Words{Mistake::uniqueptrcopy, {"call to deleted constructor of 'std::unique_ptr<", ""}},
+    // (with libc++, whose std::unique_ptr has its copy deleted implicitly)
+    Words{Mistake::uniqueptrcopy, {"call to implicitly-deleted copy constructor of 'std::unique_ptr<", ""}},
     Words{Mistake::uniqueptrcopy, {"selected deleted operator '='", "'std::unique_ptr<"}},
     Words{Mistake::addressof, {"candidate function not viable: expects an lvalue for ", ""}},
     Words{Mistake::nullvalue, {"no known conversion from 'std::nullptr_t' to '", "&'"}},
