@@ -47,9 +47,9 @@ class Loop : public testing::TestWithParam<Tool> {
 protected:
     // The tree, copied once for each tool and built once, with the
     // exercises as shipped.
-    fs::path tree() const { return fs::path(WORK_DIR) / GetParam().name; }
-    fs::path exercise(const std::string &name) const { return tree() / "exercises" / (name + ".cpp"); }
-    std::string checker() const { return (tree() / "build" / GetParam().programs / "exercises").string(); }
+    static fs::path tree() { return fs::path(WORK_DIR) / GetParam().name; }
+    static fs::path exercise(const std::string &name) { return tree() / "exercises" / (name + ".cpp"); }
+    static std::string checker() { return (tree() / "build" / GetParam().programs / "exercises").string(); }
 
     void SetUp() override
     {
@@ -62,7 +62,7 @@ protected:
             }
             harness::Process configured(harness::command(
                 CMAKE_PROGRAM, {"-S", tree().string(), "-B", (tree() / "build").string(), "-G",
-                                GetParam().generator, "-DCMAKE_CXX_COMPILER=" CXX_COMPILER}));
+                                GetParam().generator, std::string("-DCMAKE_CXX_COMPILER=") + CXX_COMPILER}));
             ASSERT_EQ(harness::describe(configured.finish(std::chrono::minutes(5))), "exit 0")
                 << configured.out() << configured.err();
             std::vector<std::string> build{
@@ -84,7 +84,7 @@ protected:
         }
     }
 
-    void solve(const std::string &name) const
+    static void solve(const std::string &name)
     {
         fs::copy_file(tree() / "exercises" / "solutions" / (name + ".cpp"), exercise(name),
                       fs::copy_options::overwrite_existing);

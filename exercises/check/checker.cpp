@@ -339,7 +339,7 @@ std::filesystem::path checker::located(const exercise::Exercise &exercise,
 {
     std::error_code error;
     for (std::filesystem::path dir = checkerfile.parent_path(); !dir.empty(); dir = dir.parent_path()) {
-        const std::filesystem::path candidate = dir / exercise.file;
+        std::filesystem::path candidate = dir / exercise.file;
         if (std::filesystem::is_regular_file(candidate, error)) {
             return candidate;
         }

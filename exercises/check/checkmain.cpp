@@ -5,8 +5,8 @@
 #include "checkmain.hpp"
 #include "parent.hpp"
 
-#include <cinttypes>
-#include <cstdio>
+#include <iomanip>
+#include <iostream>
 #include <string_view>
 #include <vector>
 
@@ -15,11 +15,11 @@ int main(int argc, char *argv[])
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     const exercise::Exercise exercise = check::compiled();
     if (arguments.size() == 1 && arguments[0] == "--fingerprint") {
-        std::printf("%016" PRIx64 "\n", exercise.fingerprint);
+        std::cout << std::hex << std::setw(16) << std::setfill('0') << exercise.fingerprint << '\n';
         return 0;
     }
     parent::enter(arguments, {exercise.check});
-    std::fprintf(stderr, "%s: this program checks %s when build/exercises starts it: run build/exercises\n",
-                 argc > 0 ? argv[0] : "check", exercise.file);
+    std::cerr << "this program checks " << exercise.file
+              << " when build/exercises starts it: run build/exercises\n";
     return 2;
 }

@@ -202,6 +202,7 @@ heap::Record heap::record(const void *address)
     return {block->serial, block->size, block->form == Form::single, block->live, block->mine};
 }
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a block's number, and a size in bytes
 heap::Since heap::since(Serial since, std::size_t size)
 {
     // The log is in the order of the blocks' numbers: the first made after

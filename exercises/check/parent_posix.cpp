@@ -17,7 +17,9 @@
 #include <mach-o/dyld.h>
 #endif
 
-extern char **environ; // NOLINT(readability-redundant-declaration): the environment, for posix_spawn
+// The environment, which the programs started inherit.
+extern char *
+    *environ; // NOLINT(readability-redundant-declaration,cppcoreguidelines-avoid-non-const-global-variables)
 
 namespace {
 
@@ -179,6 +181,7 @@ pid_t start(const std::vector<std::string> &arguments, int output, int records)
         posix_spawn_file_actions_adddup2(&actions, records, recordsfd);
     }
     std::vector<char *> argv;
+    argv.reserve(arguments.size() + 1);
     for (const std::string &argument : arguments) {
         argv.push_back(const_cast<char *>(argument.c_str())); // NOLINT(cppcoreguidelines-pro-type-const-cast)
     }
