@@ -33,8 +33,9 @@ get_filename_component(RESEAT_EXERCISES_DIR ${CMAKE_CURRENT_LIST_DIR}/../exercis
 # and settings, and under the sanitizers the crash of the learner's code on a
 # null pointer, as it would crash without them, for the checker to say so.
 # (Linked after the settings, whose options come first.)
-function(reseat_exercise_options target)
-  target_link_libraries(${target} PRIVATE exercises_checker)
+function(reseat_exercise_flags target)
+  target_include_directories(${target} PRIVATE ${RESEAT_EXERCISES_DIR}/check)
+  target_link_libraries(${target} PRIVATE reseat_settings)
   if(RESEAT_SANITIZE)
     if(NOT TARGET exercises_crashes)
       add_library(exercises_crashes INTERFACE)
@@ -42,6 +43,12 @@ function(reseat_exercise_options target)
     endif()
     target_link_libraries(${target} PRIVATE exercises_crashes)
   endif()
+endfunction()
+
+# The same, for a target that is linked with the checker's library too.
+function(reseat_exercise_options target)
+  reseat_exercise_flags(${target})
+  target_link_libraries(${target} PRIVATE exercises_checker)
 endfunction()
 
 macro(reseat_add_exercises_checker)
@@ -63,8 +70,9 @@ macro(reseat_add_exercises_checker)
   # the developer mode's tools do not read), the library compiles as one
   # unit, in a third of the time.  Its files must not define the same name
   # twice, then, even in an anonymous namespace.
+  # (In two units, which a parallel build compiles side by side.)
   if(NOT CMAKE_EXPORT_COMPILE_COMMANDS AND NOT RESEAT_DEVELOPER_MODE)
-    set_target_properties(exercises_checker PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
+    set_target_properties(exercises_checker PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 6)
   endif()
 
   reseat_checker(exercises ${RESEAT_EXERCISES_DIR})
@@ -91,8 +99,15 @@ function(reseat_checker target dir)
   # made it, and the configuration it runs from.
   target_compile_definitions(${target} PRIVATE RESEAT_BUILD_DIR="${PROJECT_BINARY_DIR}"
     RESEAT_CMAKE_COMMAND="${CMAKE_COMMAND}" RESEAT_CONFIG="$<CONFIG>" RESEAT_GENERATOR="${CMAKE_GENERATOR}")
+  # The standard headers that the checks include, compiled once, ahead of
+  # them, so that they cost the learner's edit and build nothing; shared by
+  # every check, which are compiled alike, in every checker.
+  if(NOT TARGET exercises_precompiled)
+    add_library(exercises_precompiled STATIC ${check}/precompiled.cpp)
+    reseat_exercise_flags(exercises_precompiled)
+    target_precompile_headers(exercises_precompiled PRIVATE ${check}/standard.hpp)
+  endif()
   set(table "")
-  set(first "")
   foreach(row IN LISTS RESEAT_EXERCISE_ROWS)
     string(REGEX REPLACE " .*$" "" exercise "${row}")
     string(FIND "${row}" " " space)
@@ -118,25 +133,21 @@ function(reseat_checker target dir)
     # The main of every check program, compiled once for them all.
     if(NOT TARGET exercises_checkmain)
       add_library(exercises_checkmain OBJECT ${check}/checkmain.cpp)
-      reseat_exercise_options(exercises_checkmain)
+      reseat_exercise_flags(exercises_checkmain)
+      target_precompile_headers(exercises_checkmain REUSE_FROM exercises_precompiled)
     endif()
-    add_executable(${program} $<TARGET_OBJECTS:exercises_checkmain> ${generated}/check_${exercise}.cpp
-                   ${header}.stamp ${header})
+    # The check, compiled apart from the program that links it, so that a
+    # build compiles it beside the checker's library rather than after it.
+    add_library(${program}_check OBJECT ${generated}/check_${exercise}.cpp ${header}.stamp ${header})
+    reseat_exercise_flags(${program}_check)
+    target_include_directories(${program}_check PRIVATE ${generated})
+    add_executable(${program} $<TARGET_OBJECTS:exercises_checkmain> $<TARGET_OBJECTS:${program}_check>)
     reseat_exercise_options(${program})
-    target_include_directories(${program} PRIVATE ${generated})
     # Listed, not compiled on their own, so that IDEs show the files to edit.
     target_sources(${program} PRIVATE ${file})
     set_source_files_properties(${file} PROPERTIES HEADER_FILE_ONLY ON)
     add_dependencies(${target} ${program})
-    # The standard headers that the checks include, compiled once, ahead of
-    # them, so that they cost the learner's edit and build nothing; shared by
-    # every check program, which are compiled alike.
-    if(NOT TARGET exercises_precompiled)
-      add_library(exercises_precompiled STATIC ${check}/precompiled.cpp)
-      reseat_exercise_options(exercises_precompiled)
-      target_precompile_headers(exercises_precompiled PRIVATE ${check}/standard.hpp)
-    endif()
-    target_precompile_headers(${program} REUSE_FROM exercises_precompiled)
+    target_precompile_headers(${program}_check REUSE_FROM exercises_precompiled)
     # The exercise as shipped, for the checker to put back (exercises reset N).
     set(shipped ${RESEAT_EXERCISES_DIR}/shipped/${exercise}.cpp)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${shipped})
