@@ -928,6 +928,45 @@ std::string slug(std::string_view heading)
     return result;
 }
 
+// The targets of a line's links, "](target)", but those to other sites.
+std::vector<std::string> targets(const std::string &line)
+{
+    std::vector<std::string> found;
+    for (std::size_t at = line.find("]("); at != std::string::npos; at = line.find("](", at + 2)) {
+        const std::size_t end = line.find(')', at);
+        const std::string target = line.substr(at + 2, end - at - 2);
+        if (end != std::string::npos && target.find("://") == std::string::npos) {
+            found.push_back(target);
+        }
+    }
+    return found;
+}
+
+// Whether the page has a heading whose anchor is `section`.
+bool hassection(const std::filesystem::path &file, const std::string &section)
+{
+    const auto lines = page(file.string());
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string &each) {
+        return startswith(each, "#") && each.find("# ") != std::string::npos &&
+               slug(each.substr(each.find("# ") + 2)) == section;
+    });
+}
+
+// A link from the page at `path` leads to a file that is there, and a link
+// to a section to a heading of that file's.
+void expectleads(const std::string &path, const std::string &target)
+{
+    const std::filesystem::path dir = std::filesystem::path(path).parent_path();
+    const std::size_t hash = target.find('#');
+    const std::filesystem::path file = hash == 0 ? std::filesystem::path(path) : dir / target.substr(0, hash);
+    if (!std::filesystem::exists(file)) {
+        ADD_FAILURE() << path << " links to " << target << ", which is not there";
+    } else if (hash != std::string::npos) {
+        const bool found = hassection(file, target.substr(hash + 1));
+        EXPECT_TRUE(found) << path << " links to " << target << ", a section " << file << " does not have";
+    }
+}
+
 // Every link of the course to a file of the project leads to one that is
 // there, and a link to a section, page.md#section, to a heading of that page:
 // a page or heading renamed breaks no link unnoticed.
@@ -935,32 +974,15 @@ TEST(Lessons, LinksLeadToPagesAndSections)
 {
     std::size_t links = 0;
     for (const auto &path : pages()) {
-        const std::filesystem::path dir = std::filesystem::path(path).parent_path();
         bool code = false; // in a code block, where "](" is C++
         for (const auto &line : page(path)) {
             code = startswith(line, "```") ? !code : code;
-            for (std::size_t at = code ? std::string::npos : line.find("]("); at != std::string::npos;
-                 at = line.find("](", at + 2)) {
-                const std::size_t end = line.find(')', at);
-                const std::string target = line.substr(at + 2, end - at - 2);
-                if (end == std::string::npos || target.find("://") != std::string::npos) {
-                    continue;
-                }
+            if (code) {
+                continue;
+            }
+            for (const std::string &target : targets(line)) {
                 ++links;
-                const std::size_t hash = target.find('#');
-                const std::filesystem::path file =
-                    hash == 0 ? std::filesystem::path(path) : dir / target.substr(0, hash);
-                if (!std::filesystem::exists(file)) {
-                    ADD_FAILURE() << path << " links to " << target << ", which is not there";
-                } else if (hash != std::string::npos) {
-                    const auto lines = page(file.string());
-                    const bool found = std::any_of(lines.begin(), lines.end(), [&](const std::string &each) {
-                        return startswith(each, "#") && each.find("# ") != std::string::npos &&
-                               slug(each.substr(each.find("# ") + 2)) == target.substr(hash + 1);
-                    });
-                    EXPECT_TRUE(found)
-                        << path << " links to " << target << ", a section " << file << " does not have";
-                }
+                expectleads(path, target);
             }
         }
     }

@@ -10,6 +10,7 @@
 
 #include "check.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string>
@@ -73,6 +74,30 @@ inline constexpr std::array<Case, 2> nulls{{
     {Given::p, Given::null, named.front()},
 }};
 
+// Whether the exercise names the call: one of the calls of order(&p, &q),
+// or one of those with a null argument.
+inline bool namedbyexercise(const Case &c)
+{
+    const bool ofpandq = std::any_of(named.begin(), named.end(), [&c](const State &state) {
+        return c == Case{Given::p, Given::q, state};
+    });
+    return ofpandq || std::find(nulls.begin(), nulls.end(), c) != nulls.end();
+}
+
+// Adds to `all` the calls with `first` and `second` on x and y, with p and
+// q each pointing to x or to y, but those the exercise names.
+inline void addpointings(std::vector<Case> &all, Given first, Given second, int x, int y)
+{
+    for (const To p : {To::x, To::y}) {
+        for (const To q : {To::y, To::x}) {
+            const Case c{first, second, {p, q, x, y}};
+            if (!namedbyexercise(c)) {
+                all.push_back(c);
+            }
+        }
+    }
+}
+
 // Every other call: first and second each &p, &q or nullptr, p and q each
 // pointing to x or to y, x and y unequal either way round, or equal.
 inline std::vector<Case> others()
@@ -81,21 +106,7 @@ inline std::vector<Case> others()
     for (const auto &[x, y] : {std::array<int, 2>{2, 1}, {1, 2}, {2, 2}}) {
         for (const Given first : {Given::p, Given::q, Given::null}) {
             for (const Given second : {Given::q, Given::p, Given::null}) {
-                for (const To p : {To::x, To::y}) {
-                    for (const To q : {To::y, To::x}) {
-                        const Case c{first, second, {p, q, x, y}};
-                        bool listed = false;
-                        for (const State &state : named) {
-                            listed = listed || c == Case{Given::p, Given::q, state};
-                        }
-                        for (const Case &call : nulls) {
-                            listed = listed || c == call;
-                        }
-                        if (!listed) {
-                            all.push_back(c);
-                        }
-                    }
-                }
+                addpointings(all, first, second, x, y);
             }
         }
     }
@@ -157,15 +168,18 @@ template <typename Order> State after(Order order, const Case &c)
 {
     std::array<int, 2> ints{c.before.x, c.before.y};
     std::array<int *, 2> pointers{};
-    const auto pointer = [&ints](To to) { return to == To::x ? &ints[0] : &ints[1]; };
+    const auto pointer = [&ints](To to) { return to == To::x ? ints.data() : &ints[1]; };
     pointers[0] = pointer(c.before.p);
     pointers[1] = pointer(c.before.q);
     const auto address = [&pointers](Given given) {
-        return given == Given::p ? &pointers[0] : given == Given::q ? &pointers[1] : nullptr;
+        return given == Given::p ? pointers.data() : given == Given::q ? &pointers[1] : nullptr;
     };
     order(address(c.first), address(c.second));
     const auto where = [&ints](const int *held) {
-        return held == &ints[0] ? To::x : held == &ints[1] ? To::y : held == nullptr ? To::null : To::other;
+        return held == ints.data() ? To::x
+               : held == &ints[1]  ? To::y
+               : held == nullptr   ? To::null
+                                   : To::other;
     };
     return {where(pointers[0]), where(pointers[1]), ints[0], ints[1]};
 }
@@ -406,87 +420,113 @@ inline std::string drawing(const Case &c, const State &seen, const State &done, 
            boxes(c, done, listed);
 }
 
+// The verdict where order(&p, &q) does not compile.
+template <typename Order> Verdict refused()
+{
+    // A parameter that refuses a temporary pointer is a reference to the caller's.
+    if constexpr (std::is_invocable_v<Order, int *&, int *&> && !std::is_invocable_v<Order, int *, int *&> &&
+                  !std::is_invocable_v<Order, int *&, int *>) {
+        return check::notdone("order(&p, &q) does not compile: order takes p and q themselves, by "
+                              "reference",
+                              "the call passes the addresses of p and q, each an int **: take those, as the "
+                              "exercise says, and go through them (lessons/3-copy-or-address.md, \"The "
+                              "pointer's address\")",
+                              "void order(int **first, int **second)");
+    } else {
+        return check::notdone("order(&p, &q), with p and q two int * variables, does not compile",
+                              "order takes the addresses of the caller's two pointers, and nothing else "
+                              "(lessons/3-copy-or-address.md, \"The pointer's address\")",
+                              "void order(int **first, int **second)");
+    }
+}
+
+// The named calls of order(&p, &q), all run before any is judged: the
+// judges tell a mistake by what it did in each of them.
+template <typename Order> Verdict namedcalls(Order order, Announce calling)
+{
+    check::Call call;
+    call.name = "order(&p, &q)";
+    std::array<State, 5> seens{};
+    std::array<State, 5> dones{};
+    Outcomes outcomes{};
+    std::size_t first = named.size();
+    for (std::size_t i = 0; i < named.size(); ++i) {
+        const Case c{Given::p, Given::q, named.at(i)};
+        dones.at(i) = after(solution::order, c);
+        call.drawing = "boxes|" + boxes(c, c.before, true);
+        calling(call);
+        seens.at(i) = after(order, c);
+        outcomes.at(i) = moved(c.before, seens.at(i));
+        if (seens.at(i) != dones.at(i) && first == named.size()) {
+            first = i;
+        }
+    }
+    if (first == named.size()) {
+        return check::done();
+    }
+    Judged judged = judge(outcomes);
+    if (judged.verdict.done) {
+        judged = {check::differs(difference(Case{Given::p, Given::q, named.at(first)}, seens.at(first),
+                                            dones.at(first))),
+                  first};
+    }
+    const std::size_t i = judged.shown;
+    judged.verdict.drawing = drawing(Case{Given::p, Given::q, named.at(i)}, seens.at(i), dones.at(i), true);
+    return judged.verdict;
+}
+
+// The named calls with a null argument, in which the solution leaves
+// everything as it was.
+template <typename Order> Verdict nullcalls(Order order, Announce calling)
+{
+    check::Call call;
+    call.crash = nullcrash();
+    for (const Case &c : nulls) {
+        const State done = after(solution::order, c);
+        call.name = name(c, true);
+        call.drawing = "boxes|" + boxes(c, c.before, true);
+        calling(call);
+        if (const State seen = after(order, c); seen != done) {
+            Verdict verdict = untouched(call.name, c.before, seen);
+            verdict.drawing = drawing(c, seen, done, true);
+            return verdict;
+        }
+    }
+    return check::done();
+}
+
+// Any other call, on which the checker says what it saw.
+template <typename Order> Verdict othercalls(Order order, Announce calling)
+{
+    check::Call call;
+    for (const Case &c : others()) {
+        const State done = after(solution::order, c);
+        call.name = name(c, false);
+        call.crash = c.first == Given::null || c.second == Given::null ? nullcrash() : check::Hints{};
+        call.drawing = "boxes|" + boxes(c, c.before, false);
+        calling(call);
+        if (const State seen = after(order, c); seen != done) {
+            Verdict verdict = check::differs(difference(c, seen, done));
+            verdict.drawing = drawing(c, seen, done, false);
+            return verdict;
+        }
+    }
+    return check::done();
+}
+
 template <auto order> Verdict run(Announce calling)
 {
     using Order = decltype(order);
     if constexpr (!std::is_invocable_v<Order, int **, int **>) {
-        // A parameter that refuses a temporary pointer is a reference to the caller's.
-        if constexpr (std::is_invocable_v<Order, int *&, int *&> &&
-                      !std::is_invocable_v<Order, int *, int *&> &&
-                      !std::is_invocable_v<Order, int *&, int *>) {
-            return check::notdone(
-                "order(&p, &q) does not compile: order takes p and q themselves, by "
-                "reference",
-                "the call passes the addresses of p and q, each an int **: take those, as the exercise says, "
-                "and go through them (lessons/3-copy-or-address.md, \"The pointer's address\")",
-                "void order(int **first, int **second)");
-        } else {
-            return check::notdone("order(&p, &q), with p and q two int * variables, does not compile",
-                                  "order takes the addresses of the caller's two pointers, and nothing else "
-                                  "(lessons/3-copy-or-address.md, \"The pointer's address\")",
-                                  "void order(int **first, int **second)");
-        }
+        return refused<Order>();
     } else {
-        // The named calls of order(&p, &q) all run before any is judged: the
-        // judges tell a mistake by what it did in each of them.
-        check::Call call;
-        call.name = "order(&p, &q)";
-        std::array<State, 5> seens{};
-        std::array<State, 5> dones{};
-        Outcomes outcomes{};
-        std::size_t first = named.size();
-        for (std::size_t i = 0; i < named.size(); ++i) {
-            const Case c{Given::p, Given::q, named.at(i)};
-            dones.at(i) = after(solution::order, c);
-            call.drawing = "boxes|" + boxes(c, c.before, true);
-            calling(call);
-            seens.at(i) = after(order, c);
-            outcomes.at(i) = moved(c.before, seens.at(i));
-            if (seens.at(i) != dones.at(i) && first == named.size()) {
-                first = i;
-            }
+        if (Verdict verdict = namedcalls(order, calling); !verdict.done) {
+            return verdict;
         }
-        if (first < named.size()) {
-            Judged judged = judge(outcomes);
-            if (judged.verdict.done) {
-                judged = {check::differs(difference(Case{Given::p, Given::q, named.at(first)},
-                                                    seens.at(first), dones.at(first))),
-                          first};
-            }
-            const std::size_t i = judged.shown;
-            judged.verdict.drawing =
-                drawing(Case{Given::p, Given::q, named.at(i)}, seens.at(i), dones.at(i), true);
-            return judged.verdict;
+        if (Verdict verdict = nullcalls(order, calling); !verdict.done) {
+            return verdict;
         }
-
-        call.crash = nullcrash();
-        for (const Case &c : nulls) {
-            const State done = after(solution::order, c);
-            call.name = name(c, true);
-            call.drawing = "boxes|" + boxes(c, c.before, true);
-            calling(call);
-            if (const State seen = after(order, c); seen != done) {
-                // The solution leaves everything as it was.
-                Verdict verdict = untouched(call.name, c.before, seen);
-                verdict.drawing = drawing(c, seen, done, true);
-                return verdict;
-            }
-        }
-
-        // On any other call, the checker says what it saw.
-        for (const Case &c : others()) {
-            const State done = after(solution::order, c);
-            call.name = name(c, false);
-            call.crash = c.first == Given::null || c.second == Given::null ? nullcrash() : check::Hints{};
-            call.drawing = "boxes|" + boxes(c, c.before, false);
-            calling(call);
-            if (const State seen = after(order, c); seen != done) {
-                Verdict verdict = check::differs(difference(c, seen, done));
-                verdict.drawing = drawing(c, seen, done, false);
-                return verdict;
-            }
-        }
-        return check::done();
+        return othercalls(order, calling);
     }
 }
 

@@ -326,10 +326,10 @@ template <typename Int, typename Keepmax> State after(Keepmax keepmax, const Cas
 // best does not end where done leaves it.
 struct Step {
     Case given;
-    const char *call;
-    const char *with; // what best and the candidate point to before the call
-    const char *hint;
-    const char *more;
+    const char *call = nullptr;
+    const char *with = nullptr; // what best and the candidate point to before the call
+    const char *hint = nullptr;
+    const char *more = nullptr;
 };
 
 inline constexpr std::array steps = {
@@ -576,63 +576,79 @@ inline void crashhints(Call &call, const Case &given)
     }
 }
 
-// The learner's keepmax, and Int, which is int.  The calls below depend on
-// them, so the compiler checks them only where the branch they are in is
-// taken: only if the exercise's parameters accept them.
+// The five calls first, each judged with the others, as some mistakes show
+// only in two of them together.
+template <auto keepmax, typename Int> Verdict stepcalls(Announce calling)
+{
+    using Keepmax = decltype(keepmax);
+    std::array<State, steps.size()> seen{};
+    std::array<State, steps.size()> done{};
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const Step &step = steps.at(i);
+        done.at(i) = after<Int>(solution::keepmax, step.given);
+        check::Call call;
+        call.name = step.call;
+        call.drawing = calldrawing(step.given);
+        crashhints(call, step.given);
+        calling(call);
+        seen.at(i) = after<Int>(keepmax, step.given);
+    }
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        if (seen.at(i) != done.at(i)) {
+            // The steps' judges know where best went wrong, with the ints
+            // and the candidate as done leaves them.
+            const bool bestonly =
+                seen.at(i).ints == done.at(i).ints && seen.at(i).candidate == done.at(i).candidate;
+            Verdict verdict =
+                bestonly ? judge(seen, done, !std::is_reference_v<typename Parameters<Keepmax>::first>)
+                         : check::done();
+            if (verdict.done) {
+                verdict = check::differs(difference(steps.at(i).given, seen.at(i), done.at(i)));
+            }
+            verdict.drawing = drawing(steps.at(i).given, seen.at(i), done.at(i));
+            return verdict;
+        }
+    }
+    return check::done();
+}
+
+// Every other call of the check's, after the five.
+template <auto keepmax, typename Int> Verdict scopecalls(Announce calling)
+{
+    for (const Case &given : scope()) {
+        const State expected = after<Int>(solution::keepmax, given);
+        check::Call call;
+        call.name = named(given);
+        call.drawing = calldrawing(given);
+        crashhints(call, given);
+        calling(call);
+        const State got = after<Int>(keepmax, given);
+        if (got != expected) {
+            Verdict verdict = judgeequal(given, got, expected);
+            if (verdict.done) {
+                verdict = check::differs(difference(given, got, expected));
+            }
+            verdict.drawing = drawing(given, got, expected);
+            return verdict;
+        }
+    }
+    return check::done();
+}
+
+// The learner's keepmax, and Int, which is int.  The calls of stepcalls and
+// scopecalls depend on them, so the compiler checks them only where the
+// branch that makes them is taken: only if the exercise's parameters accept
+// them.
 template <auto keepmax, typename Int> Verdict run(Announce calling)
 {
     using Keepmax = decltype(keepmax);
     if constexpr (!allcompile<Keepmax, Int>) {
         return refused<Keepmax, Int>();
     } else {
-        // The five calls first, each judged with the others, as some
-        // mistakes show only in two of them together.
-        std::array<State, steps.size()> seen{};
-        std::array<State, steps.size()> done{};
-        for (std::size_t i = 0; i < steps.size(); ++i) {
-            const Step &step = steps.at(i);
-            done.at(i) = after<Int>(solution::keepmax, step.given);
-            check::Call call;
-            call.name = step.call;
-            call.drawing = calldrawing(step.given);
-            crashhints(call, step.given);
-            calling(call);
-            seen.at(i) = after<Int>(keepmax, step.given);
+        if (Verdict verdict = stepcalls<keepmax, Int>(calling); !verdict.done) {
+            return verdict;
         }
-        for (std::size_t i = 0; i < steps.size(); ++i) {
-            if (seen.at(i) != done.at(i)) {
-                // The steps' judges know where best went wrong, with the
-                // ints and the candidate as done leaves them.
-                const bool bestonly =
-                    seen.at(i).ints == done.at(i).ints && seen.at(i).candidate == done.at(i).candidate;
-                Verdict verdict =
-                    bestonly ? judge(seen, done, !std::is_reference_v<typename Parameters<Keepmax>::first>)
-                             : check::done();
-                if (verdict.done) {
-                    verdict = check::differs(difference(steps.at(i).given, seen.at(i), done.at(i)));
-                }
-                verdict.drawing = drawing(steps.at(i).given, seen.at(i), done.at(i));
-                return verdict;
-            }
-        }
-        for (const Case &given : scope()) {
-            const State expected = after<Int>(solution::keepmax, given);
-            check::Call call;
-            call.name = named(given);
-            call.drawing = calldrawing(given);
-            crashhints(call, given);
-            calling(call);
-            const State got = after<Int>(keepmax, given);
-            if (got != expected) {
-                Verdict verdict = judgeequal(given, got, expected);
-                if (verdict.done) {
-                    verdict = check::differs(difference(given, got, expected));
-                }
-                verdict.drawing = drawing(given, got, expected);
-                return verdict;
-            }
-        }
-        return check::done();
+        return scopecalls<keepmax, Int>(calling);
     }
 }
 

@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace check::uniqueptr {
@@ -106,78 +107,101 @@ inline std::string named(const Case &given)
                : "adopt(p), with p pointing to an int holding " + std::to_string(given.value) + ",";
 }
 
+// What owner holds, as the letter says: as seen, or as done `would` have it.
+inline std::string ownerholds(std::string_view letter, bool would)
+{
+    if (letter == "null") {
+        return would ? "would own nothing" : "owns nothing";
+    }
+    const std::string verb = would ? "would hold " : "holds ";
+    if (letter == "A") {
+        return verb + "the int p pointed to";
+    }
+    return verb + (letter == "B" ? "a new int" : "another address");
+}
+
+// Where p points, as the letter says: as seen, or as done `would` have it.
+inline std::string pointsto(std::string_view letter, bool would)
+{
+    if (letter == "null") {
+        return would ? "would be null" : "is null";
+    }
+    if (letter == "A") {
+        return std::string(would ? "would still point to " : "still points to ") + "the int it pointed to";
+    }
+    const std::string verb = would ? "would point to " : "points to ";
+    return verb + (letter == "B" ? "the new int" : "another address");
+}
+
+// What became of the int p pointed to.
+inline std::string oldint(const Seen &state, bool would)
+{
+    if (!state.oldkept) {
+        return would ? "would be freed" : "is freed";
+    }
+    return (would ? "would hold " : "holds ") + std::to_string(state.oldvalue);
+}
+
+// How many blocks the call left allocated, more than before it.
+inline std::string blocksleft(const Seen &state, bool would)
+{
+    const long more = static_cast<long>(state.after) - static_cast<long>(state.before);
+    return std::to_string(more) + " block" + (more == 1 || more == -1 ? "" : "s") +
+           (would ? " would be" : " are") + " allocated more than before the call";
+}
+
+// Parts of a sentence, joined by commas and a last "and".
+inline std::string joined(const std::vector<std::string> &parts)
+{
+    std::string text;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        text += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts.at(i);
+    }
+    return text;
+}
+
+// What the call left otherwise than done would, in words: as seen, and as
+// done would have it, one part of each sentence apiece.
+struct Differing {
+    std::vector<std::string> got;
+    std::vector<std::string> would;
+    void add(std::string seen, std::string done)
+    {
+        got.push_back(std::move(seen));
+        would.push_back(std::move(done));
+    }
+};
+
 // What differs, in words, where no judge knows why: each of what owner
 // holds, where p points, the int p pointed to and the blocks left that the
 // call left otherwise than done would.
 inline std::string difference(const Case &given, const Seen &seen, const Seen &done)
 {
-    const auto holds = [](std::string_view letter, bool would) {
-        const std::string verb = would ? "would hold " : "holds ";
-        if (letter == "null") {
-            return std::string(would ? "would own nothing" : "owns nothing");
-        }
-        if (letter == "A") {
-            return verb + "the int p pointed to";
-        }
-        return verb + (letter == "B" ? "a new int" : "another address");
-    };
-    const auto points = [](std::string_view letter, bool would) {
-        if (letter == "null") {
-            return std::string(would ? "would be null" : "is null");
-        }
-        const std::string verb = would ? "would point to " : "points to ";
-        if (letter == "A") {
-            return std::string(would ? "would still point to " : "still points to ") +
-                   "the int it pointed to";
-        }
-        return verb + (letter == "B" ? "the new int" : "another address");
-    };
-    const auto old = [](const Seen &state, bool would) {
-        if (!state.oldkept) {
-            return std::string(would ? "would be freed" : "is freed");
-        }
-        return (would ? "would hold " : "holds ") + std::to_string(state.oldvalue);
-    };
-    const auto left = [](const Seen &state, bool would) {
-        const long more = static_cast<long>(state.after) - static_cast<long>(state.before);
-        return std::to_string(more) + " block" + (more == 1 || more == -1 ? "" : "s") +
-               (would ? " would be" : " are") + " allocated more than before the call";
-    };
-    std::vector<std::string> got;
-    std::vector<std::string> would;
+    Differing differing;
     if (seen.owner != done.owner || (seen.owner == "B" && seen.madekept != done.madekept)) {
-        got.push_back("owner " + holds(seen.owner, false) +
-                      (seen.owner == "B" && !seen.madekept ? ", freed" : ""));
-        would.push_back("owner " + holds(done.owner, true));
+        differing.add("owner " + ownerholds(seen.owner, false) +
+                          (seen.owner == "B" && !seen.madekept ? ", freed" : ""),
+                      "owner " + ownerholds(done.owner, true));
     }
     if (seen.p != done.p) {
-        got.push_back("p " + points(seen.p, false));
-        would.push_back("p " + points(done.p, true));
+        differing.add("p " + pointsto(seen.p, false), "p " + pointsto(done.p, true));
     }
     if (!given.null && (seen.oldkept != done.oldkept || (seen.oldkept && seen.oldvalue != done.oldvalue))) {
-        got.push_back("the int p pointed to " + old(seen, false));
-        would.push_back("the int p pointed to " + old(done, true));
+        differing.add("the int p pointed to " + oldint(seen, false),
+                      "the int p pointed to " + oldint(done, true));
     }
     if (seen.madekept && done.madekept && seen.madevalue != done.madevalue) {
-        got.push_back("the new int holds " + std::to_string(seen.madevalue));
-        would.push_back("the new int would hold " + std::to_string(done.madevalue));
+        differing.add("the new int holds " + std::to_string(seen.madevalue),
+                      "the new int would hold " + std::to_string(done.madevalue));
     }
-    if (got.empty()) {
-        got.push_back(left(seen, false));
-        would.push_back(left(done, true));
+    if (differing.got.empty()) {
+        differing.add(blocksleft(seen, false), blocksleft(done, true));
     }
-    const auto join = [](const std::vector<std::string> &parts) {
-        std::string text;
-        for (std::size_t i = 0; i < parts.size(); ++i) {
-            text += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts.at(i);
-        }
-        return text;
-    };
     std::string call = "auto owner = " + named(given);
     if (call.back() == ',') {
         call.pop_back();
     }
-    return "after " + call + ", " + join(got) + ", where done " + join(would);
+    return "after " + call + ", " + joined(differing.got) + ", where done " + joined(differing.would);
 }
 
 // The verdict where owner was left empty.

@@ -259,6 +259,43 @@ inline std::string named(const Case &c)
     return "removeall(head, " + std::to_string(c.value) + ") on " + list::named(c.values, c.count);
 }
 
+// Every list of no more than list::most nodes over 1, 2 and 3, repeats
+// included, shorter lists first, with the hints of a crash in the walk.
+inline std::vector<Case> lists()
+{
+    std::vector<Case> all{Case{{}, 0, 0, crashinwalk, moveonkept}};
+    for (std::size_t at = 0; at < all.size(); ++at) {
+        for (int next = 1; all.at(at).count < list::most && next <= 3; ++next) {
+            Case longer = all.at(at);
+            longer.values.at(longer.count++) = next;
+            all.push_back(longer);
+        }
+    }
+    return all;
+}
+
+// The chosen call whose hints fit a crash on `c`: the empty list's where
+// `c`'s is empty, the one that removes nothing where `c` removes nothing,
+// the one that removes a last node alone where `c` does, and else the one
+// that removes two nodes side by side.
+inline const Case &like(const Case &c)
+{
+    if (c.count == 0) {
+        return cases.at(5);
+    }
+    bool any = false;
+    for (std::size_t i = 0; i < c.count; ++i) {
+        any = any || removes(c, i);
+    }
+    if (!any) {
+        return cases.at(0);
+    }
+    if (removes(c, c.count - 1) && (c.count == 1 || !removes(c, c.count - 2))) {
+        return cases.at(1);
+    }
+    return cases.at(2);
+}
+
 // The calls the check makes: the chosen ones above, whose judges know the
 // mistakes behind them, then every list of no more than list::most nodes
 // over 1, 2 and 3, repeats included, with every value below, equal to and
@@ -267,27 +304,11 @@ inline std::string named(const Case &c)
 inline std::vector<Case> scope()
 {
     std::vector<Case> all(cases.begin(), cases.end());
-    std::vector<Case> lists{Case{{}, 0, 0, crashinwalk, moveonkept}};
-    for (std::size_t at = 0; at < lists.size(); ++at) {
-        for (int next = 1; lists.at(at).count < list::most && next <= 3; ++next) {
-            Case longer = lists.at(at);
-            longer.values.at(longer.count++) = next;
-            lists.push_back(longer);
-        }
-    }
-    for (Case c : lists) {
+    for (Case c : lists()) {
         for (c.value = 0; c.value <= 4; ++c.value) {
-            bool any = false;
-            for (std::size_t i = 0; i < c.count; ++i) {
-                any = any || removes(c, i);
-            }
-            const Case &like = c.count == 0 ? cases.at(5)
-                               : !any       ? cases.at(0)
-                               : removes(c, c.count - 1) && (c.count == 1 || !removes(c, c.count - 2))
-                                   ? cases.at(1)
-                                   : cases.at(2);
-            c.crash = like.crash;
-            c.more = like.more;
+            const Case &hints = like(c);
+            c.crash = hints.crash;
+            c.more = hints.more;
             const bool chosen = std::any_of(cases.begin(), cases.end(),
                                             [&c](const Case &other) { return named(other) == named(c); });
             if (!chosen) {

@@ -265,7 +265,7 @@ inline Verdict judge(const Case &c, const Seen &seen, bool takescopy)
             "it was (lessons/7-list.md, \"A linked list\")",
             "take the caller's head itself, by reference, as the exercise had it: Node *&head");
     }
-    if (const Verdict verdict = judgeend(seen); !verdict.done) {
+    if (Verdict verdict = judgeend(seen); !verdict.done) {
         return verdict;
     }
     if (walk.made > 1) {
