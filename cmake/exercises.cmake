@@ -92,13 +92,17 @@ endmacro()
 function(reseat_checker target dir)
   set(check ${RESEAT_EXERCISES_DIR}/check)
   set(generated ${PROJECT_BINARY_DIR}/${target}_include)
-  add_executable(${target} ${check}/main.cpp)
-  reseat_exercise_options(${target})
-  target_include_directories(${target} PRIVATE ${generated})
+  # Its main compiled apart from the program, which waits for the checks it
+  # builds: a build compiles it beside them.
+  add_library(${target}_main OBJECT ${check}/main.cpp)
+  reseat_exercise_flags(${target}_main)
+  target_include_directories(${target}_main PRIVATE ${generated})
   # What the checker needs to build a check again: this build, the cmake that
   # made it, and the configuration it runs from.
-  target_compile_definitions(${target} PRIVATE RESEAT_BUILD_DIR="${PROJECT_BINARY_DIR}"
+  target_compile_definitions(${target}_main PRIVATE RESEAT_BUILD_DIR="${PROJECT_BINARY_DIR}"
     RESEAT_CMAKE_COMMAND="${CMAKE_COMMAND}" RESEAT_CONFIG="$<CONFIG>" RESEAT_GENERATOR="${CMAKE_GENERATOR}")
+  add_executable(${target} $<TARGET_OBJECTS:${target}_main>)
+  reseat_exercise_options(${target})
   # The standard headers that the checks include, compiled once, ahead of
   # them, so that they cost the learner's edit and build nothing; shared by
   # every check, which are compiled alike, in every checker.
