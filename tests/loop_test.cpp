@@ -134,6 +134,26 @@ TEST_P(Loop, OneThatDoesNotCompileKeepsNoOtherFromItsVerdict)
     }
 }
 
+// What the checker page shows of an exercise that does not compile, as
+// g++ words its error in the C locale: the checker writes it so.
+TEST_P(Loop, WritesWhatTheCheckerPageShowsOfAnErrorOfTheCourse)
+{
+    if (std::string_view(COMPILER_ID) != "GNU") {
+        GTEST_SKIP() << "the page quotes g++";
+    }
+    const std::string page = read(fs::path(SOURCE_DIR) / "lessons" / "14-checker.md");
+    const std::string marker = "<!-- marker: does-not-compile -->\n```text\n$ build/exercises 1\n";
+    const std::size_t at = page.find(marker);
+    ASSERT_NE(at, std::string::npos) << "lessons/14-checker.md has no error after its marker";
+    const std::size_t start = at + marker.size();
+    const std::string shown = page.substr(start, page.find("```", start) - start);
+    write(exercise("1_swap"), "void swappointers(int &*first, int *&second)\n{}\n");
+    harness::Options options = harness::command(checker().c_str(), {"1"});
+    options.env.emplace_back("LC_ALL=C");
+    const harness::Result result = harness::run(options);
+    EXPECT_EQ(result.out, shown);
+}
+
 // In a terminal, watch shows exercise 1's verdict; once its solution is
 // saved, exercise 1 done and exercise 2's verdict, within 5 seconds.
 TEST_P(Loop, WatchShowsTheNextOnceOneIsSavedDone)
