@@ -276,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
             "/home/ada/reseat/exercises/4_binding.cpp:12:33:   required from here\n"
             "/usr/include/c++/12/bits/unique_ptr.h:1065:30: error: invalid conversion from 'int*' to 'int' "
             "[-fpermissive]\n",
-            unixpath, "exercises/4_binding.cpp:12", "invalid conversion from 'int*' to 'int' [-fpermissive]"},
+            unixpath, "exercises/4_binding.cpp:12", "invalid conversion from 'int*' to 'int'"},
         // The learner's file named as the learner names it, and a mistake
         // that the course does not know: its message, without words.
         Printed{"RelativeAndUnknown",

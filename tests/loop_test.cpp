@@ -182,11 +182,18 @@ TEST_P(Loop, WatchShowsTheNextOnceOneIsSavedDone)
     EXPECT_TRUE(shows("exercises/2_pointertopointer.cpp: not done\n  saw:  ", std::chrono::seconds(30)))
         << screen().substr(before);
     EXPECT_LT(std::chrono::steady_clock::now() - saved, std::chrono::seconds(5));
+    // The rest of the screen, to the line that says it watches again.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (screen().find("Watching", before) == std::string::npos &&
+           std::chrono::steady_clock::now() < deadline) {
+        watching.watch(std::chrono::milliseconds(100));
+    }
     const std::string after = screen().substr(before);
     EXPECT_NE(after.find("exercises/1_swap.cpp: done\nexercises/2_pointertopointer.cpp: not done\n  saw:  "),
               std::string::npos)
         << after;
     EXPECT_NE(after.find("\033[2J"), std::string::npos) << "the screen was not cleared";
+    EXPECT_NE(after.find("\n1 of 8 done.  Watching"), std::string::npos) << after;
 }
 
 // reset 3 after an edit: the file is the shipped one, byte for byte, and

@@ -312,15 +312,14 @@ inline Judged compared(const Outcomes &outcomes)
     }
     if (fits(
             outcomes, [](const State &) { return false; }, false)) {
-        return {
-            check::notdone("after order(&p, &q), p and q hold the addresses they held before, though "
-                           "p's int was the larger",
-                           "first and second are order's own copies of the addresses of p and q: *first "
-                           "is p itself, and **first p's int.  Storing into first and second moves only the "
-                           "copies (lessons/3-copy-or-address.md, \"The pointer's address\")",
-                           "when **first, p's int, is the larger, trade *first and *second, p and q "
-                           "themselves"),
-            0};
+        return {check::notdone(
+                    "after order(&p, &q), p and q hold the addresses they held before, though "
+                    "p's int was the larger",
+                    "first and second are order's own copies of the addresses of p and q: *first is p "
+                    "itself, and **first p's int (lessons/3-copy-or-address.md, \"The pointer's address\")",
+                    "when **first, p's int, is the larger, trade *first and *second, p and q "
+                    "themselves"),
+                0};
     }
     if (fits(
             outcomes, [](const State &state) { return pvalue(state) < qvalue(state); }, true)) {
@@ -384,7 +383,7 @@ inline Verdict untouched(const std::string &call, const State &before, const Sta
             (ints ? std::string("the ints have changed their values")
                   : std::string(seen.p != before.p ? "p" : "q") + " no longer holds the address it held"),
         "with a null argument there are not two pointers to order: order does nothing at all, and leaves p, "
-        "q and the ints as they are (lessons/3-copy-or-address.md, \"A copy, or the pointer's address\")",
+        "q and the ints as they are (lessons/3-copy-or-address.md, \"The pointer's address\")",
         "return at once when first or second is nullptr, before changing anything");
 }
 
@@ -407,7 +406,7 @@ inline std::string difference(const Case &c, const State &seen, const State &don
 inline check::Hints nullcrash()
 {
     return {"an int ** may be null, the address of no pointer: look at each before going through it "
-            "(lessons/3-copy-or-address.md, \"A copy, or the pointer's address\")",
+            "(lessons/3-copy-or-address.md, \"The pointer's address\")",
             "return at once when first or second is nullptr: look at them themselves, before *first, "
             "*second or the ints"};
 }

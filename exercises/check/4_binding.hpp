@@ -208,7 +208,7 @@ template <typename Second, typename Int> Verdict refusescandidates(std::string s
         return check::notdone(
             std::move(saw),
             "q is a pointer to const int, and converts to no pointer through which its int could be changed, "
-            "as it could through the second parameter (lessons/5-binding.md, \"What an int *& accepts\")",
+            "as it could through the second parameter (lessons/5-binding.md, \"Where const stands\")",
             "make the candidate's int const: const int *candidate");
     } else {
         return check::notdone(
@@ -564,14 +564,14 @@ inline std::string difference(const Case &given, const State &seen, const State 
 inline void crashhints(Call &call, const Case &given)
 {
     if (given.best == Where::null && given.given != Given::null) {
-        call.crash.hint = "best is null here, pointing to no int: there is no int of best's to compare with, "
-                          "and going through a null pointer crashes (lessons/3-copy-or-address.md, \"A copy, "
-                          "or the pointer's address\")";
+        call.crash.hint =
+            "best is null here, pointing to no int: there is no int of best's to compare with, and going "
+            "through a null pointer crashes (lessons/3-copy-or-address.md, \"The pointer's address\")";
         call.crash.more = "look whether best is null before *best, as the exercise's body did";
     } else if (given.best != Where::null && given.given == Given::null) {
         call.crash.hint =
             "the candidate is null here, the address of no int: going through it crashes, and a null "
-            "candidate changes nothing (lessons/3-copy-or-address.md, \"A copy, or the pointer's address\")";
+            "candidate changes nothing (lessons/3-copy-or-address.md, \"The pointer's address\")";
         call.crash.more = "look whether candidate is null before *candidate, as the exercise's body did";
     }
 }

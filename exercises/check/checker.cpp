@@ -285,8 +285,15 @@ bool show(const checker::Exercises &exercises, std::size_t index, const Prepared
     } else {
         const bool own = exercise.check == nullptr;
         const run::Run run = parent::run(own ? programof(exercise) : parent::ownfile(), own ? 0 : index);
-        done = judge::judge(run).done;
-        print(checker::report(exercise, run, full == infull || (full == untildone && !done), more));
+        if (!run.started) {
+            // As while another build makes the program again, say.
+            print(std::string(exercise.file) + ": its check could not be started (" +
+                  (own ? programof(exercise) : parent::ownfile()).filename().string() +
+                  "): if a build is running, let it end, then run the checker again\n");
+        } else {
+            done = judge::judge(run).done;
+            print(checker::report(exercise, run, full == infull || (full == untildone && !done), more));
+        }
     }
     std::fflush(stdout);
     return done;
@@ -458,35 +465,56 @@ std::vector<std::uint64_t> snapshot(const checker::Exercises &exercises)
     return now;
 }
 
-// Checks the exercises in order up to the first not done, which it shows in
-// full, and again each time an exercise file is saved with new content,
-// until every one is done, or Ctrl-C ends it.  On a terminal the screen is
-// cleared before each round, so that it shows the one to work on.
-int watch(const checker::Exercises &exercises, const checker::Build &build)
+// Checks every exercise in lesson order, after building again what
+// changed: of the first not done it shows what it saw and the hint, and the
+// others get a line each; then, when all are done, what the course covered.
+// How many are done, of them all.
+std::size_t checkall(const checker::Exercises &exercises, const checker::Build &build)
 {
-    const bool terminal = parent::terminal();
     std::vector<std::size_t> all(exercises.size());
     for (std::size_t i = 0; i < all.size(); ++i) {
         all[i] = i;
     }
+    const std::vector<Prepared> prepared = prepare(exercises, all, build);
+    std::size_t done = 0;
+    std::size_t firstnotdone = exercises.size();
+    std::size_t unseen = exercises.size();
+    for (std::size_t i = 0; i < exercises.size(); ++i) {
+        if (show(exercises, i, prepared.at(i), firstnotdone == exercises.size() ? infull : line)) {
+            ++done;
+        } else if (firstnotdone == exercises.size()) {
+            firstnotdone = i;
+        } else if (unseen == exercises.size()) {
+            unseen = i;
+        }
+    }
+    if (unseen != exercises.size()) {
+        print("(Each exercise after the first one not done gets its hint when you reach it;\n"
+              "to see one now, give its number: build/exercises " +
+              std::to_string(unseen + 1) + ")\n");
+    }
+    if (done == exercises.size()) {
+        print(theend(done));
+    }
+    return done;
+}
+
+// Checks every exercise, as checkall() does, and again each time an
+// exercise file is saved with new content, until Ctrl-C ends it.  On a
+// terminal the screen is cleared before each round, so that it shows the
+// exercise to work on.
+int watch(const checker::Exercises &exercises, const checker::Build &build)
+{
+    const bool terminal = parent::terminal();
     for (;;) {
         // Taken before the build, so that a save while it runs is seen next.
-        std::vector<std::uint64_t> seen = snapshot(exercises);
-        const std::vector<Prepared> prepared = prepare(exercises, all, build);
+        const std::vector<std::uint64_t> seen = snapshot(exercises);
         if (terminal) {
             print("\033[H\033[2J");
         }
-        std::size_t done = 0;
-        while (done < exercises.size() && show(exercises, done, prepared.at(done), untildone)) {
-            ++done;
-        }
-        if (done == exercises.size()) {
-            print(theend(exercises.size()) + std::to_string(done) + " of " + std::to_string(done) +
-                  " done\n");
-            return EXIT_SUCCESS;
-        }
+        const std::size_t done = checkall(exercises, build);
         print(std::to_string(done) + " of " + std::to_string(exercises.size()) +
-              " done.  Watching the exercises: save one to check again (Ctrl-C ends).\n");
+              " done.  Watching the exercises: save one to check it again (Ctrl-C ends).\n");
         std::fflush(stdout);
         while (snapshot(exercises) == seen) {
             std::this_thread::sleep_for(std::chrono::milliseconds(250));
@@ -523,31 +551,7 @@ int checker::main(const Exercises &exercises, const std::vector<std::string_view
         print(done ? "1 of 1 done\n" : "0 of 1 done\n");
         return done ? EXIT_SUCCESS : EXIT_FAILURE;
     }
-    std::vector<std::size_t> all(exercises.size());
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        all[i] = i;
-    }
-    const std::vector<Prepared> prepared = prepare(exercises, all, build);
-    std::size_t done = 0;
-    std::size_t firstnotdone = exercises.size();
-    std::size_t unseen = exercises.size();
-    for (std::size_t i = 0; i < exercises.size(); ++i) {
-        if (show(exercises, i, prepared.at(i), firstnotdone == exercises.size() ? infull : line)) {
-            ++done;
-        } else if (firstnotdone == exercises.size()) {
-            firstnotdone = i;
-        } else if (unseen == exercises.size()) {
-            unseen = i;
-        }
-    }
-    if (unseen != exercises.size()) {
-        print("(Each exercise after the first one not done gets its hint when you reach it;\n"
-              "to see one now, give its number: build/exercises " +
-              std::to_string(unseen + 1) + ")\n");
-    }
-    if (done == exercises.size()) {
-        print(theend(done));
-    }
+    const std::size_t done = checkall(exercises, build);
     print(std::to_string(done) + " of " + std::to_string(exercises.size()) + " done\n");
     return done == exercises.size() ? EXIT_SUCCESS : EXIT_FAILURE;
 }

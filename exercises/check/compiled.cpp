@@ -419,10 +419,23 @@ std::vector<Told> errorsin(std::string_view output)
     return errors;
 }
 
+// A message without the option g++ names at its end for the warnings it
+// makes errors, such as " [-fpermissive]": an option that a learner would
+// only be tempted to give, when it is the code that is wrong.
+std::string withoutoption(std::string_view message)
+{
+    const std::size_t at = message.rfind(" [-");
+    if (at != std::string_view::npos && message.back() == ']') {
+        message = message.substr(0, at);
+    }
+    return std::string(message);
+}
+
 } // namespace
 } // namespace compiled
 
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): two names of one file, either of which may be printed
+
 std::optional<compiled::Error> compiled::firsterror(std::string_view output, std::string_view buildpath,
                                                     std::string_view learnername)
 {
@@ -446,8 +459,8 @@ std::optional<compiled::Error> compiled::firsterror(std::string_view output, std
         for (const Said &note : told.notes) {
             lines.push_back(plain(note.text));
         }
-        Error error{std::string(learnername) + ":" + std::string(at->line), std::string(told.error.text), "",
-                    ""};
+        Error error{std::string(learnername) + ":" + std::string(at->line), withoutoption(told.error.text),
+                    "", ""};
         if (const Description *mistake = mistakeof(lines)) {
             error.sentence = mistake->sentence;
             error.section = mistake->section;

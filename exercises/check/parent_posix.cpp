@@ -212,7 +212,9 @@ run::Run parent::run(const std::filesystem::path &program, std::size_t index, st
     if (pid == -1) {
         close(records[0]);
         close(output[0]);
-        cannotcheck("cannot start a child process");
+        run::Run none;
+        none.started = false;
+        return none;
     }
     run::Run result;
     result.limit = limit;

@@ -227,7 +227,11 @@ run::Run parent::run(const std::filesystem::path &program, std::size_t index, st
     CloseHandle(records[1]);
     CloseHandle(output[1]);
     if (process == nullptr) {
-        cannotcheck("cannot start a child process");
+        CloseHandle(records[0]);
+        CloseHandle(output[0]);
+        run::Run none;
+        none.started = false;
+        return none;
     }
     run::Run result;
     result.limit = limit;

@@ -21,6 +21,7 @@ inline constexpr std::size_t recordslimit = 1 << 20;
 
 struct Run {
     std::chrono::milliseconds limit = timelimit; // the time limit kept
+    bool started = true;                         // the program that holds the check could be started
     bool intime = true;                          // it ended by itself within the time limit
     bool crashed = false;                        // by a signal, or an exception of the system's
     std::string how;     // the signal, the exception or the exit status, as the system tells

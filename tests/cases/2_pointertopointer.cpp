@@ -93,23 +93,20 @@ std::vector<cases::Case> cases::pointertopointer()
         {"Shipped", check::pointertopointercheck<&shipped::order>, cases::notdone,
          "after order(&p, &q), p and q hold the addresses they held before, though p's int was the larger",
          "first and second are order's own copies of the addresses of p and q: *first is p itself, and "
-         "**first p's int.  Storing into first and second moves only the copies "
-         "(lessons/3-copy-or-address.md, \"The pointer's address\")",
+         "**first p's int (lessons/3-copy-or-address.md, \"The pointer's address\")",
          "when **first, p's int, is the larger, trade *first and *second, p and q themselves", "",
          cases::usual, "| A |   | B |   | 2 |   | 1 |"},
         {"Solved", check::pointertopointercheck<&solved::order>, cases::done, "", "", "", ""},
         {"SwapsCopies", check::pointertopointercheck<&swapscopies::order>, cases::notdone,
          "after order(&p, &q), p and q hold the addresses they held before, though p's int was the larger",
          "first and second are order's own copies of the addresses of p and q: *first is p itself, and "
-         "**first p's int.  Storing into first and second moves only the copies "
-         "(lessons/3-copy-or-address.md, \"The pointer's address\")",
+         "**first p's int (lessons/3-copy-or-address.md, \"The pointer's address\")",
          "when **first, p's int, is the larger, trade *first and *second, p and q themselves", ""},
         {"ComparesFirstAndSecond", check::pointertopointercheck<&comparesfirstandsecond::order>,
          cases::notdone,
          "after order(&p, &q), p and q hold the addresses they held before, though p's int was the larger",
          "first and second are order's own copies of the addresses of p and q: *first is p itself, and "
-         "**first p's int.  Storing into first and second moves only the copies "
-         "(lessons/3-copy-or-address.md, \"The pointer's address\")",
+         "**first p's int (lessons/3-copy-or-address.md, \"The pointer's address\")",
          "when **first, p's int, is the larger, trade *first and *second, p and q themselves", ""},
         {"SwapsTheInts", check::pointertopointercheck<&swapstheints::order>, cases::notdone,
          "after order(&p, &q), p and q kept their addresses and the ints traded values",
@@ -165,28 +162,28 @@ std::vector<cases::Case> cases::pointertopointer()
         {"GoesThroughNull", check::pointertopointercheck<&goesthroughnull::order>, cases::notdone,
          "order(nullptr, &q) crashed",
          "an int ** may be null, the address of no pointer: look at each before going through it "
-         "(lessons/3-copy-or-address.md, \"A copy, or the pointer's address\")",
+         "(lessons/3-copy-or-address.md, \"The pointer's address\")",
          "return at once when first or second is nullptr: look at them themselves, before *first, *second or "
          "the ints",
          ""},
         {"ChecksThePointers", check::pointertopointercheck<&checksthepointers::order>, cases::notdone,
          "order(nullptr, &q) crashed",
          "an int ** may be null, the address of no pointer: look at each before going through it "
-         "(lessons/3-copy-or-address.md, \"A copy, or the pointer's address\")",
+         "(lessons/3-copy-or-address.md, \"The pointer's address\")",
          "return at once when first or second is nullptr: look at them themselves, before *first, *second or "
          "the ints",
          ""},
         {"ChecksOnlyFirst", check::pointertopointercheck<&checksonlyfirst::order>, cases::notdone,
          "order(&p, nullptr) crashed",
          "an int ** may be null, the address of no pointer: look at each before going through it "
-         "(lessons/3-copy-or-address.md, \"A copy, or the pointer's address\")",
+         "(lessons/3-copy-or-address.md, \"The pointer's address\")",
          "return at once when first or second is nullptr: look at them themselves, before *first, *second or "
          "the ints",
          ""},
         {"NullsTheOther", check::pointertopointercheck<&nullstheother::order>, cases::notdone,
          "after order(nullptr, &q), q no longer holds the address it held",
          "with a null argument there are not two pointers to order: order does nothing at all, and leaves p, "
-         "q and the ints as they are (lessons/3-copy-or-address.md, \"A copy, or the pointer's address\")",
+         "q and the ints as they are (lessons/3-copy-or-address.md, \"The pointer's address\")",
          "return at once when first or second is nullptr, before changing anything", "", cases::usual,
          "| A |   | null |"},
         {"TakesReferences", check::pointertopointercheck<&takesreferences::order>, cases::notdone,

@@ -129,12 +129,12 @@ std::vector<cases::Case> cases::binding()
         {"PointerByValue", check::bindingcheck<&pointerbyvalue::keepmax>, cases::notdone,
          "keepmax(best, q) does not compile",
          "q is a pointer to const int, and converts to no pointer through which its int could be changed, as "
-         "it could through the second parameter (lessons/5-binding.md, \"What an int *& accepts\")",
+         "it could through the second parameter (lessons/5-binding.md, \"Where const stands\")",
          "make the candidate's int const: const int *candidate", ""},
         {"ReferenceToConstPointer", check::bindingcheck<&referencetoconstpointer::keepmax>, cases::notdone,
          "keepmax(best, q) does not compile",
          "q is a pointer to const int, and converts to no pointer through which its int could be changed, as "
-         "it could through the second parameter (lessons/5-binding.md, \"What an int *& accepts\")",
+         "it could through the second parameter (lessons/5-binding.md, \"Where const stands\")",
          "make the candidate's int const: const int *candidate", ""},
         {"KeepsSmaller", check::bindingcheck<&keepssmaller::keepmax>, cases::notdone,
          "after keepmax(best, &y), with best pointing to x, which holds 2, and y holding 3, best still "
@@ -147,14 +147,13 @@ std::vector<cases::Case> cases::binding()
         {"DereferencesNullBest", check::bindingcheck<&dereferencesnullbest::keepmax>, cases::notdone,
          "keepmax(best, p) crashed",
          "best is null here, pointing to no int: there is no int of best's to compare with, and going "
-         "through a null pointer crashes (lessons/3-copy-or-address.md, \"A copy, or the pointer's "
-         "address\")",
+         "through a null pointer crashes (lessons/3-copy-or-address.md, \"The pointer's address\")",
          "look whether best is null before *best, as the exercise's body did", "", cases::usual,
          "| null |   | A |   | 2 |"},
         {"DereferencesNullCandidate", check::bindingcheck<&dereferencesnullcandidate::keepmax>,
          cases::notdone, "keepmax(best, nullptr) crashed",
          "the candidate is null here, the address of no int: going through it crashes, and a null candidate "
-         "changes nothing (lessons/3-copy-or-address.md, \"A copy, or the pointer's address\")",
+         "changes nothing (lessons/3-copy-or-address.md, \"The pointer's address\")",
          "look whether candidate is null before *candidate, as the exercise's body did", "", cases::usual,
          "| B |   | 3 |"},
         {"MovesOnEqual", check::bindingcheck<&movesonequal::keepmax>, cases::notdone,
