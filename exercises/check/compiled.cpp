@@ -435,7 +435,6 @@ std::string withoutoption(std::string_view message)
 } // namespace compiled
 
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): two names of one file, either of which may be printed
-
 std::optional<compiled::Error> compiled::firsterror(std::string_view output, std::string_view buildpath,
                                                     std::string_view learnername)
 {
