@@ -306,25 +306,12 @@ template <auto pushback, typename N> Verdict run(Announce calling)
                               "void pushback(Node *&head, int value), or C's way void pushback(Node **head, "
                               "int value)");
     } else {
-        std::vector<Case> all;
-        {
-            const heap::Own own;
-            all = scope();
-        }
-        for (std::size_t at = 0; at < all.size(); ++at) {
-            const Case &c = all.at(at);
-            const list::Result<solution::Node> done = list::run<solution::Node>(
-                c.values, c.count, true, [&c](solution::Node *&head) { solution::pushback(head, c.value); });
-            check::Call call;
-            {
-                const heap::Own own;
-                call = announced(c, !list::takesreference<pushback, N>);
-                calling(call);
-            }
-            const list::Result<N> result = list::run<N>(
-                c.values, c.count, true, [&c](N *&head) { list::call<pushback>(head, c.value); });
-            if (result.outcome != done.outcome) {
-                const heap::Own own;
+        return list::check<N, solution::Node>(
+            scope, cases.size(), true, calling,
+            [](solution::Node *&head, const Case &c) { solution::pushback(head, c.value); },
+            [](N *&head, const Case &c) { list::call<pushback>(head, c.value); },
+            [](const Case &c) { return announced(c, !list::takesreference<pushback, N>); },
+            [](const Case &c, const check::Call &call, const list::Result<N> &result) {
                 Seen seen{call.name, result.walk,     false,         false,
                           false,     result.headkept, result.before, result.after};
                 seen.mallocmade = heap::mallocmade(seen.walk.stop);
@@ -335,19 +322,8 @@ template <auto pushback, typename N> Verdict run(Announce calling)
                 const auto there =
                     reinterpret_cast<std::uintptr_t>(seen.walk.stop); // NOLINT(*-reinterpret-cast)
                 seen.onstack = (there > here ? there - here : here - there) < (std::uintptr_t{1} << 16);
-                // The judges know the mistakes behind the chosen calls; on
-                // any other, the checker says what it saw.
-                Verdict verdict = at < cases.size()
-                                      ? judge(c, seen, std::is_invocable_v<decltype(pushback), N *, int>)
-                                      : check::done();
-                if (verdict.done) {
-                    verdict = check::differs(list::difference(call.name, result.outcome, done.outcome));
-                }
-                verdict.drawing = list::drawing(result.outcome, done.outcome);
-                return verdict;
-            }
-        }
-        return check::done();
+                return judge(c, seen, std::is_invocable_v<decltype(pushback), N *, int>);
+            });
     }
 }
 

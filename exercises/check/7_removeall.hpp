@@ -349,46 +349,20 @@ template <auto removeall, typename N> Verdict run(Announce calling)
             "void removeall(Node *&head, int value), or C's way void removeall(Node **head, "
             "int value)");
     } else {
-        std::vector<Case> all;
-        {
-            const heap::Own own;
-            all = scope();
-        }
-        for (std::size_t at = 0; at < all.size(); ++at) {
-            const Case &c = all.at(at);
-            // No node is made by the call: a node made since the list
-            // counts as none of its nodes.
-            const list::Result<solution::Node> done =
-                list::run<solution::Node>(c.values, c.count, false, [&c](solution::Node *&head) {
-                    solution::removeall(head, c.value);
-                });
-            check::Call call;
-            {
-                const heap::Own own;
-                call = announced(c, !list::takesreference<removeall, N>);
-                calling(call);
-            }
-            const list::Result<N> result = list::run<N>(
-                c.values, c.count, false, [&c](N *&head) { list::call<removeall>(head, c.value); });
-            if (result.outcome != done.outcome) {
-                const heap::Own own;
+        // No node is made by the call: a node made since the list counts as
+        // none of its nodes.
+        return list::check<N, solution::Node>(
+            scope, cases.size(), false, calling,
+            [](solution::Node *&head, const Case &c) { solution::removeall(head, c.value); },
+            [](N *&head, const Case &c) { list::call<removeall>(head, c.value); },
+            [](const Case &c) { return announced(c, !list::takesreference<removeall, N>); },
+            [](const Case &c, const check::Call &call, const list::Result<N> &result) {
                 Seen seen{call.name, result.walk, result.headkept, {}, result.before, result.after};
                 for (std::size_t i = 0; i < c.count; ++i) {
                     seen.live.at(i) = !result.outcome.freed.at(i);
                 }
-                // The judges know the mistakes behind the chosen calls; on
-                // any other, the checker says what it saw.
-                Verdict verdict = at < cases.size()
-                                      ? judge(c, seen, std::is_invocable_v<decltype(removeall), N *, int>)
-                                      : check::done();
-                if (verdict.done) {
-                    verdict = check::differs(list::difference(call.name, result.outcome, done.outcome));
-                }
-                verdict.drawing = list::drawing(result.outcome, done.outcome);
-                return verdict;
-            }
-        }
-        return check::done();
+                return judge(c, seen, std::is_invocable_v<decltype(removeall), N *, int>);
+            });
     }
 }
 

@@ -365,6 +365,21 @@ inline std::vector<Case> scope()
     return all;
 }
 
+// The call as announced, with its hints should it not return or crash.
+inline check::Call announced(const Case &c, bool byaddress)
+{
+    check::Call call;
+    call.name = list::named(named(c), byaddress);
+    call.endless.hint = "each time round, the walk must move on to the next pointer, and stop at "
+                        "the first node holding more than value or at the null that ends the list "
+                        "(lessons/7-list.md, \"A linked list\")";
+    call.endless.more = "each time round, move link on to &(*link)->next";
+    call.crash.hint = c.crash;
+    call.crash.more = c.more;
+    call.drawing = list::before(c.values, c.count);
+    return call;
+}
+
 template <auto insertsorted, typename N> Verdict run(Announce calling)
 {
     if constexpr (!list::takesreference<insertsorted, N> && !list::takesaddress<insertsorted, N>) {
@@ -374,49 +389,15 @@ template <auto insertsorted, typename N> Verdict run(Announce calling)
                               "void insertsorted(Node *&head, int value), or C's way void insertsorted(Node "
                               "**head, int value)");
     } else {
-        std::vector<Case> all;
-        {
-            const heap::Own own;
-            all = scope();
-        }
-        for (std::size_t at = 0; at < all.size(); ++at) {
-            const Case &c = all.at(at);
-            const list::Result<solution::Node> done =
-                list::run<solution::Node>(c.values, c.count, true, [&c](solution::Node *&head) {
-                    solution::insertsorted(head, c.value);
-                });
-            check::Call call;
-            {
-                const heap::Own own;
-                call.name = list::named(named(c), !list::takesreference<insertsorted, N>);
-                call.endless.hint =
-                    "each time round, the walk must move on to the next pointer, and stop at "
-                    "the first node holding more than value or at the null that ends the list "
-                    "(lessons/7-list.md, \"A linked list\")";
-                call.endless.more = "each time round, move link on to &(*link)->next";
-                call.crash.hint = c.crash;
-                call.crash.more = c.more;
-                call.drawing = list::before(c.values, c.count);
-                calling(call);
-            }
-            const list::Result<N> result = list::run<N>(
-                c.values, c.count, true, [&c](N *&head) { list::call<insertsorted>(head, c.value); });
-            if (result.outcome != done.outcome) {
-                const heap::Own own;
+        return list::check<N, solution::Node>(
+            scope, cases.size(), true, calling,
+            [](solution::Node *&head, const Case &c) { solution::insertsorted(head, c.value); },
+            [](N *&head, const Case &c) { list::call<insertsorted>(head, c.value); },
+            [](const Case &c) { return announced(c, !list::takesreference<insertsorted, N>); },
+            [](const Case &c, const check::Call &call, const list::Result<N> &result) {
                 const Seen seen{call.name, result.walk, result.headkept, result.before, result.after};
-                // The judges know the mistakes behind the chosen calls; on
-                // any other, the checker says what it saw.
-                Verdict verdict = at < cases.size()
-                                      ? judge(c, seen, std::is_invocable_v<decltype(insertsorted), N *, int>)
-                                      : check::done();
-                if (verdict.done) {
-                    verdict = check::differs(list::difference(call.name, result.outcome, done.outcome));
-                }
-                verdict.drawing = list::drawing(result.outcome, done.outcome);
-                return verdict;
-            }
-        }
-        return check::done();
+                return judge(c, seen, std::is_invocable_v<decltype(insertsorted), N *, int>);
+            });
     }
 }
 

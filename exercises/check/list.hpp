@@ -435,4 +435,48 @@ inline std::string saw(std::string_view call, std::string_view what, std::string
     return "after " + std::string(call) + ", " + std::string(what) + std::string(more) + std::string(last);
 }
 
+// A list exercise's check: every case of `scope` (a function that makes the
+// cases, the `chosen` calls the exercise names first) run on the solution,
+// through `solve(head, c)`, and on the learner's code, through
+// `attempt(head, c)`, each announced first as `announced(c)` names it.  The
+// learner's code is done only if it leaves what the solution leaves on every
+// case.  At the first case where the two differ, `explain(c, call, result)`
+// gives the mistake behind it where a judge knows it, on the chosen calls;
+// where none does, or on any other case, the verdict says what differed.
+// Either way the drawing shows what the call left and what done would be.
+// `makes`: whether the exercise's call makes a node (run()).
+template <typename N, typename SolutionNode, typename Scope, typename Solve, typename Attempt,
+          typename Announced, typename Explain>
+check::Verdict check(Scope scope, std::size_t chosen, bool makes, check::Announce calling, Solve solve,
+                     Attempt attempt, Announced announced, Explain explain)
+{
+    decltype(scope()) all;
+    {
+        const heap::Own own;
+        all = scope();
+    }
+    for (std::size_t at = 0; at < all.size(); ++at) {
+        const auto &c = all.at(at);
+        const Result<SolutionNode> done =
+            run<SolutionNode>(c.values, c.count, makes, [&](SolutionNode *&head) { solve(head, c); });
+        check::Call call;
+        {
+            const heap::Own own;
+            call = announced(c);
+            calling(call);
+        }
+        const Result<N> result = run<N>(c.values, c.count, makes, [&](N *&head) { attempt(head, c); });
+        if (result.outcome != done.outcome) {
+            const heap::Own own;
+            check::Verdict verdict = at < chosen ? explain(c, call, result) : check::done();
+            if (verdict.done) {
+                verdict = check::differs(difference(call.name, result.outcome, done.outcome));
+            }
+            verdict.drawing = drawing(result.outcome, done.outcome);
+            return verdict;
+        }
+    }
+    return check::done();
+}
+
 } // namespace list
