@@ -6,6 +6,7 @@
 // to: neither is null.)
 #pragma once
 
+#include "boxes.hpp"
 #include "check.hpp"
 #include "params.hpp"
 
@@ -19,48 +20,27 @@ namespace solution {
 #include "../solutions/1_swap.cpp" // NOLINT(bugprone-suspicious-include)
 } // namespace solution
 
-// Where a pointer points: to x, at address A, to y, at B, nowhere, or to
-// something else.
-enum class To : unsigned char { x, y, null, other };
+using boxes::letter;
+using boxes::State;
+using boxes::To;
 
-// What p, q, x and y hold: before a call, or after it.
-struct State {
-    To p = To::x;
-    To q = To::y;
-    int x = 1;
-    int y = 2;
-    bool operator==(const State &other) const
-    {
-        return p == other.p && q == other.q && x == other.x && y == other.y;
-    }
-    bool operator!=(const State &other) const { return !(*this == other); }
-};
+// The call the exercise names: p pointing to x, holding 1, q to y, holding 2.
+inline constexpr State asnamed{To::x, To::y, 1, 2};
 
 // The call the exercise names, then every other arrangement.
 inline std::vector<State> scope()
 {
-    std::vector<State> all{State{}};
+    std::vector<State> all{asnamed};
     for (const int y : {2, 1, 0}) {
         for (const To p : {To::x, To::y}) {
             for (const To q : {To::x, To::y}) {
-                if (State{p, q, 1, y} != State{}) {
+                if (State{p, q, 1, y} != asnamed) {
                     all.push_back({p, q, 1, y});
                 }
             }
         }
     }
     return all;
-}
-
-inline const char *letter(To to)
-{
-    switch (to) {
-    case To::x: return "A";
-    case To::y: return "B";
-    case To::null: return "null";
-    case To::other: break;
-    }
-    return "?";
 }
 
 // The state as the drawing describes boxes (drawing.hpp).
@@ -74,7 +54,7 @@ inline std::string boxes(const State &state)
 // other arrangement, with what p, q, x and y hold before it.
 inline std::string named(const State &before)
 {
-    if (before == State{}) {
+    if (before == asnamed) {
         return "swappointers(p, q)";
     }
     const auto code = [](To to) { return to == To::x ? "&x" : "&y"; };
@@ -210,7 +190,7 @@ template <auto swappointers> Verdict run(Announce calling)
             if (seen != done) {
                 // The judges know the mistakes behind the call the exercise
                 // names; on any other, the checker says what it saw.
-                Verdict verdict = before == State{} ? judge<swappointers>(seen) : check::done();
+                Verdict verdict = before == asnamed ? judge<swappointers>(seen) : check::done();
                 if (verdict.done) {
                     verdict = check::differs(difference(before, seen, done));
                 }

@@ -8,6 +8,7 @@
 // or equal.
 #pragma once
 
+#include "boxes.hpp"
 #include "check.hpp"
 
 #include <algorithm>
@@ -26,22 +27,9 @@ namespace solution {
 // What order is given: the address of p, of q, or nullptr.
 enum class Given : unsigned char { p, q, null };
 
-// Where a pointer points: to x, at address A, to y, at B, nowhere, or to
-// something else.
-enum class To : unsigned char { x, y, null, other };
-
-// What p, q, x and y hold: before a call, or after it.
-struct State {
-    To p = To::x;
-    To q = To::y;
-    int x = 2;
-    int y = 1;
-    bool operator==(const State &other) const
-    {
-        return p == other.p && q == other.q && x == other.x && y == other.y;
-    }
-    bool operator!=(const State &other) const { return !(*this == other); }
-};
+using boxes::letter;
+using boxes::State;
+using boxes::To;
 
 // A call: what order is given, and what p, q, x and y hold before it.
 struct Case {
@@ -111,17 +99,6 @@ inline std::vector<Case> others()
         }
     }
     return all;
-}
-
-inline const char *letter(To to)
-{
-    switch (to) {
-    case To::x: return "A";
-    case To::y: return "B";
-    case To::null: return "null";
-    case To::other: break;
-    }
-    return "?";
 }
 
 inline const char *argument(Given given)
