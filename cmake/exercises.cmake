@@ -63,7 +63,13 @@ macro(reseat_add_exercises_checker)
   add_library(exercises_checker STATIC
     ${check}/blocks.cpp ${check}/heap.cpp ${check}/mallocs_${platform}.cpp ${check}/crash_${platform}.cpp
     ${check}/child.cpp ${check}/protocol.cpp ${check}/parent_${platform}.cpp ${check}/judge.cpp
-    ${check}/drawing.cpp ${check}/checker.cpp ${check}/compiled.cpp)
+    ${check}/drawing.cpp ${check}/checker.cpp ${check}/compiled.cpp ${check}/list.cpp)
+  # Each check's parts that do not depend on the learner's code (its cases,
+  # its words, its solution's runs), compiled once: an edit of an exercise
+  # compiles only what does.
+  foreach(exercise IN LISTS RESEAT_EXERCISES)
+    target_sources(exercises_checker PRIVATE ${check}/${exercise}.cpp)
+  endforeach()
   target_include_directories(exercises_checker PUBLIC ${check})
   target_link_libraries(exercises_checker PUBLIC reseat_settings)
   # Where no compile database lists each source (the learner's build, which

@@ -3,7 +3,8 @@
 // first the call it names (p pointing to x, holding 1, q to y, holding 2),
 // then p and q each pointing to x or to y, the same int for both included,
 // with x and y unequal or equal.  (The exercise gives p and q ints to point
-// to: neither is null.)
+// to: neither is null.)  What does not depend on the learner's code is
+// compiled once, in 1_swap.cpp.
 #pragma once
 
 #include "boxes.hpp"
@@ -16,10 +17,6 @@
 
 namespace check::swap {
 
-namespace solution {
-#include "../solutions/1_swap.cpp" // NOLINT(bugprone-suspicious-include)
-} // namespace solution
-
 using boxes::letter;
 using boxes::State;
 using boxes::To;
@@ -28,39 +25,14 @@ using boxes::To;
 inline constexpr State asnamed{To::x, To::y, 1, 2};
 
 // The call the exercise names, then every other arrangement.
-inline std::vector<State> scope()
-{
-    std::vector<State> all{asnamed};
-    for (const int y : {2, 1, 0}) {
-        for (const To p : {To::x, To::y}) {
-            for (const To q : {To::x, To::y}) {
-                if (State{p, q, 1, y} != asnamed) {
-                    all.push_back({p, q, 1, y});
-                }
-            }
-        }
-    }
-    return all;
-}
+std::vector<State> scope();
 
 // The state as the drawing describes boxes (drawing.hpp).
-inline std::string boxes(const State &state)
-{
-    return std::string("p:") + letter(state.p) + " q:" + letter(state.q) + " x@A:" + std::to_string(state.x) +
-           " y@B:" + std::to_string(state.y);
-}
+std::string boxes(const State &state);
 
 // The call as the checker names it: as the exercise writes it, and for any
 // other arrangement, with what p, q, x and y hold before it.
-inline std::string named(const State &before)
-{
-    if (before == asnamed) {
-        return "swappointers(p, q)";
-    }
-    const auto code = [](To to) { return to == To::x ? "&x" : "&y"; };
-    return std::string("swappointers(p, q) with p = ") + code(before.p) + ", q = " + code(before.q) +
-           ", x = " + std::to_string(before.x) + ", y = " + std::to_string(before.y);
-}
+std::string named(const State &before);
 
 // Makes p, q, x and y as `before` has them, calls `swappointers(p, q)` and
 // looks at what it left.
@@ -90,6 +62,9 @@ template <typename Parameter> const char *copyorconst()
 // Why the call, as the exercise names it, left `seen` where the solution
 // leaves p and q traded: the mistake behind it, where a judge knows it, or
 // done where none does.
+// What the exercise's solution leaves of `before` (1_swap.cpp).
+State solved(const State &before);
+
 template <auto swappointers> Verdict judge(const State &seen)
 {
     using First = parameter<swappointers, 0>;
@@ -158,18 +133,7 @@ template <auto swappointers> Verdict judge(const State &seen)
 
 // What differs, in words, where no judge knows why: what p and q hold, or
 // what x and y hold, after the call and as done would leave them.
-inline std::string difference(const State &before, const State &seen, const State &done)
-{
-    const auto holds = [](const State &state) {
-        return std::string("p ") + letter(state.p) + " and q " + letter(state.q);
-    };
-    const auto values = [](const State &state) {
-        return "x " + std::to_string(state.x) + " and y " + std::to_string(state.y);
-    };
-    const bool moved = seen.p != done.p || seen.q != done.q;
-    return "after " + named(before) + ", " + (moved ? holds(seen) : values(seen)) + " hold, where done " +
-           (moved ? holds(done) : values(done)) + " would";
-}
+std::string difference(const State &before, const State &seen, const State &done);
 
 template <auto swappointers> Verdict run(Announce calling)
 {
@@ -181,7 +145,7 @@ template <auto swappointers> Verdict run(Announce calling)
                               "void swappointers(int *&first, int *&second)");
     } else {
         for (const State &before : scope()) {
-            const State done = after(solution::swappointers, before);
+            const State done = solved(before);
             check::Call call;
             call.name = named(before);
             call.drawing = "boxes|" + boxes(before);

@@ -20,10 +20,6 @@
 
 namespace check::pointertopointer {
 
-namespace solution {
-#include "../solutions/2_pointertopointer.cpp" // NOLINT(bugprone-suspicious-include)
-} // namespace solution
-
 // What order is given: the address of p, of q, or nullptr.
 enum class Given : unsigned char { p, q, null };
 
@@ -64,78 +60,26 @@ inline constexpr std::array<Case, 2> nulls{{
 
 // Whether the exercise names the call: one of the calls of order(&p, &q),
 // or one of those with a null argument.
-inline bool namedbyexercise(const Case &c)
-{
-    const bool ofpandq = std::any_of(named.begin(), named.end(), [&c](const State &state) {
-        return c == Case{Given::p, Given::q, state};
-    });
-    return ofpandq || std::find(nulls.begin(), nulls.end(), c) != nulls.end();
-}
+bool namedbyexercise(const Case &c);
 
 // Adds to `all` the calls with `first` and `second` on x and y, with p and
 // q each pointing to x or to y, but those the exercise names.
-inline void addpointings(std::vector<Case> &all, Given first, Given second, int x, int y)
-{
-    for (const To p : {To::x, To::y}) {
-        for (const To q : {To::y, To::x}) {
-            const Case c{first, second, {p, q, x, y}};
-            if (!namedbyexercise(c)) {
-                all.push_back(c);
-            }
-        }
-    }
-}
+void addpointings(std::vector<Case> &all, Given first, Given second, int x, int y);
 
 // Every other call: first and second each &p, &q or nullptr, p and q each
 // pointing to x or to y, x and y unequal either way round, or equal.
-inline std::vector<Case> others()
-{
-    std::vector<Case> all;
-    for (const auto &[x, y] : {std::array<int, 2>{2, 1}, {1, 2}, {2, 2}}) {
-        for (const Given first : {Given::p, Given::q, Given::null}) {
-            for (const Given second : {Given::q, Given::p, Given::null}) {
-                addpointings(all, first, second, x, y);
-            }
-        }
-    }
-    return all;
-}
+std::vector<Case> others();
 
-inline const char *argument(Given given)
-{
-    switch (given) {
-    case Given::p: return "&p";
-    case Given::q: return "&q";
-    case Given::null: break;
-    }
-    return "nullptr";
-}
+const char *argument(Given given);
 
 // The call as the checker names it: as the exercise writes it, and for any
 // other, with what p, q, x and y hold before it.
-inline std::string name(const Case &c, bool listed)
-{
-    std::string text = std::string("order(") + argument(c.first) + ", " + argument(c.second) + ")";
-    if (listed) {
-        return text;
-    }
-    const auto code = [](To to) { return to == To::x ? "&x" : "&y"; };
-    return text + " with p = " + code(c.before.p) + ", q = " + code(c.before.q) +
-           ", x = " + std::to_string(c.before.x) + ", y = " + std::to_string(c.before.y);
-}
+std::string name(const Case &c, bool listed);
 
 // The state as the drawing describes boxes (drawing.hpp), as exercise 1
 // draws them; for a call the exercise does not name, with first and second,
 // which hold the addresses of p, at P, and q, at Q.
-inline std::string boxes(const Case &c, const State &state, bool listed)
-{
-    const auto holds = [](Given given) { return given == Given::p ? "P" : given == Given::q ? "Q" : "null"; };
-    const std::string given =
-        listed ? std::string() : std::string("first:") + holds(c.first) + " second:" + holds(c.second) + " ";
-    const char *const at = listed ? "" : "@P";
-    return given + "p" + at + ":" + letter(state.p) + " q" + (listed ? "" : "@Q") + ":" + letter(state.q) +
-           " x@A:" + std::to_string(state.x) + " y@B:" + std::to_string(state.y);
-}
+std::string boxes(const Case &c, const State &state, bool listed);
 
 // Makes p, q, x and y as `c` has them, calls order with what `c` gives it,
 // and looks at what it left.  In arrays, so that x is below y, and p below q
@@ -175,36 +119,14 @@ using Outcomes = std::array<Moved, 5>;
 
 // What a call did, from `before` to `seen`, where p and q started at two
 // ints.
-inline Moved moved(const State &before, const State &seen)
-{
-    const bool kept = seen.p == before.p && seen.q == before.q;
-    if (seen.x != before.x || seen.y != before.y) {
-        return kept && seen.x == before.y && seen.y == before.x ? Moved::intstraded : Moved::intschanged;
-    }
-    if (kept) {
-        return Moved::stayed;
-    }
-    if (seen.p == before.q && seen.q == before.p) {
-        return Moved::traded;
-    }
-    return seen.p == seen.q ? Moved::same : Moved::elsewhere;
-}
+Moved moved(const State &before, const State &seen);
 
-inline int pvalue(const State &state)
-{
-    return state.p == To::x ? state.x : state.y;
-}
+int pvalue(const State &state);
 
-inline int qvalue(const State &state)
-{
-    return state.q == To::x ? state.x : state.y;
-}
+int qvalue(const State &state);
 
 // Whether p's int is the larger, so that the exercise has p and q trade.
-inline bool trades(const State &state)
-{
-    return pvalue(state) > qvalue(state);
-}
+bool trades(const State &state);
 
 // A verdict, and the named call whose boxes show it.
 struct Judged {
@@ -214,36 +136,7 @@ struct Judged {
 
 // The verdict on a call that changed the ints, or left p and q holding
 // something other than the ints' two addresses.
-inline Verdict misplaced(Moved moved)
-{
-    switch (moved) {
-    case Moved::intstraded:
-        return check::notdone("after order(&p, &q), p and q kept their addresses and the ints traded values",
-                              "that traded the ints' values, two steps through first and second; what must "
-                              "move is p and q, one step through them, and the ints keep their values "
-                              "(lessons/3-copy-or-address.md, \"The pointer's address\")",
-                              "trade *first and *second, the pointers, not **first and **second, the ints");
-    case Moved::intschanged:
-        return check::notdone(
-            "after order(&p, &q), the ints have changed their values",
-            "order moves p and q, one step through first and second; the ints, two steps through them, keep "
-            "their values (lessons/3-copy-or-address.md, \"The pointer's address\")",
-            "store into *first and *second only, never into **first or **second");
-    case Moved::same:
-        return check::notdone(
-            "after order(&p, &q), p and q point to the same int",
-            "one of p and q was overwritten before the address it held was kept: a trade needs somewhere to "
-            "keep one of the two addresses while the other moves (lessons/1-memory.md, \"What happens in "
-            "memory\")",
-            "int *const held = *first; then *first = *second; *second = held;");
-    default:
-        return check::notdone("after order(&p, &q), p and q no longer hold the two ints' addresses, one each",
-                              "order only trades the two addresses that p and q hold, through first and "
-                              "second, or leaves them: no other address is to be stored "
-                              "(lessons/3-copy-or-address.md, \"The pointer's address\")",
-                              "int *const held = *first; then *first = *second; *second = held;");
-    }
-}
+Verdict misplaced(Moved moved);
 
 // Whether order traded p and q in each named call exactly where `rule` says,
 // leaving out the call of equal ints where `unequal`.
@@ -261,142 +154,36 @@ template <typename Rule> bool fits(const Outcomes &outcomes, Rule rule, bool une
 
 // The first named call of unequal ints in which order should trade p and q,
 // as `trade` says, and did not do as it should; the number of calls if none.
-inline std::size_t wrong(const Outcomes &outcomes, bool trade)
-{
-    for (std::size_t i = 0; i < named.size(); ++i) {
-        const State &state = named.at(i);
-        if (state.x != state.y && trades(state) == trade && (outcomes.at(i) == Moved::traded) != trade) {
-            return i;
-        }
-    }
-    return named.size();
-}
+std::size_t wrong(const Outcomes &outcomes, bool trade);
 
 // The verdict on named calls that each either traded p and q or left them,
 // some wrongly.
-inline Judged compared(const Outcomes &outcomes)
-{
-    // Shown by the call in which p held B and the smaller int, and moved.
-    if (fits(
-            outcomes, [](const State &state) { return state.p == To::y; }, false)) {
-        return {check::notdone("order(&p, &q) traded p and q whenever p held B, the higher of the two "
-                               "addresses, and never when p held A, whichever int was the larger",
-                               "that compares where the ints are, not what they hold: first and second hold "
-                               "the addresses of p and q, p and q hold the ints' addresses, and the ints are "
-                               "one step further (lessons/3-copy-or-address.md, \"The pointer's address\")",
-                               "compare **first with **second, the ints, not *first with *second"),
-                2};
-    }
-    if (fits(
-            outcomes, [](const State &) { return false; }, false)) {
-        return {check::notdone(
-                    "after order(&p, &q), p and q hold the addresses they held before, though "
-                    "p's int was the larger",
-                    "first and second are order's own copies of the addresses of p and q: *first is p "
-                    "itself, and **first p's int (lessons/3-copy-or-address.md, \"The pointer's address\")",
-                    "when **first, p's int, is the larger, trade *first and *second, p and q "
-                    "themselves"),
-                0};
-    }
-    if (fits(
-            outcomes, [](const State &state) { return pvalue(state) < qvalue(state); }, true)) {
-        return {check::notdone("order(&p, &q) traded p and q whenever p's int was the smaller, and never "
-                               "when it was the larger",
-                               "p must end up pointing to the smaller int: the comparison runs the wrong way "
-                               "round (lessons/3-copy-or-address.md, \"The pointer's address\")",
-                               "trade when **first is greater than **second"),
-                0};
-    }
-    if (const std::size_t i = wrong(outcomes, true); i < named.size()) {
-        return {check::notdone("after order(&p, &q), p and q hold the addresses they held before, though "
-                               "p's int was the larger",
-                               "order must trade p and q whenever p's int is the larger, wherever the two "
-                               "ints are: compare the ints, two steps through first and second "
-                               "(lessons/3-copy-or-address.md, \"The pointer's address\")",
-                               "trade *first and *second whenever **first is greater than **second"),
-                i};
-    }
-    if (const std::size_t i = wrong(outcomes, false); i < named.size()) {
-        return {check::notdone("after order(&p, &q), p and q traded addresses, though p's int was already "
-                               "the smaller",
-                               "order trades p and q only when p's int is the larger: it must compare the "
-                               "two ints, two steps through first and second, before it moves anything "
-                               "(lessons/3-copy-or-address.md, \"The pointer's address\")",
-                               "trade *first and *second only if **first is greater than **second"),
-                i};
-    }
-    return {
-        check::notdone(
-            "after order(&p, &q), with the two ints equal, p and q traded addresses",
-            "with equal ints p's int is not the larger, and nothing is to change: order trades p and q only "
-            "when p's int is strictly the larger (lessons/3-copy-or-address.md, \"The pointer's address\")",
-            "compare with >, not >="),
-        named.size() - 1};
-}
+Judged compared(const Outcomes &outcomes);
 
 // Why the named calls of order(&p, &q) did what `outcomes` says, where the
 // solution does otherwise in one of them at least: the mistake behind it,
 // where a judge knows it, or done where none does.
-inline Judged judge(const Outcomes &outcomes)
-{
-    for (std::size_t i = 0; i < outcomes.size(); ++i) {
-        if (outcomes.at(i) != Moved::stayed && outcomes.at(i) != Moved::traded) {
-            return {misplaced(outcomes.at(i)), i};
-        }
-    }
-    if (fits(outcomes, trades, false)) {
-        return {check::done(), 0};
-    }
-    return compared(outcomes);
-}
+Judged judge(const Outcomes &outcomes);
 
 // Why `call`, order(nullptr, &q) or order(&p, nullptr), left `seen` where
 // the solution leaves p, q and the ints as they were.
-inline Verdict untouched(const std::string &call, const State &before, const State &seen)
-{
-    const bool ints = seen.x != before.x || seen.y != before.y;
-    return check::notdone(
-        "after " + call + ", " +
-            (ints ? std::string("the ints have changed their values")
-                  : std::string(seen.p != before.p ? "p" : "q") + " no longer holds the address it held"),
-        "with a null argument there are not two pointers to order: order does nothing at all, and leaves p, "
-        "q and the ints as they are (lessons/3-copy-or-address.md, \"The pointer's address\")",
-        "return at once when first or second is nullptr, before changing anything");
-}
+Verdict untouched(const std::string &call, const State &before, const State &seen);
 
 // What differs, in words, where no judge knows why: what p and q hold, or
 // what x and y hold, after the call and as done would leave them.
-inline std::string difference(const Case &c, const State &seen, const State &done)
-{
-    const auto holds = [](const State &state) {
-        return std::string("p ") + letter(state.p) + " and q " + letter(state.q);
-    };
-    const auto values = [](const State &state) {
-        return "x " + std::to_string(state.x) + " and y " + std::to_string(state.y);
-    };
-    const bool moved = seen.p != done.p || seen.q != done.q;
-    return "after " + name(c, false) + ", " + (moved ? holds(seen) : values(seen)) + " hold, where done " +
-           (moved ? holds(done) : values(done)) + " would";
-}
+std::string difference(const Case &c, const State &seen, const State &done);
 
 // The hints for a call given a null argument, should it crash.
-inline check::Hints nullcrash()
-{
-    return {"an int ** may be null, the address of no pointer: look at each before going through it "
-            "(lessons/3-copy-or-address.md, \"The pointer's address\")",
-            "return at once when first or second is nullptr: look at them themselves, before *first, "
-            "*second or the ints"};
-}
+check::Hints nullcrash();
 
 // The drawing of a call's boxes before it, after it, and as the solution
 // leaves them.
-inline std::string drawing(const Case &c, const State &seen, const State &done, bool listed)
-{
-    return "boxes|" + boxes(c, c.before, listed) + "|" + boxes(c, seen, listed) + "|" +
-           boxes(c, done, listed);
-}
+std::string drawing(const Case &c, const State &seen, const State &done, bool listed);
 
 // The verdict where order(&p, &q) does not compile.
+// What the exercise's solution leaves of case `c` (2_pointertopointer.cpp).
+State solved(const Case &c);
+
 template <typename Order> Verdict refused()
 {
     // A parameter that refuses a temporary pointer is a reference to the caller's.
@@ -428,7 +215,7 @@ template <typename Order> Verdict namedcalls(Order order, Announce calling)
     std::size_t first = named.size();
     for (std::size_t i = 0; i < named.size(); ++i) {
         const Case c{Given::p, Given::q, named.at(i)};
-        dones.at(i) = after(solution::order, c);
+        dones.at(i) = solved(c);
         call.drawing = "boxes|" + boxes(c, c.before, true);
         calling(call);
         seens.at(i) = after(order, c);
@@ -458,7 +245,7 @@ template <typename Order> Verdict nullcalls(Order order, Announce calling)
     check::Call call;
     call.crash = nullcrash();
     for (const Case &c : nulls) {
-        const State done = after(solution::order, c);
+        const State done = solved(c);
         call.name = name(c, true);
         call.drawing = "boxes|" + boxes(c, c.before, true);
         calling(call);
@@ -476,7 +263,7 @@ template <typename Order> Verdict othercalls(Order order, Announce calling)
 {
     check::Call call;
     for (const Case &c : others()) {
-        const State done = after(solution::order, c);
+        const State done = solved(c);
         call.name = name(c, false);
         call.crash = c.first == Given::null || c.second == Given::null ? nullcrash() : check::Hints{};
         call.drawing = "boxes|" + boxes(c, c.before, false);

@@ -17,10 +17,6 @@
 
 namespace check::replace {
 
-namespace solution {
-#include "../solutions/3_replace.cpp" // NOLINT(bugprone-suspicious-include)
-} // namespace solution
-
 // A call: what p's int holds before it, and the value replace is given.
 struct Case {
     int old = 1;
@@ -30,18 +26,7 @@ struct Case {
 };
 
 // The call the exercise names, then every other case.
-inline std::vector<Case> scope()
-{
-    std::vector<Case> all{Case{}};
-    for (const int old : {1, 2, 0}) {
-        for (const int value : {2, 1, 0}) {
-            if (Case{old, value} != Case{}) {
-                all.push_back({old, value});
-            }
-        }
-    }
-    return all;
-}
+std::vector<Case> scope();
 
 // Where p leads after a call: to its old int, to a block the call made, to
 // nowhere, or to something else (a static, say).
@@ -66,13 +51,7 @@ struct State {
 
 // The call as the checker names it: as the exercise writes it, and for any
 // other case, with what p's int holds before it.
-inline std::string named(const Case &c)
-{
-    if (c == Case{}) {
-        return "replace(p, 2)";
-    }
-    return "replace(p, " + std::to_string(c.value) + ") with p's int holding " + std::to_string(c.old);
-}
+std::string named(const Case &c);
 
 // Makes p point to a new int as `c` has it, calls `replace(p, value)`, and
 // looks at what it left.  `calling` is told of the call just before it, if
@@ -119,32 +98,9 @@ template <typename Replace> State after(Replace replace, const Case &c, const Ca
 
 // The boxes of p and its ints (drawing.hpp): the old int is A, a new one B.
 // A freed int's value cannot be read: it is drawn as "?".
-inline std::string boxes(const State &state)
-{
-    std::string target = "?";
-    if (state.p == Leads::old) {
-        target = "A";
-    } else if (state.p == Leads::made) {
-        target = "B";
-    } else if (state.p == Leads::null) {
-        target = "null";
-    }
-    std::string text = "p:" + target;
-    if (state.oldfreed) {
-        text += " @A:?+freed";
-    } else {
-        text += " @A:" + std::to_string(state.oldvalue) + (state.p == Leads::old ? "" : "+lost");
-    }
-    if (state.p == Leads::made) {
-        text += state.pfreed ? " @B:?+freed" : " @B:" + std::to_string(state.value) + "+new";
-    }
-    return text;
-}
+std::string boxes(const State &state);
 
-inline std::string given(const Case &c)
-{
-    return "boxes|p:A @A:" + std::to_string(c.old);
-}
+std::string given(const Case &c);
 
 // What the parameter is, in words, where it takes a temporary pointer and so
 // cannot be the caller's p itself, int *&.
@@ -228,11 +184,10 @@ template <auto replace> Verdict judge(const Case &c, const State &seen)
 }
 
 // What differs, in words, where no judge knows why.
-inline std::string difference(const Case &c, const State &seen, const State &done)
-{
-    return "after " + named(c) + ", p and its ints are left as " + boxes(seen) + ", where done leaves " +
-           boxes(done);
-}
+std::string difference(const Case &c, const State &seen, const State &done);
+
+// What the exercise's solution leaves of case `c` (3_replace.cpp).
+State solved(const Case &c, Announce calling);
 
 template <auto replace> Verdict run(Announce calling)
 {
@@ -247,7 +202,7 @@ template <auto replace> Verdict run(Announce calling)
         // with the check, and freeing what the learner's code left could
         // itself go wrong.
         for (const Case &c : scope()) {
-            const State done = after(solution::replace, c, nullptr, calling);
+            const State done = solved(c, calling);
             check::Call call;
             call.name = named(c);
             call.drawing = given(c);

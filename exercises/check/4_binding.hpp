@@ -21,10 +21,6 @@
 
 namespace check::binding {
 
-namespace solution {
-#include "../solutions/4_binding.cpp" // NOLINT(bugprone-suspicious-include)
-} // namespace solution
-
 // A parameter's type where a function has not just two: no argument
 // converts to it.
 struct None {};
@@ -93,51 +89,18 @@ inline constexpr std::array<std::string_view, 4> calls = {"keepmax(best, p)", "k
 inline constexpr std::array<std::string_view, 4> candidates = {"p", "q", "&x", "nullptr"};
 
 // How many are chosen.
-inline std::size_t count(const std::array<bool, 4> &chosen)
-{
-    std::size_t counted = 0;
-    for (const bool one : chosen) {
-        if (one) {
-            ++counted;
-        }
-    }
-    return counted;
-}
+std::size_t count(const std::array<bool, 4> &chosen);
 
 // The names chosen: "a", "a and b", "a, b and c", with `last` before the
 // last one.
-inline std::string list(const std::array<std::string_view, 4> &names, const std::array<bool, 4> &chosen,
-                        std::string_view last)
-{
-    const std::size_t chosencount = count(chosen);
-    std::size_t shown = 0;
-    std::string text;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (chosen.at(i)) {
-            text += shown == 0 ? "" : shown + 1 == chosencount ? last : ", ";
-            text += names.at(i);
-            ++shown;
-        }
-    }
-    return text;
-}
+std::string list(const std::array<std::string_view, 4> &all, const std::array<bool, 4> &chosen,
+                 std::string_view last);
 
 // The saw line for the calls that do not compile, such as "keepmax(best, q)
 // does not compile"; when the first parameter refuses best, and so every
 // call, it says so, and which candidates the second refuses as well.
-inline std::string failing(const std::array<bool, 4> &fails, bool bestrefused,
-                           const std::array<bool, 4> &candidatesrefused)
-{
-    std::string line = list(calls, fails, " and ");
-    line += count(fails) == 1 ? " does not compile" : " do not compile";
-    if (bestrefused) {
-        line += ": the first parameter does not take best, a const int *";
-        if (candidatesrefused != std::array<bool, 4>{}) {
-            line += ", nor the second " + list(candidates, candidatesrefused, " or ");
-        }
-    }
-    return line;
-}
+std::string failing(const std::array<bool, 4> &fails, bool bestrefused,
+                    const std::array<bool, 4> &candidatesrefused);
 
 // The verdict on a first parameter, First, that does not take best.
 template <typename First> Verdict refusesbest(std::string saw)
@@ -246,10 +209,7 @@ enum class Where : unsigned char { x, y, small, null, elsewhere };
 inline constexpr std::array<std::string_view, 5> letters = {"A", "B", "C", "null", "?"};
 inline constexpr std::array<std::string_view, 5> names = {"x", "y", "small", "null", "another address"};
 
-inline std::size_t index(Where where)
-{
-    return static_cast<std::size_t>(where);
-}
+std::size_t index(Where where);
 
 // How a call gives its candidate: as p, an int * variable; as q, a
 // const int * variable; as the address of an int, &x; or as nullptr.
@@ -366,218 +326,61 @@ inline constexpr std::array steps = {
 
 // Every other arrangement: best null, at x or at y; the candidate given each
 // way, at x or at y; x and y unequal either way, and equal.
-inline std::vector<Case> scope()
-{
-    std::vector<Case> all;
-    for (const std::array<int, 3> &ints :
-         {std::array<int, 3>{2, 3, 1}, std::array<int, 3>{3, 2, 1}, std::array<int, 3>{2, 2, 1}}) {
-        for (const Where best : {Where::null, Where::x, Where::y}) {
-            for (const Given given : {Given::p, Given::q, Given::address}) {
-                for (const Where candidate : {Where::x, Where::y}) {
-                    all.push_back({best, given, candidate, ints});
-                }
-            }
-            all.push_back({best, Given::null, Where::null, ints});
-        }
-    }
-    return all;
-}
+std::vector<Case> scope();
 
 // The call as the checker names it, with what best, the candidate and the
 // ints hold before it.
-inline std::string named(const Case &given)
-{
-    const auto code = [](Where where) {
-        return where == Where::null ? std::string("nullptr") : "&" + std::string(names.at(index(where)));
-    };
-    std::string candidate = "nullptr";
-    std::string with = "best = " + code(given.best);
-    if (given.given == Given::p || given.given == Given::q) {
-        candidate = given.given == Given::p ? "p" : "q";
-        with += ", " + candidate + " = " + code(given.candidate);
-    } else if (given.given == Given::address) {
-        candidate = code(given.candidate);
-    }
-    return "keepmax(best, " + candidate + ") with " + with + ", x = " + std::to_string(given.ints.at(0)) +
-           ", y = " + std::to_string(given.ints.at(1));
-}
+std::string named(const Case &given);
 
 // The boxes (drawing.hpp) of best, of the candidate's variable if the call
 // has one, and of the ints shown, with what `state` has them hold.
-inline std::string boxes(const Case &given, const State &state, const std::array<bool, 3> &shown)
-{
-    std::string line = "best:" + std::string(letters.at(index(state.best)));
-    if (given.given == Given::p || given.given == Given::q) {
-        line += given.given == Given::p ? " p:" : " q:";
-        line += letters.at(index(state.candidate));
-    }
-    for (const Where place : {Where::x, Where::y, Where::small}) {
-        if (shown.at(index(place))) {
-            line += " " + std::string(names.at(index(place))) + "@" + std::string(letters.at(index(place))) +
-                    ":" + std::to_string(state.ints.at(index(place)));
-        }
-    }
-    return line;
-}
+std::string boxes(const Case &given, const State &state, const std::array<bool, 3> &shown);
 
 // The ints a drawing shows: those that best or the candidate point to,
 // before, after or as done would leave them.
-inline std::array<bool, 3> shown(std::initializer_list<Where> places)
-{
-    std::array<bool, 3> ints{};
-    for (const Where place : places) {
-        if (index(place) < ints.size()) {
-            ints.at(index(place)) = true;
-        }
-    }
-    return ints;
-}
+std::array<bool, 3> shown(std::initializer_list<Where> places);
 
-inline State start(const Case &given)
-{
-    return {given.best, given.candidate, given.ints};
-}
+State start(const Case &given);
 
 // The drawing of the call's boxes before it, for a call that does not
 // return.
-inline std::string calldrawing(const Case &given)
-{
-    return "boxes|" + boxes(given, start(given), shown({given.best, given.candidate}));
-}
+std::string calldrawing(const Case &given);
 
 // The drawing of a call before it, after it, and as done would leave it.
-inline std::string drawing(const Case &given, const State &seen, const State &done)
-{
-    const std::array<bool, 3> show =
-        shown({given.best, given.candidate, seen.best, seen.candidate, done.best, done.candidate});
-    return "boxes|" + boxes(given, start(given), show) + "|" + boxes(given, seen, show) + "|" +
-           boxes(given, done, show);
-}
+std::string drawing(const Case &given, const State &seen, const State &done);
 
 // Where best is, in words: "points to x", "still points to x", "is null".
-inline std::string bestis(Where before, Where after)
-{
-    if (after == Where::null) {
-        return after == before ? "is still null" : "is null";
-    }
-    return (after == before ? "still points to " : "points to ") + std::string(names.at(index(after)));
-}
+std::string bestis(Where before, Where after);
 
 // What a step's call left: "after keepmax(best, &y), with best pointing to
 // x, ..., best still points to x".
-inline std::string said(const Step &step, Where after)
-{
-    return "after " + std::string(step.call) + ", " + step.with + ", best " + bestis(step.given.best, after);
-}
+std::string said(const Step &step, Where after);
 
 // The verdict on where best ended after each step (`after`, in the order of
 // `steps`) where done leaves it at `done`; byvalue when keepmax takes a copy
 // of best.  Done where no step's judge knows the difference.
-inline Verdict judge(const std::array<State, steps.size()> &after,
-                     const std::array<State, steps.size()> &done, bool byvalue)
-{
-    std::size_t wrong = 0;
-    while (wrong < steps.size() && after.at(wrong).best == done.at(wrong).best) {
-        ++wrong;
-    }
-    if (wrong == steps.size()) {
-        return check::done();
-    }
-    const Step &step = steps.at(wrong);
-    Verdict verdict = check::notdone(said(step, after.at(wrong).best), step.hint, step.more);
-    if (wrong == 0 && byvalue && after.at(0).best == Where::x) {
-        verdict.hint = "best's parameter is a copy of the caller's pointer: a parameter taken by value is a "
-                       "box of its own, and moving it leaves the caller's best where it was "
-                       "(lessons/3-copy-or-address.md, \"A copy\")";
-        verdict.more = "take best by reference to the caller's pointer: const int *&best";
-    } else if (wrong == 0 && after.at(0).best == Where::x && after.at(1).best == Where::small) {
-        verdict.saw += "; " + said(steps.at(1), after.at(1).best);
-        verdict.hint = "best went to the smaller int and stayed off the larger one: keepmax keeps the "
-                       "larger, as the body the exercise gave did, and the exercise changes only the "
-                       "parameters' types";
-        verdict.more = "compare as the exercise had it: *candidate > *best";
-    }
-    return verdict;
-}
+Verdict judge(const std::array<State, steps.size()> &after, const std::array<State, steps.size()> &done,
+              bool byvalue);
 
 // The judge of any other call: a candidate whose int equals best's, and is
 // another int, that moved best.  Done where it is not that.
-inline Verdict judgeequal(const Case &given, const State &seen, const State &done)
-{
-    const bool equal = given.best != Where::null && given.candidate != Where::null &&
-                       given.best != given.candidate &&
-                       given.ints.at(index(given.best)) == given.ints.at(index(given.candidate));
-    if (!equal || seen.ints != done.ints || seen.candidate != done.candidate || done.best != given.best ||
-        seen.best != given.candidate) {
-        return check::done();
-    }
-    return check::notdone(
-        "after " + named(given) + ", best points to " + std::string(names.at(index(seen.best))) +
-            ", whose int equals " + std::string(names.at(index(given.best))) +
-            "'s, where done it would still point to " + std::string(names.at(index(given.best))),
-        "a candidate whose int is equal to best's leaves best where it is: only a larger "
-        "int moves best, as the exercise says, and as the body it gave did",
-        "keep the body as the exercise had it: best = candidate only when *candidate > "
-        "*best, not when they are equal");
-}
+Verdict judgeequal(const Case &given, const State &seen, const State &done);
 
 // What differs, in words, where no judge knows why: each of best, the
 // candidate's variable and the ints that the call left otherwise than done
 // would.
-inline std::string difference(const Case &given, const State &seen, const State &done)
-{
-    std::vector<std::string> got;
-    std::vector<std::string> would;
-    const auto points = [](Where where) {
-        return where == Where::null ? std::string("be null")
-                                    : "point to " + std::string(names.at(index(where)));
-    };
-    if (seen.best != done.best) {
-        got.push_back("best " + bestis(given.best, seen.best));
-        would.push_back("best would " + points(done.best));
-    }
-    if (seen.candidate != done.candidate) {
-        const std::string name = given.given == Given::p ? "p" : "q";
-        got.push_back(name + " " + bestis(given.candidate, seen.candidate));
-        would.push_back(name + " would " + points(done.candidate));
-    }
-    for (const Where place : {Where::x, Where::y, Where::small}) {
-        const std::size_t i = index(place);
-        if (seen.ints.at(i) != done.ints.at(i)) {
-            got.push_back(std::string(names.at(i)) + " holds " + std::to_string(seen.ints.at(i)));
-            would.push_back(std::string(names.at(i)) + " would hold " + std::to_string(done.ints.at(i)));
-        }
-    }
-    const auto join = [](const std::vector<std::string> &parts) {
-        std::string text;
-        for (std::size_t i = 0; i < parts.size(); ++i) {
-            text += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts.at(i);
-        }
-        return text;
-    };
-    return "after " + named(given) + ", " + join(got) + ", where done " + join(would);
-}
+std::string difference(const Case &given, const State &seen, const State &done);
 
 // The crash hints of a call: where best is null, for the body that reads
 // best's int regardless; where the candidate is null, for the one that reads
 // the candidate's.  Where both are, either could have crashed: none.
-inline void crashhints(Call &call, const Case &given)
-{
-    if (given.best == Where::null && given.given != Given::null) {
-        call.crash.hint =
-            "best is null here, pointing to no int: there is no int of best's to compare with, and going "
-            "through a null pointer crashes (lessons/3-copy-or-address.md, \"The pointer's address\")";
-        call.crash.more = "look whether best is null before *best, as the exercise's body did";
-    } else if (given.best != Where::null && given.given == Given::null) {
-        call.crash.hint =
-            "the candidate is null here, the address of no int: going through it crashes, and a null "
-            "candidate changes nothing (lessons/3-copy-or-address.md, \"The pointer's address\")";
-        call.crash.more = "look whether candidate is null before *candidate, as the exercise's body did";
-    }
-}
+void crashhints(Call &call, const Case &given);
 
 // The five calls first, each judged with the others, as some mistakes show
 // only in two of them together.
+// What the exercise's solution leaves of case `given` (4_binding.cpp).
+State solved(const Case &given);
+
 template <auto keepmax, typename Int> Verdict stepcalls(Announce calling)
 {
     using Keepmax = decltype(keepmax);
@@ -585,7 +388,7 @@ template <auto keepmax, typename Int> Verdict stepcalls(Announce calling)
     std::array<State, steps.size()> done{};
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const Step &step = steps.at(i);
-        done.at(i) = after<Int>(solution::keepmax, step.given);
+        done.at(i) = solved(step.given);
         check::Call call;
         call.name = step.call;
         call.drawing = calldrawing(step.given);
@@ -616,7 +419,7 @@ template <auto keepmax, typename Int> Verdict stepcalls(Announce calling)
 template <auto keepmax, typename Int> Verdict scopecalls(Announce calling)
 {
     for (const Case &given : scope()) {
-        const State expected = after<Int>(solution::keepmax, given);
+        const State expected = solved(given);
         check::Call call;
         call.name = named(given);
         call.drawing = calldrawing(given);
