@@ -70,15 +70,39 @@ macro(reseat_add_exercises_checker)
   foreach(exercise IN LISTS RESEAT_EXERCISES)
     target_sources(exercises_checker PRIVATE ${check}/${exercise}.cpp)
   endforeach()
+  # What every check program does, which its main calls.
+  target_sources(exercises_checker PRIVATE ${check}/checkmain.cpp)
   target_include_directories(exercises_checker PUBLIC ${check})
   target_link_libraries(exercises_checker PUBLIC reseat_settings)
+  # The checker runs the checks side by side, each collected by a thread;
+  # with GCC and Clang a program asks for threads by linking with -pthread
+  # (which newer C libraries do not need, and older ones do).  Not as a
+  # compile option: the checks' precompiled headers are compiled without it.
+  if(NOT WIN32)
+    target_link_options(exercises_checker INTERFACE $<$<CXX_COMPILER_ID:GNU,Clang,AppleClang>:-pthread>)
+  endif()
   # Where no compile database lists each source (the learner's build, which
-  # the developer mode's tools do not read), the library compiles as one
-  # unit, in a third of the time.  Its files must not define the same name
-  # twice, then, even in an anonymous namespace.
-  # (In two units, which a parallel build compiles side by side.)
+  # the developer mode's tools do not read), the library compiles in a few
+  # units of several files each, in about half the time, side by side with
+  # the precompiled headers, and each unit takes about as long as they do.
+  # Its files must not define the same name twice, then, even in an
+  # anonymous namespace.
   if(NOT CMAKE_EXPORT_COMPILE_COMMANDS AND NOT RESEAT_DEVELOPER_MODE)
-    set_target_properties(exercises_checker PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 6)
+    set_target_properties(exercises_checker PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+    set(groups
+      "words:drawing protocol child judge"
+      "heap:blocks heap mallocs_${platform} crash_${platform} list"
+      "first:1_swap 2_pointertopointer 3_replace 4_binding"
+      "second:5_uniqueptr 6_pushback"
+      "third:7_removeall 8_insertsorted")
+    foreach(group IN LISTS groups)
+      string(REGEX REPLACE ":.*$" "" name "${group}")
+      string(REGEX REPLACE "^[^:]*:" "" files "${group}")
+      separate_arguments(files)
+      list(TRANSFORM files PREPEND ${check}/)
+      list(TRANSFORM files APPEND .cpp)
+      set_source_files_properties(${files} PROPERTIES UNITY_GROUP ${name})
+    endforeach()
   endif()
 
   reseat_checker(exercises ${RESEAT_EXERCISES_DIR})
@@ -140,24 +164,16 @@ function(reseat_checker target dir)
       DEPENDS ${file} ${RESEAT_EXERCISES_DIR}/../cmake/exercisefile.cmake
       VERBATIM)
     set(program ${target}_${exercise})
-    # The main of every check program, compiled once for them all.
-    if(NOT TARGET exercises_checkmain)
-      add_library(exercises_checkmain OBJECT ${check}/checkmain.cpp)
-      reseat_exercise_flags(exercises_checkmain)
-      target_precompile_headers(exercises_checkmain REUSE_FROM exercises_precompiled)
-    endif()
-    # The check, compiled apart from the program that links it, so that a
-    # build compiles it beside the checker's library rather than after it.
-    add_library(${program}_check OBJECT ${generated}/check_${exercise}.cpp ${header}.stamp ${header})
-    reseat_exercise_flags(${program}_check)
-    target_include_directories(${program}_check PRIVATE ${generated})
-    add_executable(${program} $<TARGET_OBJECTS:exercises_checkmain> $<TARGET_OBJECTS:${program}_check>)
+    # Of its own it compiles only what depends on the exercise's file; the
+    # rest is the library's (checkmain.cpp).
+    add_executable(${program} ${generated}/check_${exercise}.cpp ${header}.stamp ${header})
     reseat_exercise_options(${program})
+    target_include_directories(${program} PRIVATE ${generated})
     # Listed, not compiled on their own, so that IDEs show the files to edit.
     target_sources(${program} PRIVATE ${file})
     set_source_files_properties(${file} PROPERTIES HEADER_FILE_ONLY ON)
     add_dependencies(${target} ${program})
-    target_precompile_headers(${program}_check REUSE_FROM exercises_precompiled)
+    target_precompile_headers(${program} REUSE_FROM exercises_precompiled)
     # The exercise as shipped, for the checker to put back (exercises reset N).
     set(shipped ${RESEAT_EXERCISES_DIR}/shipped/${exercise}.cpp)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${shipped})

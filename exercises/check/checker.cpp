@@ -271,9 +271,10 @@ std::string notcompiled(const exercise::Exercise &exercise, const std::string &o
 // only if it is not done.  One that does not compile says so, and
 // one changed since the build that the checker could not build again says
 // that; neither is done.
+// Where the check was run already, `ran` is its run.
 enum Full { line, infull, untildone };
 bool show(const checker::Exercises &exercises, std::size_t index, const Prepared &prepared, Full full,
-          bool more = false)
+          bool more = false, const run::Run *ran = nullptr)
 {
     const exercise::Exercise &exercise = exercises.at(index);
     bool done = false;
@@ -284,7 +285,9 @@ bool show(const checker::Exercises &exercises, std::size_t index, const Prepared
                                            "  (if the build fails, the compiler's error says why)\n");
     } else {
         const bool own = exercise.check == nullptr;
-        const run::Run run = parent::run(own ? programof(exercise) : parent::ownfile(), own ? 0 : index);
+        const run::Run run =
+            ran != nullptr ? *ran
+                           : parent::run(own ? programof(exercise) : parent::ownfile(), own ? 0 : index);
         if (!run.started) {
             // As while another build makes the program again, say.
             print(std::string(exercise.file) + ": its check could not be started (" +
@@ -476,11 +479,22 @@ std::size_t checkall(const checker::Exercises &exercises, const checker::Build &
         all[i] = i;
     }
     const std::vector<Prepared> prepared = prepare(exercises, all, build);
+    // The checks that can run, run side by side, then shown in order.
+    std::vector<parent::Check> checks;
+    for (std::size_t i = 0; i < exercises.size(); ++i) {
+        if (prepared.at(i).stand == Prepared::ready) {
+            const bool own = exercises.at(i).check == nullptr;
+            checks.push_back({own ? programof(exercises.at(i)) : parent::ownfile(), own ? 0 : i});
+        }
+    }
+    const std::vector<run::Run> runs = parent::runall(checks);
     std::size_t done = 0;
     std::size_t firstnotdone = exercises.size();
     std::size_t unseen = exercises.size();
-    for (std::size_t i = 0; i < exercises.size(); ++i) {
-        if (show(exercises, i, prepared.at(i), firstnotdone == exercises.size() ? infull : line)) {
+    for (std::size_t i = 0, ran = 0; i < exercises.size(); ++i) {
+        const bool ready = prepared.at(i).stand == Prepared::ready;
+        if (show(exercises, i, prepared.at(i), firstnotdone == exercises.size() ? infull : line, false,
+                 ready ? &runs.at(ran++) : nullptr)) {
             ++done;
         } else if (firstnotdone == exercises.size()) {
             firstnotdone = i;

@@ -1,7 +1,8 @@
 // A program of one exercise's check, such as build/exercises_1_swap, built
 // from the exercise's file alone: the checker, build/exercises, starts it to
 // run the check in a process of its own, or asks it which version of the
-// file it was compiled with.  It is not for the learner to start.
+// file it was compiled with.  It is not for the learner to start.  Its
+// main, in the source the build writes for the exercise, calls this.
 #include "checkmain.hpp"
 #include "parent.hpp"
 
@@ -10,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-int main(int argc, char *argv[])
+int check::programmain(int argc, char *argv[])
 {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     const exercise::Exercise exercise = check::compiled();

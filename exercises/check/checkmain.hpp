@@ -10,4 +10,8 @@ namespace check {
 // defined by the source that the build writes for the exercise.
 exercise::Exercise compiled();
 
+// What a check program does (checkmain.cpp), given main's arguments: its
+// exit status.
+int programmain(int argc, char *argv[]);
+
 } // namespace check

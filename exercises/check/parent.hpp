@@ -30,6 +30,17 @@ using Checks = std::vector<check::Check>;
 run::Run run(const std::filesystem::path &program, std::size_t index,
              std::chrono::milliseconds limit = run::timelimit);
 
+// A check to run: the program that holds it, and its index there.
+struct Check {
+    std::filesystem::path program;
+    std::size_t index = 0;
+};
+
+// Runs each of `checks` as run() does, each in a process of its own, side by
+// side where the platform's threads allow: their runs, in the same order.
+std::vector<run::Run> runall(const std::vector<Check> &checks,
+                             std::chrono::milliseconds limit = run::timelimit);
+
 // If these arguments are the ones run() starts a program with, runs the check
 // they name, of `checks`, and does not return.  Called first thing by a
 // program that holds checks.

@@ -9,9 +9,11 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <mutex>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #ifdef __APPLE__
 #include <mach-o/dyld.h>
@@ -24,6 +26,12 @@ extern char *
 namespace {
 
 int childpipe = -1; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): the child's end of its pipe
+
+// Held from making a child's pipes until this process has closed the
+// child's ends of them: a child started meanwhile by another thread would
+// keep those ends open, and the pipes would not end with the child they are
+// for.
+std::mutex starting; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
 // Writes to the parent, all of it, or as much as the pipe takes.
 void send(const char *text, std::size_t length)
@@ -200,6 +208,7 @@ run::Run parent::run(const std::filesystem::path &program, std::size_t index, st
 {
     std::array<int, 2> records{};
     std::array<int, 2> output{};
+    std::unique_lock<std::mutex> lock(starting);
     if (!openpipe(records) || !openpipe(output)) {
         cannotcheck("cannot make a pipe");
     }
@@ -209,6 +218,7 @@ run::Run parent::run(const std::filesystem::path &program, std::size_t index, st
                             output[1], records[1]);
     close(records[1]);
     close(output[1]);
+    lock.unlock();
     if (pid == -1) {
         close(records[0]);
         close(output[0]);
@@ -235,11 +245,13 @@ parent::Ran parent::runprogram(const std::vector<std::string> &arguments, std::c
 {
     Ran ran;
     std::array<int, 2> output{};
+    std::unique_lock<std::mutex> lock(starting);
     if (!openpipe(output)) {
         return ran;
     }
     const pid_t pid = start(arguments, output[1], -1);
     close(output[1]);
+    lock.unlock();
     if (pid == -1) {
         close(output[0]);
         return ran;
@@ -253,4 +265,23 @@ parent::Ran parent::runprogram(const std::vector<std::string> &arguments, std::c
     ran.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     ran.output = std::move(collected.output);
     return ran;
+}
+
+std::vector<run::Run> parent::runall(const std::vector<Check> &checks, std::chrono::milliseconds limit)
+{
+    // Each child is collected by a thread of its own, so that a slow or
+    // endless one holds up none of the others, and the time limit of each
+    // counts from its own start.
+    std::vector<run::Run> runs(checks.size());
+    std::vector<std::thread> threads;
+    threads.reserve(checks.size());
+    for (std::size_t i = 0; i < checks.size(); ++i) {
+        threads.emplace_back([&runs, &checks, i, limit] {
+            runs.at(i) = run(checks.at(i).program, checks.at(i).index, limit);
+        });
+    }
+    for (std::thread &thread : threads) {
+        thread.join();
+    }
+    return runs;
 }

@@ -279,3 +279,14 @@ parent::Ran parent::runprogram(const std::vector<std::string> &arguments, std::c
     CloseHandle(output[0]);
     return ran;
 }
+
+std::vector<run::Run> parent::runall(const std::vector<Check> &checks, std::chrono::milliseconds limit)
+{
+    // One after another: MinGW's threads, in the thread model its compilers
+    // are built with by default, have no std::thread.
+    std::vector<run::Run> runs;
+    for (const Check &check : checks) {
+        runs.push_back(run(check.program, check.index, limit));
+    }
+    return runs;
+}
