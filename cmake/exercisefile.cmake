@@ -5,9 +5,10 @@
 # file's path, EXERCISE; its name in the source tree, as the checker writes
 # it, EXERCISE_NAME; and its content, exercisecontent, from which the
 # checker knows the version it was compiled with.  Run by the build each
-# time the exercise changes.
+# time the exercise changes; then it touches STAMP, which says when the file
+# was last looked at.
 # Usage: cmake -DFILE=/.../exercises/1_swap.cpp -DNAME=exercises/1_swap.cpp -DOUTPUT=.../exercise_1_swap.hpp
-#              -P exercisefile.cmake
+#              -DSTAMP=.../exercise_1_swap.hpp.stamp -P exercisefile.cmake
 file(STRINGS ${FILE} includes REGEX "^[ \t]*#[ \t]*include[ \t]*<[^>]+>")
 list(TRANSFORM includes REPLACE "^[ \t]*#[ \t]*include[ \t]*(<[^>]+>).*$" "#include \\1")
 list(JOIN includes "\n" includes)
@@ -21,3 +22,6 @@ file(WRITE ${OUTPUT}.new "// Written by the build from ${FILE}: change that file
   "inline constexpr std::array<unsigned char, ${size}> exercisecontent = {\n    ${bytes}};\n")
 file(COPY_FILE ${OUTPUT}.new ${OUTPUT} ONLY_IF_DIFFERENT)
 file(REMOVE ${OUTPUT}.new)
+if(DEFINED STAMP)
+  file(TOUCH ${STAMP})
+endif()

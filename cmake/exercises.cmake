@@ -158,9 +158,8 @@ function(reseat_checker target dir)
     # changes.
     set(header ${generated}/exercise_${exercise}.hpp)
     add_custom_command(OUTPUT ${header}.stamp BYPRODUCTS ${header}
-      COMMAND ${CMAKE_COMMAND} -DFILE=${file} -DNAME=${name} -DOUTPUT=${header}
+      COMMAND ${CMAKE_COMMAND} -DFILE=${file} -DNAME=${name} -DOUTPUT=${header} -DSTAMP=${header}.stamp
               -P ${RESEAT_EXERCISES_DIR}/../cmake/exercisefile.cmake
-      COMMAND ${CMAKE_COMMAND} -E touch ${header}.stamp
       DEPENDS ${file} ${RESEAT_EXERCISES_DIR}/../cmake/exercisefile.cmake
       VERBATIM)
     set(program ${target}_${exercise})
