@@ -239,9 +239,9 @@ template <typename Int> struct Ints {
 // A call the check makes: where best and the candidate point before it, how
 // the candidate is given, and the ints' values.
 struct Case {
-    Where best;
-    Given given;
-    Where candidate; // null where given is Given::null
+    Where best = Where::x;
+    Given given = Given::p;
+    Where candidate = Where::y; // null where given is Given::null
     std::array<int, 3> ints = {2, 3, 1};
 };
 

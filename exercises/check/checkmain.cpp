@@ -11,9 +11,8 @@
 #include <string_view>
 #include <vector>
 
-int check::programmain(int argc, char *argv[])
+int check::programmain(const std::vector<std::string_view> &arguments)
 {
-    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     const exercise::Exercise exercise = check::compiled();
     if (arguments.size() == 1 && arguments[0] == "--fingerprint") {
         std::cout << std::hex << std::setw(16) << std::setfill('0') << exercise.fingerprint << '\n';
