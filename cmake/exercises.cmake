@@ -74,6 +74,16 @@ macro(reseat_add_exercises_checker)
   target_sources(exercises_checker PRIVATE ${check}/checkmain.cpp)
   target_include_directories(exercises_checker PUBLIC ${check})
   target_link_libraries(exercises_checker PUBLIC reseat_settings)
+  # A check program is linked again after each edit of its exercise: where
+  # the gold linker is there, it links in less than half GNU ld's time.
+  # (The developer mode links everything with lld.)
+  if(NOT RESEAT_DEVELOPER_MODE AND NOT WIN32 AND NOT APPLE AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    include(CheckLinkerFlag)
+    check_linker_flag(CXX -fuse-ld=gold RESEAT_GOLD)
+    if(RESEAT_GOLD)
+      target_link_options(exercises_checker INTERFACE -fuse-ld=gold)
+    endif()
+  endif()
   # The checker runs the checks side by side, each collected by a thread;
   # with GCC and Clang a program asks for threads by linking with -pthread
   # (which newer C libraries do not need, and older ones do).  Not as a

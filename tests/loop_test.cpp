@@ -203,7 +203,13 @@ TEST_P(Loop, ResetPutsTheShippedFileBackAndKeepsTheEdit)
     const std::string shipped = read(exercise("3_replace"));
     const std::string edited = shipped + "// my attempt\n";
     write(exercise("3_replace"), edited);
-    fs::remove(tree() / "exercises" / "3_replace.saved.cpp");
+    // The copies that an earlier run of this test kept, in this tree, which
+    // is built once.
+    for (const fs::directory_entry &entry : fs::directory_iterator(tree() / "exercises")) {
+        if (entry.path().filename().string().rfind("3_replace.saved", 0) == 0) {
+            fs::remove(entry.path());
+        }
+    }
     const harness::Result result = harness::run(harness::command(checker().c_str(), {"reset", "3"}));
     EXPECT_EQ(harness::describe(result.ending), "exit 0") << result.out << result.err;
     EXPECT_EQ(read(exercise("3_replace")), shipped);

@@ -125,21 +125,30 @@ std::filesystem::path programof(const exercise::Exercise &exercise)
     return parent::ownfile().parent_path() / (std::string(exercise.program) + suffix);
 }
 
-// The fingerprint of the version of its exercise that a check program was
-// compiled with, as it tells it; false if there is no such program, or it
-// cannot tell.
-bool builtwith(const std::filesystem::path &program, std::uint64_t &fingerprint)
+// The fingerprint of the version of its exercise that each of the check
+// programs of `which` was compiled with, as it tells it, all asked side by
+// side; none where there is no such program, or it cannot tell.
+std::vector<std::optional<std::uint64_t>> builtwith(const checker::Exercises &exercises,
+                                                    const std::vector<std::size_t> &which)
 {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(program, error)) {
-        return false;
+    std::vector<std::vector<std::string>> commands;
+    std::vector<std::size_t> asked;
+    for (const std::size_t index : which) {
+        const std::filesystem::path program = programof(exercises.at(index));
+        std::error_code error;
+        if (exercises.at(index).check == nullptr && std::filesystem::is_regular_file(program, error)) {
+            commands.push_back({program.string(), "--fingerprint"});
+            asked.push_back(index);
+        }
     }
-    const parent::Ran ran = parent::runprogram({program.string(), "--fingerprint"}, std::chrono::seconds(30));
-    if (!ran.started || ran.status != 0 || ran.output.size() < 16) {
-        return false;
+    const std::vector<parent::Ran> ran = parent::runprograms(commands, std::chrono::seconds(30));
+    std::vector<std::optional<std::uint64_t>> fingerprints(exercises.size());
+    for (std::size_t i = 0; i < ran.size(); ++i) {
+        if (ran.at(i).started && ran.at(i).status == 0 && ran.at(i).output.size() >= 16) {
+            fingerprints.at(asked.at(i)) = std::strtoull(ran.at(i).output.substr(0, 16).c_str(), nullptr, 16);
+        }
     }
-    fingerprint = std::strtoull(ran.output.substr(0, 16).c_str(), nullptr, 16);
-    return true;
+    return fingerprints;
 }
 
 // Where an exercise stands before its check is run.
@@ -185,14 +194,16 @@ bool built(const checker::Build &build, const std::vector<std::string> &targets,
     return false;
 }
 
-// Whether an exercise's check is ready to run with the exercise as it is now.
-bool current(const exercise::Exercise &exercise, const std::filesystem::path &checkerfile)
+// Whether an exercise's check is ready to run with the exercise as it is
+// now; `compiled` is what its check program tells of the version it was
+// compiled with (builtwith()).
+bool current(const exercise::Exercise &exercise, const std::filesystem::path &checkerfile,
+             const std::optional<std::uint64_t> &compiled)
 {
     if (exercise.check != nullptr) {
         return *exercise.source == '\0' || !checker::changed(exercise, exercise.fingerprint, checkerfile);
     }
-    std::uint64_t compiled = 0;
-    return builtwith(programof(exercise), compiled) && !checker::changed(exercise, compiled, checkerfile);
+    return compiled && !checker::changed(exercise, *compiled, checkerfile);
 }
 
 // Where each of the exercises `which` stands: their check programs whose
@@ -207,9 +218,10 @@ std::vector<Prepared> prepare(const checker::Exercises &exercises, const std::ve
     std::vector<Prepared> prepared(exercises.size());
     std::vector<std::size_t> tobuild;
     std::vector<std::string> targets;
+    const std::vector<std::optional<std::uint64_t>> compiled = builtwith(exercises, which);
     for (const std::size_t index : which) {
         const exercise::Exercise &exercise = exercises.at(index);
-        if (current(exercise, checkerfile)) {
+        if (current(exercise, checkerfile, compiled.at(index))) {
             continue;
         }
         std::error_code error;
@@ -226,9 +238,10 @@ std::vector<Prepared> prepare(const checker::Exercises &exercises, const std::ve
     if (tobuild.empty() || built(build, targets, true, output)) {
         return prepared;
     }
+    const std::vector<std::optional<std::uint64_t>> rebuilt = builtwith(exercises, tobuild);
     for (const std::size_t index : tobuild) {
         const exercise::Exercise &exercise = exercises.at(index);
-        if (current(exercise, checkerfile)) {
+        if (current(exercise, checkerfile, rebuilt.at(index))) {
             continue;
         }
         // Its error is in what the build wrote, unless the build stopped
@@ -238,7 +251,7 @@ std::vector<Prepared> prepare(const checker::Exercises &exercises, const std::ve
             prepared.at(index) = {Prepared::notcompiled, output};
         } else if (!built(build, {exercise.program}, false, alone)) {
             prepared.at(index) = {Prepared::notcompiled, alone};
-        } else if (!current(exercise, checkerfile)) {
+        } else if (!current(exercise, checkerfile, builtwith(exercises, {index}).at(index))) {
             prepared.at(index).stand = Prepared::changed;
         }
     }

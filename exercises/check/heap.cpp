@@ -4,7 +4,9 @@
 #include "mallocs.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <vector>
 
@@ -57,11 +59,25 @@ template <std::uint64_t word> void fill(void *address, std::size_t size)
     }
 }
 
+// The first bytes of a block filled with `word`: a block is compared with
+// them a stretch at a time, which the C library does much faster than a loop
+// over its bytes compiled without optimisation, as the learner's build is.
+template <std::uint64_t word> constexpr std::array<unsigned char, 64> stretch()
+{
+    std::array<unsigned char, 64> bytes{};
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        bytes[i] = static_cast<unsigned char>(word >> (8 * (i % 8))); // as byteat() has it
+    }
+    return bytes;
+}
+constexpr std::array<unsigned char, 64> patternstretch = stretch<pattern>();
+
 bool filled(const void *address, std::size_t size)
 {
     const auto *const bytes = static_cast<const unsigned char *>(address);
-    for (std::size_t i = 0; i < size; ++i) {
-        if (bytes[i] != byteat<pattern>(i)) { // NOLINT(*-pointer-arithmetic)
+    for (std::size_t at = 0; at < size; at += patternstretch.size()) {
+        const std::size_t length = std::min(patternstretch.size(), size - at);
+        if (std::memcmp(bytes + at, patternstretch.data(), length) != 0) { // NOLINT(*-pointer-arithmetic)
             return false;
         }
     }

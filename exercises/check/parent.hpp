@@ -60,6 +60,11 @@ struct Ran {
 // input the null device, until it ends, or kills it at `limit`.
 Ran runprogram(const std::vector<std::string> &arguments, std::chrono::milliseconds limit);
 
+// Runs each of `commands` as runprogram() does, side by side where the
+// platform's threads allow: what each did, in the same order.
+std::vector<Ran> runprograms(const std::vector<std::vector<std::string>> &commands,
+                             std::chrono::milliseconds limit);
+
 // Whether standard output is a terminal, one that clears its screen when
 // told to (on Windows, once it is told to read such sequences).
 bool terminal();

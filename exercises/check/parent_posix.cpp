@@ -267,21 +267,41 @@ parent::Ran parent::runprogram(const std::vector<std::string> &arguments, std::c
     return ran;
 }
 
+namespace {
+
+// Calls `task(i)` for each i below `count`, each in a thread of its own, and
+// waits for them all.
+template <typename Task> void sidebyside(std::size_t count, Task task)
+{
+    std::vector<std::thread> threads;
+    threads.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        threads.emplace_back(task, i);
+    }
+    for (std::thread &thread : threads) {
+        thread.join();
+    }
+}
+
+} // namespace
+
 std::vector<run::Run> parent::runall(const std::vector<Check> &checks, std::chrono::milliseconds limit)
 {
     // Each child is collected by a thread of its own, so that a slow or
     // endless one holds up none of the others, and the time limit of each
     // counts from its own start.
     std::vector<run::Run> runs(checks.size());
-    std::vector<std::thread> threads;
-    threads.reserve(checks.size());
-    for (std::size_t i = 0; i < checks.size(); ++i) {
-        threads.emplace_back([&runs, &checks, i, limit] {
-            runs.at(i) = run(checks.at(i).program, checks.at(i).index, limit);
-        });
-    }
-    for (std::thread &thread : threads) {
-        thread.join();
-    }
+    sidebyside(checks.size(), [&runs, &checks, limit](std::size_t i) {
+        runs.at(i) = run(checks.at(i).program, checks.at(i).index, limit);
+    });
     return runs;
+}
+
+std::vector<parent::Ran> parent::runprograms(const std::vector<std::vector<std::string>> &commands,
+                                             std::chrono::milliseconds limit)
+{
+    std::vector<Ran> ran(commands.size());
+    sidebyside(commands.size(),
+               [&ran, &commands, limit](std::size_t i) { ran.at(i) = runprogram(commands.at(i), limit); });
+    return ran;
 }

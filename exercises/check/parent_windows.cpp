@@ -290,3 +290,13 @@ std::vector<run::Run> parent::runall(const std::vector<Check> &checks, std::chro
     }
     return runs;
 }
+
+std::vector<parent::Ran> parent::runprograms(const std::vector<std::vector<std::string>> &commands,
+                                             std::chrono::milliseconds limit)
+{
+    std::vector<Ran> ran;
+    for (const std::vector<std::string> &command : commands) {
+        ran.push_back(runprogram(command, limit));
+    }
+    return ran;
+}
