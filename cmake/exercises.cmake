@@ -63,7 +63,7 @@ macro(reseat_add_exercises_checker)
   add_library(exercises_checker STATIC
     ${check}/blocks.cpp ${check}/heap.cpp ${check}/mallocs_${platform}.cpp ${check}/crash_${platform}.cpp
     ${check}/child.cpp ${check}/protocol.cpp ${check}/parent_${platform}.cpp ${check}/judge.cpp
-    ${check}/drawing.cpp ${check}/checker.cpp ${check}/compiled.cpp ${check}/list.cpp)
+    ${check}/drawing.cpp ${check}/checker.cpp ${check}/prepare.cpp ${check}/files.cpp ${check}/compiled.cpp ${check}/list.cpp)
   # Each check's parts that do not depend on the learner's code (its cases,
   # its words, its solution's runs), compiled once: an edit of an exercise
   # compiles only what does.

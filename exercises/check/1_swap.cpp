@@ -5,10 +5,10 @@
 // depends on it (1_swap.hpp).
 #include "1_swap.hpp"
 
-#include "standard.hpp"
-
 namespace check::swap {
 
+// The solution, in a namespace of its own: it includes no standard header,
+// which could not be included for the first time inside a namespace.
 namespace solution {
 #include "../solutions/1_swap.cpp" // NOLINT(bugprone-suspicious-include)
 } // namespace solution

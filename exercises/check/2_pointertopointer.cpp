@@ -5,10 +5,10 @@
 // only what depends on it (2_pointertopointer.hpp).
 #include "2_pointertopointer.hpp"
 
-#include "standard.hpp"
-
 namespace check::pointertopointer {
 
+// The solution, in a namespace of its own: it includes no standard header,
+// which could not be included for the first time inside a namespace.
 namespace solution {
 #include "../solutions/2_pointertopointer.cpp" // NOLINT(bugprone-suspicious-include)
 } // namespace solution

@@ -5,10 +5,10 @@
 // only what depends on it (3_replace.hpp).
 #include "3_replace.hpp"
 
-#include "standard.hpp"
-
 namespace check::replace {
 
+// The solution, in a namespace of its own: it includes no standard header,
+// which could not be included for the first time inside a namespace.
 namespace solution {
 #include "../solutions/3_replace.cpp" // NOLINT(bugprone-suspicious-include)
 } // namespace solution

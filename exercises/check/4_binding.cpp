@@ -5,10 +5,10 @@
 // only what depends on it (4_binding.hpp).
 #include "4_binding.hpp"
 
-#include "standard.hpp"
-
 namespace check::binding {
 
+// The solution, in a namespace of its own: it includes no standard header,
+// which could not be included for the first time inside a namespace.
 namespace solution {
 #include "../solutions/4_binding.cpp" // NOLINT(bugprone-suspicious-include)
 } // namespace solution

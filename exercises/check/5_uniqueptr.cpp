@@ -5,10 +5,12 @@
 // only what depends on it (5_uniqueptr.hpp).
 #include "5_uniqueptr.hpp"
 
-#include "standard.hpp"
+#include <memory>
 
 namespace check::uniqueptr {
 
+// The solution, in a namespace of its own, after the one standard header it
+// includes, which could not be included for the first time inside one.
 namespace solution {
 #include "../solutions/5_uniqueptr.cpp" // NOLINT(bugprone-suspicious-include)
 } // namespace solution

@@ -5,10 +5,10 @@
 // only what depends on it (6_pushback.hpp).
 #include "6_pushback.hpp"
 
-#include "standard.hpp"
-
 namespace check::pushback {
 
+// The solution, in a namespace of its own: it includes no standard header,
+// which could not be included for the first time inside a namespace.
 namespace solution {
 #include "../solutions/6_pushback.cpp" // NOLINT(bugprone-suspicious-include)
 } // namespace solution

@@ -5,10 +5,10 @@
 // only what depends on it (7_removeall.hpp).
 #include "7_removeall.hpp"
 
-#include "standard.hpp"
-
 namespace check::removeall {
 
+// The solution, in a namespace of its own: it includes no standard header,
+// which could not be included for the first time inside a namespace.
 namespace solution {
 #include "../solutions/7_removeall.cpp" // NOLINT(bugprone-suspicious-include)
 } // namespace solution

@@ -5,10 +5,10 @@
 // only what depends on it (8_insertsorted.hpp).
 #include "8_insertsorted.hpp"
 
-#include "standard.hpp"
-
 namespace check::insertsorted {
 
+// The solution, in a namespace of its own: it includes no standard header,
+// which could not be included for the first time inside a namespace.
 namespace solution {
 #include "../solutions/8_insertsorted.cpp" // NOLINT(bugprone-suspicious-include)
 } // namespace solution

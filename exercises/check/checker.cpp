@@ -3,18 +3,21 @@
 #include "compiled.hpp"
 #include "drawing.hpp"
 #include "judge.hpp"
+#include "prepare.hpp"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <system_error>
 #include <thread>
 
 namespace {
+
+using checker::Prepared;
+using checker::prepare;
+using checker::programof;
 
 // Of the learner's output, this many lines are shown, as the hints for an
 // endless loop and a crash tell (failures.hpp).
@@ -95,167 +98,6 @@ std::string wrapped(std::string_view mark, std::string_view text)
     }
     flush();
     return all;
-}
-
-// The fingerprint of the file at `path`, if it can be read.
-bool fingerprintof(const std::filesystem::path &path, std::uint64_t &fingerprint)
-{
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return false;
-    }
-    const std::string content((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad()) {
-        return false;
-    }
-    fingerprint = exercise::fingerprint(
-        reinterpret_cast<const unsigned char *>(content.data()), // NOLINT(*-reinterpret-cast)
-        content.size());
-    return true;
-}
-
-// The program that holds an exercise's check, beside the checker.
-std::filesystem::path programof(const exercise::Exercise &exercise)
-{
-#ifdef _WIN32
-    const char *suffix = ".exe";
-#else
-    const char *suffix = "";
-#endif
-    return parent::ownfile().parent_path() / (std::string(exercise.program) + suffix);
-}
-
-// The fingerprint of the version of its exercise that each of the check
-// programs of `which` was compiled with, as it tells it, all asked side by
-// side; none where there is no such program, or it cannot tell.
-std::vector<std::optional<std::uint64_t>> builtwith(const checker::Exercises &exercises,
-                                                    const std::vector<std::size_t> &which)
-{
-    std::vector<std::vector<std::string>> commands;
-    std::vector<std::size_t> asked;
-    for (const std::size_t index : which) {
-        const std::filesystem::path program = programof(exercises.at(index));
-        std::error_code error;
-        if (exercises.at(index).check == nullptr && std::filesystem::is_regular_file(program, error)) {
-            commands.push_back({program.string(), "--fingerprint"});
-            asked.push_back(index);
-        }
-    }
-    const std::vector<parent::Ran> ran = parent::runprograms(commands, std::chrono::seconds(30));
-    std::vector<std::optional<std::uint64_t>> fingerprints(exercises.size());
-    for (std::size_t i = 0; i < ran.size(); ++i) {
-        if (ran.at(i).started && ran.at(i).status == 0 && ran.at(i).output.size() >= 16) {
-            fingerprints.at(asked.at(i)) = std::strtoull(ran.at(i).output.substr(0, 16).c_str(), nullptr, 16);
-        }
-    }
-    return fingerprints;
-}
-
-// Where an exercise stands before its check is run.
-struct Prepared {
-    enum Stand { ready, notcompiled, changed } stand = ready;
-    std::string output; // where it does not compile, what the build wrote
-};
-
-// The arguments after which the build tool goes on building what it can
-// after an error, for the generators that take them: one build, then, tells
-// of every exercise that does not compile.
-std::vector<std::string> keepgoing(std::string_view generator)
-{
-    if (generator.find("Ninja") != std::string_view::npos) {
-        return {"--", "-k", "0"};
-    }
-    if (generator.find("Makefiles") != std::string_view::npos) {
-        return {"--", "-k"};
-    }
-    return {};
-}
-
-// Builds `targets` through the build the checker was built in, keeping the
-// build's lines to itself: true if it succeeded, else what the build tool
-// and the compiler wrote, in `output`.
-bool built(const checker::Build &build, const std::vector<std::string> &targets, bool keepon,
-           std::string &output)
-{
-    std::vector<std::string> command{build.cmake, "--build", build.dir, "--target"};
-    command.insert(command.end(), targets.begin(), targets.end());
-    if (*build.config != '\0') {
-        command.insert(command.end(), {"--config", build.config});
-    }
-    if (keepon) {
-        const std::vector<std::string> more = keepgoing(build.generator);
-        command.insert(command.end(), more.begin(), more.end());
-    }
-    parent::Ran ran = parent::runprogram(command, std::chrono::minutes(10));
-    if (ran.started && ran.intime && ran.status == 0) {
-        return true;
-    }
-    output = ran.started ? std::move(ran.output) : "cannot start " + std::string(build.cmake);
-    return false;
-}
-
-// Whether an exercise's check is ready to run with the exercise as it is
-// now; `compiled` is what its check program tells of the version it was
-// compiled with (builtwith()).
-bool current(const exercise::Exercise &exercise, const std::filesystem::path &checkerfile,
-             const std::optional<std::uint64_t> &compiled)
-{
-    if (exercise.check != nullptr) {
-        return *exercise.source == '\0' || !checker::changed(exercise, exercise.fingerprint, checkerfile);
-    }
-    return compiled && !checker::changed(exercise, *compiled, checkerfile);
-}
-
-// Where each of the exercises `which` stands: their check programs whose
-// exercise has changed since they were built are built again first, all in
-// one build, where the checker can build them.  (It cannot where it was
-// built without a build to go back to, or where the file is not the one the
-// build compiles: in a tree moved since the build.)
-std::vector<Prepared> prepare(const checker::Exercises &exercises, const std::vector<std::size_t> &which,
-                              const checker::Build &build)
-{
-    const std::filesystem::path checkerfile = parent::ownfile();
-    std::vector<Prepared> prepared(exercises.size());
-    std::vector<std::size_t> tobuild;
-    std::vector<std::string> targets;
-    const std::vector<std::optional<std::uint64_t>> compiled = builtwith(exercises, which);
-    for (const std::size_t index : which) {
-        const exercise::Exercise &exercise = exercises.at(index);
-        if (current(exercise, checkerfile, compiled.at(index))) {
-            continue;
-        }
-        std::error_code error;
-        const std::filesystem::path file = checker::located(exercise, checkerfile);
-        if (exercise.check == nullptr && *build.cmake != '\0' && !file.empty() &&
-            std::filesystem::equivalent(file, exercise.source, error)) {
-            tobuild.push_back(index);
-            targets.emplace_back(exercise.program);
-        } else {
-            prepared.at(index).stand = Prepared::changed;
-        }
-    }
-    std::string output;
-    if (tobuild.empty() || built(build, targets, true, output)) {
-        return prepared;
-    }
-    const std::vector<std::optional<std::uint64_t>> rebuilt = builtwith(exercises, tobuild);
-    for (const std::size_t index : tobuild) {
-        const exercise::Exercise &exercise = exercises.at(index);
-        if (current(exercise, checkerfile, rebuilt.at(index))) {
-            continue;
-        }
-        // Its error is in what the build wrote, unless the build stopped
-        // before it came to this exercise: then it is built alone.
-        std::string alone;
-        if (compiled::firsterror(output, exercise.source, exercise.file)) {
-            prepared.at(index) = {Prepared::notcompiled, output};
-        } else if (!built(build, {exercise.program}, false, alone)) {
-            prepared.at(index) = {Prepared::notcompiled, alone};
-        } else if (!current(exercise, checkerfile, builtwith(exercises, {index}).at(index))) {
-            prepared.at(index).stand = Prepared::changed;
-        }
-    }
-    return prepared;
 }
 
 // What the checker writes of an exercise that does not compile: the first
@@ -357,33 +199,6 @@ std::string checker::report(const exercise::Exercise &exercise, const run::Run &
     return text;
 }
 
-std::filesystem::path checker::located(const exercise::Exercise &exercise,
-                                       const std::filesystem::path &checkerfile)
-{
-    std::error_code error;
-    for (std::filesystem::path dir = checkerfile.parent_path(); !dir.empty(); dir = dir.parent_path()) {
-        std::filesystem::path candidate = dir / exercise.file;
-        if (std::filesystem::is_regular_file(candidate, error)) {
-            return candidate;
-        }
-        if (dir == dir.parent_path()) {
-            break;
-        }
-    }
-    if (*exercise.source != '\0' && std::filesystem::is_regular_file(exercise.source, error)) {
-        return exercise.source;
-    }
-    return {};
-}
-
-bool checker::changed(const exercise::Exercise &exercise, std::uint64_t compiled,
-                      const std::filesystem::path &checkerfile)
-{
-    std::uint64_t now = 0;
-    const std::filesystem::path file = located(exercise, checkerfile);
-    return !file.empty() && fingerprintof(file, now) && now != compiled;
-}
-
 namespace {
 
 // What the checker writes when every exercise is done: what the course
@@ -396,89 +211,6 @@ std::string theend(std::size_t count)
            "chosen what a parameter accepts, and moved the pointers inside a linked list.\n"
            "Compare your answers with exercises/solutions/, each with why it works, and\n"
            "read on where the course goes further, from lessons/8-machine.md on.\n";
-}
-
-// The content of the file at `path`, if it can be read.
-bool contentof(const std::filesystem::path &path, std::string &content)
-{
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return false;
-    }
-    content.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    return !file.bad();
-}
-
-bool write(const std::filesystem::path &path, std::string_view content)
-{
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(content.data(), static_cast<std::streamsize>(content.size()));
-    file.close();
-    return !file.fail();
-}
-
-// Puts exercise `index` back as shipped, and keeps the learner's version
-// beside it, in a file of its own that nothing overwrites: nothing is lost.
-int reset(const checker::Exercises &exercises, std::size_t index)
-{
-    const exercise::Exercise &exercise = exercises.at(index);
-    const std::filesystem::path file = checker::located(exercise, parent::ownfile());
-    std::string mine;
-    if (exercise.shipped.empty() || file.empty() || !contentof(file, mine)) {
-        std::fputs(("exercises: cannot reset " + std::string(exercise.file) +
-                    (exercise.shipped.empty() ? ": this checker does not hold it as shipped\n"
-                                              : ": the file cannot be read\n"))
-                       .c_str(),
-                   stderr);
-        return 2;
-    }
-    if (mine == exercise.shipped) {
-        print(std::string(exercise.file) + " is as shipped already: nothing changed\n");
-        return EXIT_SUCCESS;
-    }
-    // 3_replace.saved.cpp, else 3_replace.saved2.cpp, and so on.
-    std::filesystem::path saved;
-    std::error_code error;
-    for (int count = 1; saved.empty() || std::filesystem::exists(saved, error); ++count) {
-        saved = file.parent_path() / (file.stem().string() + ".saved" +
-                                      (count == 1 ? std::string() : std::to_string(count)) + ".cpp");
-    }
-    std::string copied;
-    if (!write(saved, mine) || !contentof(saved, copied) || copied != mine) {
-        std::fputs(("exercises: cannot reset " + std::string(exercise.file) +
-                    ": cannot keep your version in " + saved.string() + "\n")
-                       .c_str(),
-                   stderr);
-        return 2;
-    }
-    if (!write(file, exercise.shipped)) {
-        std::fputs(("exercises: cannot write " + std::string(exercise.file) + "; your version is in " +
-                    saved.string() + "\n")
-                       .c_str(),
-                   stderr);
-        return 2;
-    }
-    const std::string name = std::string(exercise.file);
-    const std::string savedname = name.substr(0, name.rfind('/') + 1) + saved.filename().string();
-    print(name + " is back as shipped; your version is kept in " + savedname + "\n");
-    return EXIT_SUCCESS;
-}
-
-// The fingerprints of the exercises' files as they are now (0 for one that
-// cannot be read).
-std::vector<std::uint64_t> snapshot(const checker::Exercises &exercises)
-{
-    const std::filesystem::path checkerfile = parent::ownfile();
-    std::vector<std::uint64_t> now;
-    for (const exercise::Exercise &exercise : exercises) {
-        std::uint64_t fingerprint = 0;
-        const std::filesystem::path file = checker::located(exercise, checkerfile);
-        if (file.empty() || !fingerprintof(file, fingerprint)) {
-            fingerprint = 0;
-        }
-        now.push_back(fingerprint);
-    }
-    return now;
 }
 
 // Checks every exercise in lesson order, after building again what
@@ -535,7 +267,7 @@ int watch(const checker::Exercises &exercises, const checker::Build &build)
     const bool terminal = parent::terminal();
     for (;;) {
         // Taken before the build, so that a save while it runs is seen next.
-        const std::vector<std::uint64_t> seen = snapshot(exercises);
+        const std::vector<std::uint64_t> seen = checker::snapshot(exercises);
         if (terminal) {
             print("\033[H\033[2J");
         }
@@ -543,7 +275,7 @@ int watch(const checker::Exercises &exercises, const checker::Build &build)
         print(std::to_string(done) + " of " + std::to_string(exercises.size()) +
               " done.  Watching the exercises: save one to check it again (Ctrl-C ends).\n");
         std::fflush(stdout);
-        while (snapshot(exercises) == seen) {
+        while (checker::snapshot(exercises) == seen) {
             std::this_thread::sleep_for(std::chrono::milliseconds(250));
         }
     }
@@ -559,7 +291,7 @@ int checker::main(const Exercises &exercises, const std::vector<std::string_view
     }
     if (arguments.size() == 2 && arguments[0] == "reset" &&
         chosen(exercises, arguments[1]) < exercises.size()) {
-        return reset(exercises, chosen(exercises, arguments[1]));
+        return checker::reset(exercises, chosen(exercises, arguments[1]));
     }
     const bool more = arguments.size() == 2 && arguments[1] == "hint";
     if (arguments.size() > 2 || (arguments.size() == 2 && !more) ||

@@ -61,4 +61,17 @@ std::filesystem::path located(const exercise::Exercise &exercise, const std::fil
 bool changed(const exercise::Exercise &exercise, std::uint64_t compiled,
              const std::filesystem::path &checkerfile);
 
+// The fingerprint of the file at `path`, if it can be read.
+bool fingerprintof(const std::filesystem::path &path, std::uint64_t &fingerprint);
+
+// The fingerprints of the exercises' files as they are now (0 for one that
+// cannot be read).
+std::vector<std::uint64_t> snapshot(const Exercises &exercises);
+
+// Puts exercise `index` back as shipped, and keeps the learner's version
+// beside it, in a file of its own that nothing overwrites: nothing is lost.
+// Says so on standard output, or why it cannot on standard error: its exit
+// status.
+int reset(const Exercises &exercises, std::size_t index);
+
 } // namespace checker

@@ -11,8 +11,9 @@
 #include <string_view>
 #include <vector>
 
-int check::programmain(const std::vector<std::string_view> &arguments)
+int check::programmain(int argc, char **argv)
 {
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc); // NOLINT(*-pointer-arithmetic)
     const exercise::Exercise exercise = check::compiled();
     if (arguments.size() == 1 && arguments[0] == "--fingerprint") {
         std::cout << std::hex << std::setw(16) << std::setfill('0') << exercise.fingerprint << '\n';

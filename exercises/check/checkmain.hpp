@@ -4,17 +4,14 @@
 
 #include "exercise.hpp"
 
-#include <string_view>
-#include <vector>
-
 namespace check {
 
 // The exercise and its check, as this program was compiled with them:
 // defined by the source that the build writes for the exercise.
 exercise::Exercise compiled();
 
-// What a check program does (checkmain.cpp), given the arguments it was
-// started with, after its name: its exit status.
-int programmain(const std::vector<std::string_view> &arguments);
+// What a check program does (checkmain.cpp), given main's arguments: its
+// exit status.
+int programmain(int argc, char **argv);
 
 } // namespace check
