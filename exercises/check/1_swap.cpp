@@ -62,4 +62,89 @@ State solved(const State &before)
     return after(solution::swappointers, before);
 }
 
+// Why the call, as the exercise names it, left `seen` where the solution
+// leaves p and q traded: the mistake behind it, where a judge knows it, or
+// done where none does.
+Verdict judge(const Attempt &attempt, const State &seen)
+{
+    const bool firstisp = attempt.firstisp;
+    const bool secondisq = attempt.secondisq;
+    if (seen.x != 1 || seen.y != 2) {
+        return check::notdone("after swappointers(p, q), the ints that p and q point to have changed "
+                              "their values",
+                              "that changes the ints, through the pointers; swap the pointers themselves, "
+                              "and leave the ints as they are (lessons/1-memory.md, \"What happens in "
+                              "memory\")",
+                              firstisp && secondisq
+                                  ? "assign to first and second themselves, not to *first and *second"
+                                  : "make each parameter a reference to the caller's pointer, int *&, and "
+                                    "assign to first and second themselves, not to *first and *second");
+    }
+    if (firstisp != secondisq) {
+        return check::notdone(std::string("after swappointers(p, q), only one of p and q has moved"),
+                              std::string(firstisp ? "second" : "first") + " is " +
+                                  (firstisp ? attempt.second : attempt.first) +
+                                  ", and only the other is the caller's pointer itself (lessons/1-memory.md, "
+                                  "\"What happens in memory\")",
+                              "make both parameters references to the caller's pointers, int *&");
+    }
+    if (!firstisp && attempt.constreferences) {
+        return check::notdone("after swappointers(p, q), p and q hold the addresses they held before",
+                              "first and second name p and q, but through a reference to a const pointer, "
+                              "int *const &, nothing may be stored into them (lessons/1-memory.md, \"What "
+                              "happens in memory\")",
+                              "take out the const: int *&first, int *&second");
+    }
+    if (!firstisp) {
+        return check::notdone("after swappointers(p, q), p and q hold the addresses they held before",
+                              "swappointers got copies of p and q: a plain int * parameter is a copy of the "
+                              "caller's pointer, and whatever the function does to its copies, p and q stay "
+                              "as they are.  Through a copy the function can change the int, but not p "
+                              "(lessons/1-memory.md, \"What happens in memory\")",
+                              "make each parameter a reference to the caller's pointer, int *&");
+    }
+    if (seen.p == To::x && seen.q == To::y) {
+        return check::notdone("after swappointers(p, q), p and q hold the addresses they held before",
+                              "first and second are p and q themselves: assign to them (lessons/1-memory.md, "
+                              "\"What happens in memory\")",
+                              "first = second; and second = the address first held");
+    }
+    if (seen.p == seen.q) {
+        return check::notdone("after swappointers(p, q), p and q point to the same int",
+                              "one pointer was overwritten before the address it held was kept: a swap "
+                              "needs somewhere to keep one of the two while the other moves",
+                              "int *const held = first; then first = second; second = held;");
+    }
+    if (seen.p != To::y || seen.q != To::x) {
+        return check::notdone("after swappointers(p, q), p and q have not traded addresses",
+                              "p must end up holding the address q held, and q the address p held "
+                              "(lessons/1-memory.md, \"What happens in memory\")",
+                              "int *const held = first; then first = second; second = held;");
+    }
+    return check::done();
+}
+
+Verdict checked(Announce calling, const Attempt &attempt)
+{
+    for (const State &before : scope()) {
+        const State done = solved(before);
+        check::Call call;
+        call.name = named(before);
+        call.drawing = "boxes|" + boxes(before);
+        calling(call);
+        const State seen = attempt.after(before);
+        if (seen != done) {
+            // The judges know the mistakes behind the call the exercise
+            // names; on any other, the checker says what it saw.
+            Verdict verdict = before == asnamed ? judge(attempt, seen) : check::done();
+            if (verdict.done) {
+                verdict = check::differs(difference(before, seen, done));
+            }
+            verdict.drawing = call.drawing + "|" + boxes(seen) + "|" + boxes(done);
+            return verdict;
+        }
+    }
+    return check::done();
+}
+
 } // namespace check::swap

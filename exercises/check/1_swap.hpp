@@ -59,81 +59,28 @@ template <typename Parameter> const char *copyorconst()
                : "a plain int *, a copy of the caller's pointer";
 }
 
-// Why the call, as the exercise names it, left `seen` where the solution
-// leaves p and q traded: the mistake behind it, where a judge knows it, or
-// done where none does.
-// What the exercise's solution leaves of `before` (1_swap.cpp).
+// What the exercise's solution leaves of `before`.
 State solved(const State &before);
-
-template <auto swappointers> Verdict judge(const State &seen)
-{
-    using First = parameter<swappointers, 0>;
-    using Second = parameter<swappointers, 1>;
-    // A parameter that refuses a temporary pointer is a reference to the
-    // caller's own, and one that is not const may be stored into.
-    constexpr bool firstisp = !std::is_invocable_v<decltype(swappointers), int *, int *&> ||
-                              (std::is_lvalue_reference_v<First> && !constpointerreference<First>);
-    constexpr bool secondisq = !std::is_invocable_v<decltype(swappointers), int *&, int *> ||
-                               (std::is_lvalue_reference_v<Second> && !constpointerreference<Second>);
-    constexpr bool constreferences = constpointerreference<First> || constpointerreference<Second>;
-    if (seen.x != 1 || seen.y != 2) {
-        return check::notdone("after swappointers(p, q), the ints that p and q point to have changed "
-                              "their values",
-                              "that changes the ints, through the pointers; swap the pointers themselves, "
-                              "and leave the ints as they are (lessons/1-memory.md, \"What happens in "
-                              "memory\")",
-                              firstisp && secondisq
-                                  ? "assign to first and second themselves, not to *first and *second"
-                                  : "make each parameter a reference to the caller's pointer, int *&, and "
-                                    "assign to first and second themselves, not to *first and *second");
-    }
-    if (firstisp != secondisq) {
-        return check::notdone(std::string("after swappointers(p, q), only one of p and q has moved"),
-                              std::string(firstisp ? "second" : "first") + " is " +
-                                  copyorconst<std::conditional_t<firstisp, Second, First>>() +
-                                  ", and only the other is the caller's pointer itself (lessons/1-memory.md, "
-                                  "\"What happens in memory\")",
-                              "make both parameters references to the caller's pointers, int *&");
-    }
-    if (!firstisp && constreferences) {
-        return check::notdone("after swappointers(p, q), p and q hold the addresses they held before",
-                              "first and second name p and q, but through a reference to a const pointer, "
-                              "int *const &, nothing may be stored into them (lessons/1-memory.md, \"What "
-                              "happens in memory\")",
-                              "take out the const: int *&first, int *&second");
-    }
-    if (!firstisp) {
-        return check::notdone("after swappointers(p, q), p and q hold the addresses they held before",
-                              "swappointers got copies of p and q: a plain int * parameter is a copy of the "
-                              "caller's pointer, and whatever the function does to its copies, p and q stay "
-                              "as they are.  Through a copy the function can change the int, but not p "
-                              "(lessons/1-memory.md, \"What happens in memory\")",
-                              "make each parameter a reference to the caller's pointer, int *&");
-    }
-    if (seen.p == To::x && seen.q == To::y) {
-        return check::notdone("after swappointers(p, q), p and q hold the addresses they held before",
-                              "first and second are p and q themselves: assign to them (lessons/1-memory.md, "
-                              "\"What happens in memory\")",
-                              "first = second; and second = the address first held");
-    }
-    if (seen.p == seen.q) {
-        return check::notdone("after swappointers(p, q), p and q point to the same int",
-                              "one pointer was overwritten before the address it held was kept: a swap "
-                              "needs somewhere to keep one of the two while the other moves",
-                              "int *const held = first; then first = second; second = held;");
-    }
-    if (seen.p != To::y || seen.q != To::x) {
-        return check::notdone("after swappointers(p, q), p and q have not traded addresses",
-                              "p must end up holding the address q held, and q the address p held "
-                              "(lessons/1-memory.md, \"What happens in memory\")",
-                              "int *const held = first; then first = second; second = held;");
-    }
-    return check::done();
-}
 
 // What differs, in words, where no judge knows why: what p and q hold, or
 // what x and y hold, after the call and as done would leave them.
 std::string difference(const State &before, const State &seen, const State &done);
+
+// The learner's swappointers, as the check compiled apart from it
+// (1_swap.cpp) needs it: its call, and what its parameters are.
+struct Attempt {
+    State (*after)(const State &before) = nullptr; // the call on p, q, x and y as `before` has them
+    bool firstisp = false;        // its first parameter is the caller's p itself, and may be stored into
+    bool secondisq = false;       // its second, q
+    bool constreferences = false; // one of them is an int *const &
+    const char *first = "";       // the first, in words, where it is not p itself (copyorconst())
+    const char *second = "";      // the second, where it is not q
+};
+
+// The check of `attempt`, compiled once (1_swap.cpp): every arrangement of
+// scope(), the call the exercise names first, against the solution; where
+// they differ on the call the exercise names, the judges say why.
+Verdict checked(Announce calling, const Attempt &attempt);
 
 template <auto swappointers> Verdict run(Announce calling)
 {
@@ -144,25 +91,20 @@ template <auto swappointers> Verdict run(Announce calling)
                               "(lessons/1-memory.md, \"What happens in memory\")",
                               "void swappointers(int *&first, int *&second)");
     } else {
-        for (const State &before : scope()) {
-            const State done = solved(before);
-            check::Call call;
-            call.name = named(before);
-            call.drawing = "boxes|" + boxes(before);
-            calling(call);
-            const State seen = after(swappointers, before);
-            if (seen != done) {
-                // The judges know the mistakes behind the call the exercise
-                // names; on any other, the checker says what it saw.
-                Verdict verdict = before == asnamed ? judge<swappointers>(seen) : check::done();
-                if (verdict.done) {
-                    verdict = check::differs(difference(before, seen, done));
-                }
-                verdict.drawing = call.drawing + "|" + boxes(seen) + "|" + boxes(done);
-                return verdict;
-            }
-        }
-        return check::done();
+        using First = parameter<swappointers, 0>;
+        using Second = parameter<swappointers, 1>;
+        Attempt attempt;
+        attempt.after = [](const State &before) { return after(swappointers, before); };
+        // A parameter that refuses a temporary pointer is a reference to the
+        // caller's own, and one that is not const may be stored into.
+        attempt.firstisp = !std::is_invocable_v<Swap, int *, int *&> ||
+                           (std::is_lvalue_reference_v<First> && !constpointerreference<First>);
+        attempt.secondisq = !std::is_invocable_v<Swap, int *&, int *> ||
+                            (std::is_lvalue_reference_v<Second> && !constpointerreference<Second>);
+        attempt.constreferences = constpointerreference<First> || constpointerreference<Second>;
+        attempt.first = copyorconst<First>();
+        attempt.second = copyorconst<Second>();
+        return checked(calling, attempt);
     }
 }
 
