@@ -203,79 +203,13 @@ template <typename Order> Verdict refused()
     }
 }
 
-// The named calls of order(&p, &q), all run before any is judged: the
-// judges tell a mistake by what it did in each of them.
-template <typename Order> Verdict namedcalls(Order order, Announce calling)
-{
-    check::Call call;
-    call.name = "order(&p, &q)";
-    std::array<State, 5> seens{};
-    std::array<State, 5> dones{};
-    Outcomes outcomes{};
-    std::size_t first = named.size();
-    for (std::size_t i = 0; i < named.size(); ++i) {
-        const Case c{Given::p, Given::q, named.at(i)};
-        dones.at(i) = solved(c);
-        call.drawing = "boxes|" + boxes(c, c.before, true);
-        calling(call);
-        seens.at(i) = after(order, c);
-        outcomes.at(i) = moved(c.before, seens.at(i));
-        if (seens.at(i) != dones.at(i) && first == named.size()) {
-            first = i;
-        }
-    }
-    if (first == named.size()) {
-        return check::done();
-    }
-    Judged judged = judge(outcomes);
-    if (judged.verdict.done) {
-        judged = {check::differs(difference(Case{Given::p, Given::q, named.at(first)}, seens.at(first),
-                                            dones.at(first))),
-                  first};
-    }
-    const std::size_t i = judged.shown;
-    judged.verdict.drawing = drawing(Case{Given::p, Given::q, named.at(i)}, seens.at(i), dones.at(i), true);
-    return judged.verdict;
-}
+// The learner's order, as the check compiled apart from it
+// (2_pointertopointer.cpp) needs it: its call on a case.
+using Attempt = State (*)(const Case &c);
 
-// The named calls with a null argument, in which the solution leaves
-// everything as it was.
-template <typename Order> Verdict nullcalls(Order order, Announce calling)
-{
-    check::Call call;
-    call.crash = nullcrash();
-    for (const Case &c : nulls) {
-        const State done = solved(c);
-        call.name = name(c, true);
-        call.drawing = "boxes|" + boxes(c, c.before, true);
-        calling(call);
-        if (const State seen = after(order, c); seen != done) {
-            Verdict verdict = untouched(call.name, c.before, seen);
-            verdict.drawing = drawing(c, seen, done, true);
-            return verdict;
-        }
-    }
-    return check::done();
-}
-
-// Any other call, on which the checker says what it saw.
-template <typename Order> Verdict othercalls(Order order, Announce calling)
-{
-    check::Call call;
-    for (const Case &c : others()) {
-        const State done = solved(c);
-        call.name = name(c, false);
-        call.crash = c.first == Given::null || c.second == Given::null ? nullcrash() : check::Hints{};
-        call.drawing = "boxes|" + boxes(c, c.before, false);
-        calling(call);
-        if (const State seen = after(order, c); seen != done) {
-            Verdict verdict = check::differs(difference(c, seen, done));
-            verdict.drawing = drawing(c, seen, done, false);
-            return verdict;
-        }
-    }
-    return check::done();
-}
+// The check of `attempt`, compiled once (2_pointertopointer.cpp): the calls
+// the exercise names, those with a null argument, then every other.
+Verdict checked(Announce calling, Attempt attempt);
 
 template <auto order> Verdict run(Announce calling)
 {
@@ -283,13 +217,7 @@ template <auto order> Verdict run(Announce calling)
     if constexpr (!std::is_invocable_v<Order, int **, int **>) {
         return refused<Order>();
     } else {
-        if (Verdict verdict = namedcalls(order, calling); !verdict.done) {
-            return verdict;
-        }
-        if (Verdict verdict = nullcalls(order, calling); !verdict.done) {
-            return verdict;
-        }
-        return othercalls(order, calling);
+        return checked(calling, [](const Case &c) { return after(order, c); });
     }
 }
 

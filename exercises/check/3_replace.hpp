@@ -104,83 +104,10 @@ std::string given(const Case &c);
 
 // What the parameter is, in words, where it takes a temporary pointer and so
 // cannot be the caller's p itself, int *&.
-template <typename Parameter> std::string notp()
+template <typename Parameter> const char *notp()
 {
     return constpointerreference<Parameter> ? "an int *const &, which names p but may not store into it"
                                             : "a plain int *, a copy of p";
-}
-
-// Why call `c` left `seen` where the solution leaves p pointing to a new int
-// holding value, the old one freed, and nothing else allocated: the mistake
-// behind it, where a judge knows it, or done where none does.
-template <auto replace> Verdict judge(const Case &c, const State &seen)
-{
-    using Parameter = parameter<replace, 0>;
-    const std::string name = named(c);
-    const std::string value = std::to_string(c.value);
-    // Whatever replace does through a parameter that takes a temporary, p
-    // stays: the parameter's type says so before anything else can.
-    if constexpr (constpointerreference<Parameter>) {
-        return check::notdone(name + " cannot move p: its parameter is " + notp<Parameter>(),
-                              "a reference to a const pointer, int *const &, names the caller's p itself, "
-                              "but nothing may be stored into p through it (lessons/1-memory.md, \"What "
-                              "happens in memory\")",
-                              "take out the const: int *&ptr, as the exercise had it");
-    } else if constexpr (std::is_invocable_v<decltype(replace), int *, int>) {
-        return check::notdone(name + " cannot move p: its parameter is " + notp<Parameter>(),
-                              "replace got a copy of p: a plain int * parameter is a copy of the caller's "
-                              "pointer (lessons/3-copy-or-address.md, \"A copy\")",
-                              "take the caller's pointer by reference, as the exercise had it: int *&ptr");
-    }
-    if (seen.p == Leads::null) {
-        return check::notdone("after " + name + ", p is null",
-                              "the caller's p must point to a new int holding value, as the exercise made it "
-                              "before your change (lessons/4-ownership.md, \"Who owns the ints\")",
-                              "make the new int with new int(value), free the old one, and store the new "
-                              "int's address into ptr");
-    }
-    if (seen.pfreed) {
-        return check::notdone("after " + name + ", p points to an int that has been freed",
-                              "replace freed the int p points to now: keep the new int, and free the one p "
-                              "pointed to before (lessons/4-ownership.md, \"Who owns the ints\")",
-                              "keep the new int's address in a variable of its own, delete ptr while it "
-                              "still leads to the old int, and only then store the new address into ptr");
-    }
-    if (seen.p == Leads::other) {
-        return check::notdone("after " + name + ", p points to an int that new did not make",
-                              "the caller's next replace(p, ...) deletes the int p points to, and delete "
-                              "frees only what new made (lessons/4-ownership.md, \"Who owns the ints\")",
-                              "make the new int with new: new int(value)");
-    }
-    if (seen.p == Leads::old) {
-        return check::notdone("after " + name + ", p still points to the int it pointed to before",
-                              "make a new int holding value and point ptr to it, instead of keeping the old "
-                              "one, even when it holds value already (lessons/4-ownership.md, \"Who owns the "
-                              "ints\")",
-                              "make the new int with new int(value) and keep its address in a variable of "
-                              "its own, delete ptr, then store the new address into ptr");
-    }
-    if (seen.value != c.value) {
-        return check::notdone("after " + name + ", p points to a new int, which does not hold " + value,
-                              "the new int holds the value replace is given",
-                              "make the new int with the value: new int(value)");
-    }
-    if (!seen.oldfreed) {
-        return check::notdone(
-            "after " + name + ", p points to a new int holding " + value +
-                ", but the int it pointed to before is still allocated",
-            "nothing points to the old int any more, so nothing can ever free it: free it while its address "
-            "is still known (lessons/4-ownership.md, \"Who owns the ints\")",
-            "keep the new int's address in a variable of its own, delete ptr while it still leads to the old "
-            "int, and only then store the new address into ptr");
-    }
-    if (seen.extra != 0) {
-        return check::notdone("after " + name + ", more blocks are allocated than before it",
-                              "make one new int and free the old one, and leave nothing else allocated "
-                              "(lessons/4-ownership.md, \"Who owns the ints\")",
-                              "one new, of the new int, and one delete, of the old one");
-    }
-    return check::done();
 }
 
 // What differs, in words, where no judge knows why.
@@ -188,6 +115,20 @@ std::string difference(const Case &c, const State &seen, const State &done);
 
 // What the exercise's solution leaves of case `c` (3_replace.cpp).
 State solved(const Case &c, Announce calling);
+
+// The learner's replace, as the check compiled apart from it (3_replace.cpp)
+// needs it: its call on a case, and what its parameter is, where it cannot
+// move p.
+struct Attempt {
+    State (*after)(const Case &c, const Call *call, Announce calling) = nullptr;
+    bool constreference = false; // an int *const &
+    bool copy = false;           // a plain int *
+    const char *parameter = "";  // either, in words (notp())
+};
+
+// The check of `attempt`, compiled once (3_replace.cpp): every case of
+// scope(), the call the exercise names first, against the solution.
+Verdict checked(Announce calling, const Attempt &attempt);
 
 template <auto replace> Verdict run(Announce calling)
 {
@@ -198,25 +139,15 @@ template <auto replace> Verdict run(Announce calling)
                               "(lessons/1-memory.md, \"What happens in memory\")",
                               "void replace(int *&ptr, int value)");
     } else {
-        // The blocks of each case are left as they are: the process ends
-        // with the check, and freeing what the learner's code left could
-        // itself go wrong.
-        for (const Case &c : scope()) {
-            const State done = solved(c, calling);
-            check::Call call;
-            call.name = named(c);
-            call.drawing = given(c);
-            const State seen = after(replace, c, &call, calling);
-            if (seen != done) {
-                Verdict verdict = judge<replace>(c, seen);
-                if (verdict.done) {
-                    verdict = check::differs(difference(c, seen, done));
-                }
-                verdict.drawing = call.drawing + "|" + boxes(seen) + "|" + boxes(done);
-                return verdict;
-            }
-        }
-        return check::done();
+        using Parameter = parameter<replace, 0>;
+        Attempt attempt;
+        attempt.after = [](const Case &c, const Call *call, Announce announce) {
+            return after(replace, c, call, announce);
+        };
+        attempt.constreference = constpointerreference<Parameter>;
+        attempt.copy = !attempt.constreference && std::is_invocable_v<Replace, int *, int>;
+        attempt.parameter = notp<Parameter>();
+        return checked(calling, attempt);
     }
 }
 

@@ -304,4 +304,30 @@ Seen solved(const Case &given)
     return observe<int>(solution::adopt, given, nullptr);
 }
 
+Verdict checked(Announce calling, const Attempt &attempt)
+{
+    const std::vector<Case> all = scope();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const Case &given = all.at(i);
+        const Seen done = solved(given);
+        const Seen seen = attempt.observe(given, calling);
+        if (seen != done) {
+            // The judges know the mistakes behind the calls the exercise
+            // names; on any other, the checker says what it saw.
+            Verdict verdict = check::done();
+            if (i == 0) {
+                verdict = judge(seen, attempt.parameter);
+            } else if (i == 1) {
+                verdict = judgenull(seen);
+            }
+            if (verdict.done) {
+                verdict = check::differs(difference(given, seen, done));
+            }
+            verdict.drawing = drawing(given, seen, done);
+            return verdict;
+        }
+    }
+    return check::done();
+}
+
 } // namespace check::uniqueptr

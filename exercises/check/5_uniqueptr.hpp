@@ -203,35 +203,29 @@ template <typename Int, typename Adopt> Seen observe(Adopt adopt, const Case &gi
 // The learner's adopt, and Int, which is int.  The calls below depend on
 // them, so the compiler checks them only where the branch they are in is
 // taken: only if adopt's parameter and result accept them.
-// What the exercise's solution leaves of case `given` (5_uniqueptr.cpp).
+// What the exercise's solution leaves of case `given`.
 Seen solved(const Case &given);
+
+// The learner's adopt, as the check compiled apart from it (5_uniqueptr.cpp)
+// needs it: its call on a case, and what its parameter is.
+struct Attempt {
+    Seen (*observe)(const Case &given, Announce calling) = nullptr;
+    Parameter parameter = Parameter::reference;
+};
+
+// The check of `attempt`, compiled once (5_uniqueptr.cpp): every case of
+// scope(), the calls the exercise names first, against the solution.
+Verdict checked(Announce calling, const Attempt &attempt);
 
 template <auto adopt, typename Int> Verdict run(Announce calling)
 {
-    constexpr Parameter parameter =
+    Attempt attempt;
+    attempt.observe = [](const Case &given, Announce announce) {
+        return observe<Int>(adopt, given, announce);
+    };
+    attempt.parameter =
         parameterkind<check::parameter<adopt, 0>>(std::is_invocable_v<decltype(adopt), Int *>);
-    const std::vector<Case> all = scope();
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        const Case &given = all.at(i);
-        const Seen done = solved(given);
-        const Seen seen = observe<Int>(adopt, given, calling);
-        if (seen != done) {
-            // The judges know the mistakes behind the calls the exercise
-            // names; on any other, the checker says what it saw.
-            Verdict verdict = check::done();
-            if (i == 0) {
-                verdict = judge(seen, parameter);
-            } else if (i == 1) {
-                verdict = judgenull(seen);
-            }
-            if (verdict.done) {
-                verdict = check::differs(difference(given, seen, done));
-            }
-            verdict.drawing = drawing(given, seen, done);
-            return verdict;
-        }
-    }
-    return check::done();
+    return checked(calling, attempt);
 }
 
 // The verdict on an adopt whose parameter or result refuses the call.
