@@ -251,4 +251,66 @@ State solved(const Case &given)
     return after<int>(solution::keepmax, given);
 }
 
+Verdict stepcalls(Announce calling, const Attempt &attempt)
+{
+    std::array<State, steps.size()> seen{};
+    std::array<State, steps.size()> done{};
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const Step &step = steps.at(i);
+        done.at(i) = solved(step.given);
+        check::Call call;
+        call.name = step.call;
+        call.drawing = calldrawing(step.given);
+        crashhints(call, step.given);
+        calling(call);
+        seen.at(i) = attempt.after(step.given);
+    }
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        if (seen.at(i) != done.at(i)) {
+            // The steps' judges know where best went wrong, with the ints
+            // and the candidate as done leaves them.
+            const bool bestonly =
+                seen.at(i).ints == done.at(i).ints && seen.at(i).candidate == done.at(i).candidate;
+            Verdict verdict = bestonly ? judge(seen, done, attempt.bestcopy) : check::done();
+            if (verdict.done) {
+                verdict = check::differs(difference(steps.at(i).given, seen.at(i), done.at(i)));
+            }
+            verdict.drawing = drawing(steps.at(i).given, seen.at(i), done.at(i));
+            return verdict;
+        }
+    }
+    return check::done();
+}
+
+// Every other call of the check's, after the five.
+Verdict scopecalls(Announce calling, const Attempt &attempt)
+{
+    for (const Case &given : scope()) {
+        const State expected = solved(given);
+        check::Call call;
+        call.name = named(given);
+        call.drawing = calldrawing(given);
+        crashhints(call, given);
+        calling(call);
+        const State got = attempt.after(given);
+        if (got != expected) {
+            Verdict verdict = judgeequal(given, got, expected);
+            if (verdict.done) {
+                verdict = check::differs(difference(given, got, expected));
+            }
+            verdict.drawing = drawing(given, got, expected);
+            return verdict;
+        }
+    }
+    return check::done();
+}
+
+Verdict checked(Announce calling, const Attempt &attempt)
+{
+    if (Verdict verdict = stepcalls(calling, attempt); !verdict.done) {
+        return verdict;
+    }
+    return scopecalls(calling, attempt);
+}
+
 } // namespace check::binding

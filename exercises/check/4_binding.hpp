@@ -381,62 +381,16 @@ void crashhints(Call &call, const Case &given);
 // What the exercise's solution leaves of case `given` (4_binding.cpp).
 State solved(const Case &given);
 
-template <auto keepmax, typename Int> Verdict stepcalls(Announce calling)
-{
-    using Keepmax = decltype(keepmax);
-    std::array<State, steps.size()> seen{};
-    std::array<State, steps.size()> done{};
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        const Step &step = steps.at(i);
-        done.at(i) = solved(step.given);
-        check::Call call;
-        call.name = step.call;
-        call.drawing = calldrawing(step.given);
-        crashhints(call, step.given);
-        calling(call);
-        seen.at(i) = after<Int>(keepmax, step.given);
-    }
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        if (seen.at(i) != done.at(i)) {
-            // The steps' judges know where best went wrong, with the ints
-            // and the candidate as done leaves them.
-            const bool bestonly =
-                seen.at(i).ints == done.at(i).ints && seen.at(i).candidate == done.at(i).candidate;
-            Verdict verdict =
-                bestonly ? judge(seen, done, !std::is_reference_v<typename Parameters<Keepmax>::first>)
-                         : check::done();
-            if (verdict.done) {
-                verdict = check::differs(difference(steps.at(i).given, seen.at(i), done.at(i)));
-            }
-            verdict.drawing = drawing(steps.at(i).given, seen.at(i), done.at(i));
-            return verdict;
-        }
-    }
-    return check::done();
-}
+// The learner's keepmax, as the check compiled apart from it (4_binding.cpp)
+// needs it: its call on a case, and whether its first parameter is a copy.
+struct Attempt {
+    State (*after)(const Case &given) = nullptr;
+    bool bestcopy = false; // best is taken by value: no call can move the caller's
+};
 
-// Every other call of the check's, after the five.
-template <auto keepmax, typename Int> Verdict scopecalls(Announce calling)
-{
-    for (const Case &given : scope()) {
-        const State expected = solved(given);
-        check::Call call;
-        call.name = named(given);
-        call.drawing = calldrawing(given);
-        crashhints(call, given);
-        calling(call);
-        const State got = after<Int>(keepmax, given);
-        if (got != expected) {
-            Verdict verdict = judgeequal(given, got, expected);
-            if (verdict.done) {
-                verdict = check::differs(difference(given, got, expected));
-            }
-            verdict.drawing = drawing(given, got, expected);
-            return verdict;
-        }
-    }
-    return check::done();
-}
+// The check of `attempt`, compiled once (4_binding.cpp): the five steps the
+// exercise names, then every other call of scope().
+Verdict checked(Announce calling, const Attempt &attempt);
 
 // The learner's keepmax, and Int, which is int.  The calls of stepcalls and
 // scopecalls depend on them, so the compiler checks them only where the
@@ -448,10 +402,10 @@ template <auto keepmax, typename Int> Verdict run(Announce calling)
     if constexpr (!allcompile<Keepmax, Int>) {
         return refused<Keepmax, Int>();
     } else {
-        if (Verdict verdict = stepcalls<keepmax, Int>(calling); !verdict.done) {
-            return verdict;
-        }
-        return scopecalls<keepmax, Int>(calling);
+        Attempt attempt;
+        attempt.after = [](const Case &given) { return after<Int>(keepmax, given); };
+        attempt.bestcopy = !std::is_reference_v<typename Parameters<Keepmax>::first>;
+        return checked(calling, attempt);
     }
 }
 
