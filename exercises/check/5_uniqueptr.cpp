@@ -299,9 +299,74 @@ Verdict judgenull(const Seen &seen)
         "with ptr null, make no int and store nothing into ptr");
 }
 
+Seen observe(Adopt adopt, const Case &given, Announce calling)
+{
+    // The int is the learner's to hand over, and to free: not the check's own.
+    int *p = given.null ? nullptr : new int(given.value);
+    const int *const old = p;
+    const heap::Serial oldserial = given.null ? 0 : heap::serial(p);
+    Seen seen;
+    seen.null = given.null;
+    std::unique_ptr<int> owner;
+    if (calling != nullptr) {
+        check::Call call;
+        call.name = named(given);
+        call.drawing = "boxes|" + boxes(given);
+        if (given.null) {
+            call.crash.hint =
+                "with p null there is no int, yet adopt went through p to read one: handing the "
+                "int over needs only the address p holds, and a null one hands over nothing "
+                "(lessons/6-signature.md, \"std::unique_ptr\")";
+            call.crash.more = "read nothing through ptr: neither *ptr nor anything that reads the int";
+        }
+        calling(call);
+    }
+    seen.before = heap::live();
+    owner = adopt(p);
+    seen.after = heap::live();
+    const int *const owned = owner.get();
+    const heap::Serial ownedserial = heap::serial(owned);
+    // B: a block that new made in the call, still allocated or freed since.
+    const bool made = owned != nullptr && owned != old && (ownedserial != 0 || heap::freed(owned));
+    const auto letter = [old, owned, made](const int *pointer) {
+        std::string_view name = "?";
+        if (pointer == nullptr) {
+            name = "null";
+        } else if (pointer == old) {
+            name = "A";
+        } else if (pointer == owned && made) {
+            name = "B";
+        }
+        return name;
+    };
+    seen.p = letter(p);
+    seen.owner = letter(owned);
+    int value = 0;
+    seen.oldkept = !given.null && heap::read(oldserial, &value, sizeof value);
+    seen.oldvalue = value;
+    value = 0;
+    seen.madekept = made && heap::read(ownedserial, &value, sizeof value);
+    seen.madevalue = value;
+    if (made && seen.madekept && calling != nullptr) {
+        // Deleting B, as owner would, tells whether new[] made it instead.
+        // (p may point to it too: the check reads nothing through p again.)
+        check::Call call;
+        call.name = "the std::unique_ptr<int> that adopt(p) returned, deleting its int,";
+        call.drawing = "boxes|" + boxes(seen);
+        calling(call);
+        owner.reset();
+    } else {
+        // A is p's, unless p let go of it, and a freed int or one new did
+        // not make must not be deleted: nothing is, as the process ends
+        // with the check.
+        static_cast<void>(owner.release());
+    }
+    return seen;
+}
+
 Seen solved(const Case &given)
 {
-    return observe<int>(solution::adopt, given, nullptr);
+    return observe([](int *&p) { return solution::adopt(p); }, given, nullptr);
 }
 
 Verdict checked(Announce calling, const Attempt &attempt)
@@ -310,7 +375,7 @@ Verdict checked(Announce calling, const Attempt &attempt)
     for (std::size_t i = 0; i < all.size(); ++i) {
         const Case &given = all.at(i);
         const Seen done = solved(given);
-        const Seen seen = attempt.observe(given, calling);
+        const Seen seen = observe(attempt.adopt, given, calling);
         if (seen != done) {
             // The judges know the mistakes behind the calls the exercise
             // names; on any other, the checker says what it saw.

@@ -131,74 +131,14 @@ Verdict judge(const Seen &seen, Parameter parameter);
 // owner empty.
 Verdict judgenull(const Seen &seen);
 
+// The learner's adopt, or the solution's, called on the caller's p.
+using Adopt = std::unique_ptr<int> (*)(int *&p);
+
 // Makes p as `given` has it, calls auto owner = adopt(p), and looks at what
-// it left.  `call`, if not null, is announced just before: the check's own
-// text is made before the blocks are counted, so that only the call's blocks
-// are.
-template <typename Int, typename Adopt> Seen observe(Adopt adopt, const Case &given, Announce calling)
-{
-    // The int is the learner's to hand over, and to free: not the check's own.
-    Int *p = given.null ? nullptr : new Int(given.value);
-    const Int *const old = p;
-    const heap::Serial oldserial = given.null ? 0 : heap::serial(p);
-    Seen seen;
-    seen.null = given.null;
-    std::unique_ptr<Int> owner;
-    if (calling != nullptr) {
-        check::Call call;
-        call.name = named(given);
-        call.drawing = "boxes|" + boxes(given);
-        if (given.null) {
-            call.crash.hint =
-                "with p null there is no int, yet adopt went through p to read one: handing the "
-                "int over needs only the address p holds, and a null one hands over nothing "
-                "(lessons/6-signature.md, \"std::unique_ptr\")";
-            call.crash.more = "read nothing through ptr: neither *ptr nor anything that reads the int";
-        }
-        calling(call);
-    }
-    seen.before = heap::live();
-    owner = adopt(p);
-    seen.after = heap::live();
-    const Int *const owned = owner.get();
-    const heap::Serial ownedserial = heap::serial(owned);
-    // B: a block that new made in the call, still allocated or freed since.
-    const bool made = owned != nullptr && owned != old && (ownedserial != 0 || heap::freed(owned));
-    const auto letter = [old, owned, made](const Int *pointer) {
-        std::string_view name = "?";
-        if (pointer == nullptr) {
-            name = "null";
-        } else if (pointer == old) {
-            name = "A";
-        } else if (pointer == owned && made) {
-            name = "B";
-        }
-        return name;
-    };
-    seen.p = letter(p);
-    seen.owner = letter(owned);
-    Int value = 0;
-    seen.oldkept = !given.null && heap::read(oldserial, &value, sizeof value);
-    seen.oldvalue = value;
-    value = 0;
-    seen.madekept = made && heap::read(ownedserial, &value, sizeof value);
-    seen.madevalue = value;
-    if (made && seen.madekept && calling != nullptr) {
-        // Deleting B, as owner would, tells whether new[] made it instead.
-        // (p may point to it too: the check reads nothing through p again.)
-        check::Call call;
-        call.name = "the std::unique_ptr<int> that adopt(p) returned, deleting its int,";
-        call.drawing = "boxes|" + boxes(seen);
-        calling(call);
-        owner.reset();
-    } else {
-        // A is p's, unless p let go of it, and a freed int or one new did
-        // not make must not be deleted: nothing is, as the process ends
-        // with the check.
-        static_cast<void>(owner.release());
-    }
-    return seen;
-}
+// it left.  `calling`, if not null, is told of the call just before: the
+// check's own text is made before the blocks are counted, so that only the
+// call's blocks are.
+Seen observe(Adopt adopt, const Case &given, Announce calling);
 
 // The learner's adopt, and Int, which is int.  The calls below depend on
 // them, so the compiler checks them only where the branch they are in is
@@ -209,7 +149,7 @@ Seen solved(const Case &given);
 // The learner's adopt, as the check compiled apart from it (5_uniqueptr.cpp)
 // needs it: its call on a case, and what its parameter is.
 struct Attempt {
-    Seen (*observe)(const Case &given, Announce calling) = nullptr;
+    Adopt adopt = nullptr;
     Parameter parameter = Parameter::reference;
 };
 
@@ -220,9 +160,7 @@ Verdict checked(Announce calling, const Attempt &attempt);
 template <auto adopt, typename Int> Verdict run(Announce calling)
 {
     Attempt attempt;
-    attempt.observe = [](const Case &given, Announce announce) {
-        return observe<Int>(adopt, given, announce);
-    };
+    attempt.adopt = [](int *&p) -> std::unique_ptr<int> { return adopt(p); };
     attempt.parameter =
         parameterkind<check::parameter<adopt, 0>>(std::is_invocable_v<decltype(adopt), Int *>);
     return checked(calling, attempt);
