@@ -15,8 +15,8 @@
 
 namespace {
 
-using checker::Prepared;
 using checker::prepare;
+using checker::Prepared;
 using checker::programof;
 
 // Of the learner's output, this many lines are shown, as the hints for an
