@@ -135,7 +135,7 @@ bool show(const checker::Exercises &exercises, std::size_t index, const Prepared
     bool done = false;
     if (prepared.stand == Prepared::notcompiled) {
         print(notcompiled(exercise, prepared.output));
-    } else if (prepared.stand == Prepared::changed) {
+    } else if (prepared.stand == Prepared::outofdate) {
         print(std::string(exercise.file) + ": changed since the checker was built: build again\n"
                                            "  (if the build fails, the compiler's error says why)\n");
     } else {

@@ -121,7 +121,7 @@ std::vector<checker::Prepared> checker::prepare(const Exercises &exercises,
             tobuild.push_back(index);
             targets.emplace_back(exercise.program);
         } else {
-            prepared.at(index).stand = Prepared::changed;
+            prepared.at(index).stand = Prepared::outofdate;
         }
     }
     std::string output;
@@ -142,7 +142,7 @@ std::vector<checker::Prepared> checker::prepare(const Exercises &exercises,
         } else if (!built(build, {exercise.program}, false, alone)) {
             prepared.at(index) = {Prepared::notcompiled, alone};
         } else if (!current(exercise, checkerfile, builtwith(exercises, {index}).at(index))) {
-            prepared.at(index).stand = Prepared::changed;
+            prepared.at(index).stand = Prepared::outofdate;
         }
     }
     return prepared;

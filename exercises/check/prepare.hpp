@@ -17,7 +17,7 @@ std::filesystem::path programof(const exercise::Exercise &exercise);
 
 // Where an exercise stands before its check is run.
 struct Prepared {
-    enum Stand { ready, notcompiled, changed } stand = ready;
+    enum Stand { ready, notcompiled, outofdate } stand = ready; // outofdate: changed, and not built again
     std::string output; // where it does not compile, what the build wrote
 };
 
