@@ -66,7 +66,7 @@ template <std::uint64_t word> constexpr std::array<unsigned char, 64> stretch()
 {
     std::array<unsigned char, 64> bytes{};
     for (std::size_t i = 0; i < bytes.size(); ++i) {
-        bytes[i] = static_cast<unsigned char>(word >> (8 * (i % 8))); // as byteat() has it
+        bytes.at(i) = static_cast<unsigned char>(word >> (8 * (i % 8))); // as byteat() has it
     }
     return bytes;
 }
