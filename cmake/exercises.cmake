@@ -147,7 +147,7 @@ function(reseat_checker target dir)
   # them, so that they cost the learner's edit and build nothing; shared by
   # every check, which are compiled alike, in every checker.
   if(NOT TARGET exercises_precompiled)
-    add_library(exercises_precompiled STATIC ${check}/precompiled.cpp)
+    add_library(exercises_precompiled OBJECT ${check}/precompiled.cpp)
     reseat_exercise_flags(exercises_precompiled)
     target_precompile_headers(exercises_precompiled PRIVATE ${check}/standard.hpp)
   endif()

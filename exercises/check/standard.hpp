@@ -1,9 +1,11 @@
-// The standard headers that an exercise may include, included by every check
-// before the exercise.  A check includes its exercise inside a namespace of
-// its own, where a standard header cannot be included for the first time:
-// one that is already included is skipped there.  The build compiles this
-// header once, ahead of the checks, so that it costs the learner's edit and
-// build nothing.
+// The standard headers that the checks include, and those an exercise most
+// likely includes (<iostream>, to print as it runs), compiled once, ahead
+// of the checks, so that they cost the learner's edit and build nothing.
+// A check includes its exercise inside a namespace of its own, where a
+// standard header cannot be included for the first time: the header the
+// build writes for the exercise includes those that the exercise includes
+// before it (cmake/exercisefile.cmake), so any other is parsed with each
+// build of its check instead.
 #pragma once
 
 #include <algorithm>
@@ -14,7 +16,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <iomanip>
 #include <iostream>
 #include <memory>
 #include <new>
