@@ -180,10 +180,10 @@ check::Hints nullcrash();
 // leaves them.
 std::string drawing(const Case &c, const State &seen, const State &done, bool listed);
 
-// The verdict where order(&p, &q) does not compile.
-// What the exercise's solution leaves of case `c` (2_pointertopointer.cpp).
+// What the exercise's solution leaves of case `c`.
 State solved(const Case &c);
 
+// The verdict where order(&p, &q) does not compile.
 template <typename Order> Verdict refused()
 {
     // A parameter that refuses a temporary pointer is a reference to the caller's.

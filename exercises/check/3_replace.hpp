@@ -113,7 +113,7 @@ template <typename Parameter> const char *notp()
 // What differs, in words, where no judge knows why.
 std::string difference(const Case &c, const State &seen, const State &done);
 
-// What the exercise's solution leaves of case `c` (3_replace.cpp).
+// What the exercise's solution leaves of case `c`.
 State solved(const Case &c, Announce calling);
 
 // The learner's replace, as the check compiled apart from it (3_replace.cpp)

@@ -251,6 +251,8 @@ State solved(const Case &given)
     return after<int>(solution::keepmax, given);
 }
 
+// The five calls first, each judged with the others, as some mistakes show
+// only in two of them together.
 Verdict stepcalls(Announce calling, const Attempt &attempt)
 {
     std::array<State, steps.size()> seen{};

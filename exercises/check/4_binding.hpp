@@ -376,9 +376,7 @@ std::string difference(const Case &given, const State &seen, const State &done);
 // the candidate's.  Where both are, either could have crashed: none.
 void crashhints(Call &call, const Case &given);
 
-// The five calls first, each judged with the others, as some mistakes show
-// only in two of them together.
-// What the exercise's solution leaves of case `given` (4_binding.cpp).
+// What the exercise's solution leaves of case `given`.
 State solved(const Case &given);
 
 // The learner's keepmax, as the check compiled apart from it (4_binding.cpp)

@@ -140,9 +140,6 @@ using Adopt = std::unique_ptr<int> (*)(int *&p);
 // call's blocks are.
 Seen observe(Adopt adopt, const Case &given, Announce calling);
 
-// The learner's adopt, and Int, which is int.  The calls below depend on
-// them, so the compiler checks them only where the branch they are in is
-// taken: only if adopt's parameter and result accept them.
 // What the exercise's solution leaves of case `given`.
 Seen solved(const Case &given);
 
@@ -157,6 +154,9 @@ struct Attempt {
 // scope(), the calls the exercise names first, against the solution.
 Verdict checked(Announce calling, const Attempt &attempt);
 
+// The learner's adopt, and Int, which is int.  The call of adopt depends on
+// them, so the compiler checks it only where the branch it is in is taken:
+// only if adopt's parameter and result accept it (uniqueptrcheck, below).
 template <auto adopt, typename Int> Verdict run(Announce calling)
 {
     Attempt attempt;
