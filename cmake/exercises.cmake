@@ -174,7 +174,7 @@ function(reseat_checker target dir)
       VERBATIM)
     set(program ${target}_${exercise})
     # Of its own it compiles only what depends on the exercise's file; the
-    # rest is the library's (checkmain.cpp).
+    # rest is the library's (the check's own source, and checkmain.cpp).
     add_executable(${program} ${generated}/check_${exercise}.cpp ${header}.stamp ${header})
     reseat_exercise_options(${program})
     target_include_directories(${program} PRIVATE ${generated})

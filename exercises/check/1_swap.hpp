@@ -94,6 +94,9 @@ template <auto swappointers> Verdict run(Announce calling)
         using First = parameter<swappointers, 0>;
         using Second = parameter<swappointers, 1>;
         Attempt attempt;
+        // A lambda that captures nothing converts to a pointer to a plain
+        // function.  It names swappointers without capturing it: a template
+        // argument is a constant, not a variable.
         attempt.after = [](const State &before) { return after(swappointers, before); };
         // A parameter that refuses a temporary pointer is a reference to the
         // caller's own, and one that is not const may be stored into.

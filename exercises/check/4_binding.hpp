@@ -390,10 +390,10 @@ struct Attempt {
 // exercise names, then every other call of scope().
 Verdict checked(Announce calling, const Attempt &attempt);
 
-// The learner's keepmax, and Int, which is int.  The calls of stepcalls and
-// scopecalls depend on them, so the compiler checks them only where the
-// branch that makes them is taken: only if the exercise's parameters accept
-// them.
+// The learner's keepmax, and Int, which is int.  The call of keepmax below
+// depends on them, so the compiler checks it only where the branch it is in
+// is taken: only if the exercise's parameters accept every call the check
+// makes.
 template <auto keepmax, typename Int> Verdict run(Announce calling)
 {
     using Keepmax = decltype(keepmax);

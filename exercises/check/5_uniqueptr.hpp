@@ -154,9 +154,9 @@ struct Attempt {
 // scope(), the calls the exercise names first, against the solution.
 Verdict checked(Announce calling, const Attempt &attempt);
 
-// The learner's adopt, and Int, which is int.  The call of adopt depends on
-// them, so the compiler checks it only where the branch it is in is taken:
-// only if adopt's parameter and result accept it (uniqueptrcheck, below).
+// The learner's adopt, and Int, which is int: run() is instantiated only
+// where adopt's parameter and result accept the call (uniqueptrcheck,
+// below).
 template <auto adopt, typename Int> Verdict run(Announce calling)
 {
     Attempt attempt;

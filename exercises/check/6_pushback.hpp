@@ -1,6 +1,6 @@
 // The check of exercise 6: pushback(head, value) leaves the list as the
 // exercise's solution does, node by node, with what it made and freed: first
-// on the calls whose mistakes the judges here know (4 put on the list 1, 2,
+// on the calls whose mistakes its judges (6_pushback.cpp) know (4 put on the list 1, 2,
 // 3, on the list 1 and on an empty list), then on every list of up to four
 // nodes over 1, 2 and 3, with every value from 0 to 4.
 #pragma once
@@ -26,7 +26,7 @@ struct Case {
     int value;
 };
 
-// The calls whose mistakes the judges below know, in the order a learner
+// The calls whose mistakes the judges know, in the order a learner
 // meets them.
 inline constexpr std::array cases = {
     Case{{1, 2, 3}, 3, 4},
@@ -73,8 +73,8 @@ check::Call announced(const Case &c, bool byaddress);
 // What the exercise's solution leaves of case `c`.
 list::Outcome solved(const Case &c);
 
-// The check of `attempt`, the learner's pushback (list::check()), compiled once,
-// in 6_pushback.cpp: all that depends on the learner's code is `attempt`.
+// The check (list::check()) of `attempt`, the learner's pushback, compiled
+// once, in 6_pushback.cpp: all that depends on the learner's code is `attempt`.
 Verdict checked(Announce calling, const list::Attempt &attempt);
 
 template <auto pushback, typename N> Verdict run(Announce calling)

@@ -2,8 +2,8 @@
 // exercise's solution does, node by node, with what it freed: it unlinks and
 // frees every node holding value, wherever they are (the first, the last,
 // two side by side, all of them), and changes nothing when no node holds
-// value or the list is empty.  First on the calls whose mistakes the judges
-// here know, then on every list of up to four nodes over 1, 2 and 3, with
+// value or the list is empty.  First on the calls whose mistakes its judges
+// (7_removeall.cpp) know, then on every list of up to four nodes over 1, 2 and 3, with
 // every value from 0 to 4.
 #pragma once
 
@@ -113,8 +113,8 @@ check::Call announced(const Case &c, bool byaddress);
 // What the exercise's solution leaves of case `c`.
 list::Outcome solved(const Case &c);
 
-// The check of `attempt`, the learner's removeall (list::check()), compiled once,
-// in 7_removeall.cpp: all that depends on the learner's code is `attempt`.
+// The check (list::check()) of `attempt`, the learner's removeall, compiled
+// once, in 7_removeall.cpp: all that depends on the learner's code is `attempt`.
 Verdict checked(Announce calling, const list::Attempt &attempt);
 
 template <auto removeall, typename N> Verdict run(Announce calling)

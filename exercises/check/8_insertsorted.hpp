@@ -4,7 +4,8 @@
 // front (where head moves), at the end, after a node holding the same value,
 // into an empty list and into a list of one node.  It leaves the list as
 // the exercise's solution does, node by node, with what it made: first on
-// the calls whose mistakes the judges here know, then on every list in
+// the calls whose mistakes its judges (8_insertsorted.cpp) know, then on
+// every list in
 // ascending order of up to four nodes over 1, 3 and 5, with every value from
 // 0 to 6.
 #pragma once
@@ -110,8 +111,8 @@ check::Call announced(const Case &c, bool byaddress);
 // What the exercise's solution leaves of case `c`.
 list::Outcome solved(const Case &c);
 
-// The check of `attempt`, the learner's insertsorted (list::check()), compiled once,
-// in 8_insertsorted.cpp: all that depends on the learner's code is `attempt`.
+// The check (list::check()) of `attempt`, the learner's insertsorted, compiled
+// once, in 8_insertsorted.cpp: all that depends on the learner's code is `attempt`.
 Verdict checked(Announce calling, const list::Attempt &attempt);
 
 template <auto insertsorted, typename N> Verdict run(Announce calling)

@@ -1,6 +1,7 @@
-// What the list checks share that does not depend on the learner's Node:
-// the names, drawings and words for what a call left of a list (list.hpp).
-// Compiled once, apart from every exercise.
+// What the list checks share, compiled once, apart from every exercise
+// (list.hpp): making a list, the walk that reads what a call left of it and
+// the run of a call, each through a list::Type rather than a Node type of
+// its own, and the names, drawings and words for what a call left.
 #include "list.hpp"
 
 namespace list {

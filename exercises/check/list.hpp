@@ -93,8 +93,12 @@ template <auto function, typename N> Attempt attempt()
         list::call<function>(node, value);
         head = node;
     };
-    return {nodetype<N>(), called, !takesreference<function, N>,
-            std::is_invocable_v<decltype(function), N *, int>};
+    Attempt made;
+    made.type = nodetype<N>();
+    made.call = called;
+    made.byaddress = !takesreference<function, N>;
+    made.takescopy = std::is_invocable_v<decltype(function), N *, int>;
+    return made;
 }
 
 // The number of the next block to be made: blocks are numbered in order, so

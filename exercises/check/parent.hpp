@@ -80,7 +80,9 @@ std::filesystem::path ownfile();
     std::fputs("exercises: cannot check: ", stderr);
     std::fputs(why, stderr);
     std::fputs("\n", stderr);
-    std::exit(2);
+    // At once, without the ends of static objects: another thread may still
+    // be collecting a child.
+    std::_Exit(2);
 }
 
 } // namespace parent

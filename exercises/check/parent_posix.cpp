@@ -27,10 +27,10 @@ namespace {
 
 int childpipe = -1; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): the child's end of its pipe
 
-// Held from making a child's pipes until this process has closed the
-// child's ends of them: a child started meanwhile by another thread would
-// keep those ends open, and the pipes would not end with the child they are
-// for.
+// Held while a child's pipes are made and the child started: a pipe's ends
+// are marked to be closed in any program started only after pipe() made
+// them, and a child that another thread started in between would keep them
+// open, so that the pipes would not end with the child they are for.
 std::mutex starting; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
 // Writes to the parent, all of it, or as much as the pipe takes.
