@@ -248,17 +248,10 @@ check::Call announced(const Case &c, bool byaddress)
     return call;
 }
 
-list::Outcome solved(const Case &c)
-{
-    return list::run<solution::Node>(c.values, c.count, true,
-                                     [&c](solution::Node *&head) { solution::pushback(head, c.value); })
-        .outcome;
-}
-
 Verdict checked(Announce calling, const list::Attempt &attempt)
 {
     return list::check(
-        scope, cases.size(), true, calling, solved, attempt,
+        scope, cases.size(), true, calling, list::attempt<&solution::pushback, solution::Node>(), attempt,
         [&attempt](const Case &c) { return announced(c, attempt.byaddress); },
         [&attempt](const Case &c, const check::Call &call, const list::Result &result) {
             Seen seen{call.name, result.walk,     false,         false,

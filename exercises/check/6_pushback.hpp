@@ -70,9 +70,6 @@ std::vector<Case> scope();
 // list is empty.
 check::Call announced(const Case &c, bool byaddress);
 
-// What the exercise's solution leaves of case `c`.
-list::Outcome solved(const Case &c);
-
 // The check (list::check()) of `attempt`, the learner's pushback, compiled
 // once, in 6_pushback.cpp: all that depends on the learner's code is `attempt`.
 Verdict checked(Announce calling, const list::Attempt &attempt);

@@ -255,19 +255,12 @@ check::Call announced(const Case &c, bool byaddress)
     return call;
 }
 
-list::Outcome solved(const Case &c)
-{
-    return list::run<solution::Node>(c.values, c.count, false,
-                                     [&c](solution::Node *&head) { solution::removeall(head, c.value); })
-        .outcome;
-}
-
 Verdict checked(Announce calling, const list::Attempt &attempt)
 {
     // No node is made by the call: a node made since the list counts as none
     // of its nodes.
     return list::check(
-        scope, cases.size(), false, calling, solved, attempt,
+        scope, cases.size(), false, calling, list::attempt<&solution::removeall, solution::Node>(), attempt,
         [&attempt](const Case &c) { return announced(c, attempt.byaddress); },
         [&attempt](const Case &c, const check::Call &call, const list::Result &result) {
             Seen seen{call.name, result.walk, result.headkept, {}, result.before, result.after};

@@ -110,9 +110,6 @@ std::vector<Case> scope();
 // The hints should the call not return, crash or delete twice.
 check::Call announced(const Case &c, bool byaddress);
 
-// What the exercise's solution leaves of case `c`.
-list::Outcome solved(const Case &c);
-
 // The check (list::check()) of `attempt`, the learner's removeall, compiled
 // once, in 7_removeall.cpp: all that depends on the learner's code is `attempt`.
 Verdict checked(Announce calling, const list::Attempt &attempt);

@@ -302,17 +302,10 @@ check::Call announced(const Case &c, bool byaddress)
     return call;
 }
 
-list::Outcome solved(const Case &c)
-{
-    return list::run<solution::Node>(c.values, c.count, true,
-                                     [&c](solution::Node *&head) { solution::insertsorted(head, c.value); })
-        .outcome;
-}
-
 Verdict checked(Announce calling, const list::Attempt &attempt)
 {
     return list::check(
-        scope, cases.size(), true, calling, solved, attempt,
+        scope, cases.size(), true, calling, list::attempt<&solution::insertsorted, solution::Node>(), attempt,
         [&attempt](const Case &c) { return announced(c, attempt.byaddress); },
         [&attempt](const Case &c, const check::Call &call, const list::Result &result) {
             const Seen seen{call.name, result.walk, result.headkept, result.before, result.after};

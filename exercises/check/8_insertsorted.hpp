@@ -108,9 +108,6 @@ std::vector<Case> scope();
 // The call as announced, with its hints should it not return or crash.
 check::Call announced(const Case &c, bool byaddress);
 
-// What the exercise's solution leaves of case `c`.
-list::Outcome solved(const Case &c);
-
 // The check (list::check()) of `attempt`, the learner's insertsorted, compiled
 // once, in 8_insertsorted.cpp: all that depends on the learner's code is `attempt`.
 Verdict checked(Announce calling, const list::Attempt &attempt);

@@ -269,4 +269,16 @@ std::string saw(std::string_view call, std::string_view what, std::string_view m
     return "after " + std::string(call) + ", " + std::string(what) + std::string(more) + std::string(last);
 }
 
+Result run(const Attempt &function, const std::array<int, most> &values, std::size_t count, int value,
+           bool makes)
+{
+    // The call, with what it is given, through run()'s plain function.
+    const auto called = [](void *&head, const void *context) {
+        const auto &[tried, with] = *static_cast<const std::pair<const Attempt *, int> *>(context);
+        tried->call(head, with);
+    };
+    const std::pair<const Attempt *, int> context{&function, value};
+    return run(function.type, values, count, makes, called, &context);
+}
+
 } // namespace list

@@ -203,17 +203,10 @@ struct Result {
 Result run(const Type &type, const std::array<int, most> &values, std::size_t count, bool makes,
            void (*function)(void *&head, const void *context), const void *context);
 
-// The same, with `function(head)` given a head of type N *&.
-template <typename N, typename Function>
-Result run(const std::array<int, most> &values, std::size_t count, bool makes, Function function)
-{
-    const auto typed = [](void *&head, const void *context) {
-        N *node = static_cast<N *>(head);
-        (*static_cast<const Function *>(context))(node);
-        head = node;
-    };
-    return run(nodetype<N>(), values, count, makes, typed, &function);
-}
+// The same for a call of `function`, the learner's or the solution's,
+// with `value`.
+Result run(const Attempt &function, const std::array<int, most> &values, std::size_t count, int value,
+           bool makes);
 
 // The names of the nodes, as a drawing has them (drawing.hpp): the check's
 // are A, B, ... by their place in the list it made, the call's N, O, ... in
@@ -264,7 +257,7 @@ std::string saw(std::string_view call, std::string_view what, std::string_view m
 // A list exercise's check: every case of `scope` (a function that makes the
 // cases, the `chosen` calls the exercise names first) run on the learner's
 // code, `attempt`, each announced first as `announced(c)` names it, and held
-// against what the solution leaves of it, `solved(c)`.  The learner's code is
+// against what the exercise's `solution` leaves of it.  The learner's code is
 // done only if it leaves what the solution leaves on every case.  At the
 // first case where the two differ, `explain(c, call, result)` gives the
 // mistake behind it where a judge knows it, on the chosen calls; where none
@@ -272,9 +265,9 @@ std::string saw(std::string_view call, std::string_view what, std::string_view m
 // drawing shows what the call left and what done would be.  `makes`: whether
 // the exercise's call makes a node (run()).  Instantiated in each check's
 // own source, compiled apart from the learner's code.
-template <typename Scope, typename Solved, typename Announced, typename Explain>
-check::Verdict check(Scope scope, std::size_t chosen, bool makes, check::Announce calling, Solved solved,
-                     const Attempt &attempt, Announced announced, Explain explain)
+template <typename Scope, typename Announced, typename Explain>
+check::Verdict check(Scope scope, std::size_t chosen, bool makes, check::Announce calling,
+                     const Attempt &solution, const Attempt &attempt, Announced announced, Explain explain)
 {
     decltype(scope()) all;
     {
@@ -283,19 +276,14 @@ check::Verdict check(Scope scope, std::size_t chosen, bool makes, check::Announc
     }
     for (std::size_t at = 0; at < all.size(); ++at) {
         const auto &c = all.at(at);
-        const Outcome done = solved(c);
+        const Outcome done = run(solution, c.values, c.count, c.value, makes).outcome;
         check::Call call;
         {
             const heap::Own own;
             call = announced(c);
             calling(call);
         }
-        const auto called = [](void *&head, const void *context) {
-            const auto &[tried, value] = *static_cast<const std::pair<const Attempt *, int> *>(context);
-            tried->call(head, value);
-        };
-        const std::pair<const Attempt *, int> context{&attempt, c.value};
-        const Result result = run(attempt.type, c.values, c.count, makes, called, &context);
+        const Result result = run(attempt, c.values, c.count, c.value, makes);
         if (result.outcome != done) {
             const heap::Own own;
             check::Verdict verdict = at < chosen ? explain(c, call, result) : check::done();
