@@ -269,7 +269,7 @@ std::string saw(std::string_view call, std::string_view what, std::string_view m
     return "after " + std::string(call) + ", " + std::string(what) + std::string(more) + std::string(last);
 }
 
-Result run(const Attempt &function, const std::array<int, most> &values, std::size_t count, int value,
+Result run(const Attempt &function, int value, const std::array<int, most> &values, std::size_t count,
            bool makes)
 {
     // The call, with what it is given, through run()'s plain function.

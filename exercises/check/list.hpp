@@ -205,7 +205,7 @@ Result run(const Type &type, const std::array<int, most> &values, std::size_t co
 
 // The same for a call of `function`, the learner's or the solution's,
 // with `value`.
-Result run(const Attempt &function, const std::array<int, most> &values, std::size_t count, int value,
+Result run(const Attempt &function, int value, const std::array<int, most> &values, std::size_t count,
            bool makes);
 
 // The names of the nodes, as a drawing has them (drawing.hpp): the check's
@@ -265,9 +265,11 @@ std::string saw(std::string_view call, std::string_view what, std::string_view m
 // drawing shows what the call left and what done would be.  `makes`: whether
 // the exercise's call makes a node (run()).  Instantiated in each check's
 // own source, compiled apart from the learner's code.
+// NOLINTBEGIN(bugprone-easily-swappable-parameters): the solution, then the learner's code
 template <typename Scope, typename Announced, typename Explain>
 check::Verdict check(Scope scope, std::size_t chosen, bool makes, check::Announce calling,
                      const Attempt &solution, const Attempt &attempt, Announced announced, Explain explain)
+// NOLINTEND(bugprone-easily-swappable-parameters)
 {
     decltype(scope()) all;
     {
@@ -276,14 +278,14 @@ check::Verdict check(Scope scope, std::size_t chosen, bool makes, check::Announc
     }
     for (std::size_t at = 0; at < all.size(); ++at) {
         const auto &c = all.at(at);
-        const Outcome done = run(solution, c.values, c.count, c.value, makes).outcome;
+        const Outcome done = run(solution, c.value, c.values, c.count, makes).outcome;
         check::Call call;
         {
             const heap::Own own;
             call = announced(c);
             calling(call);
         }
-        const Result result = run(attempt, c.values, c.count, c.value, makes);
+        const Result result = run(attempt, c.value, c.values, c.count, makes);
         if (result.outcome != done) {
             const heap::Own own;
             check::Verdict verdict = at < chosen ? explain(c, call, result) : check::done();
