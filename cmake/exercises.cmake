@@ -36,6 +36,9 @@ get_filename_component(RESEAT_EXERCISES_DIR ${CMAKE_CURRENT_LIST_DIR}/../exercis
 function(reseat_exercise_flags target)
   target_include_directories(${target} PRIVATE ${RESEAT_EXERCISES_DIR}/check)
   target_link_libraries(${target} PRIVATE reseat_settings)
+  # The checker reads the compiler's errors as data: without colour, even
+  # where CMAKE_COLOR_DIAGNOSTICS turns it on (this comes after it).
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU,Clang,AppleClang>:-fdiagnostics-color=never>)
   if(RESEAT_SANITIZE)
     if(NOT TARGET exercises_crashes)
       add_library(exercises_crashes INTERFACE)
@@ -190,7 +193,14 @@ function(reseat_checker target dir)
     string(REGEX REPLACE "([0-9a-f][0-9a-f])" "\\\\x\\1" bytes "${hex}")
     string(REGEX REPLACE "((\\\\x..){24})" "\\1\"\n        \"" bytes "${bytes}")
     string(APPEND table "    {\"${name}\", nullptr, \"${program}\", \"${file}\", 0,\n"
-                        "     \"${bytes}\"},\n")
+                        "     \"${bytes}\",\n     \"${header}.stamp\"},\n")
   endforeach()
   configure_file(${check}/exercises.hpp.in ${generated}/exercises.hpp @ONLY)
+  # Beside the checker, the folder it is built in and the tree of the
+  # exercises: the checker finds the exercises in that tree, or, where it
+  # has moved with the tree, at the same place from where it is now, and in
+  # no other folder.
+  get_filename_component(tree ${RESEAT_EXERCISES_DIR}/.. ABSOLUTE)
+  file(GENERATE OUTPUT $<TARGET_FILE_DIR:${target}>/${target}.tree
+    CONTENT "$<TARGET_FILE_DIR:${target}>\n${tree}\n")
 endfunction()

@@ -29,10 +29,14 @@ using harness::Options;
 
 constexpr const char *launcher = RESEAT_LAUNCHER; // what starts the checkers; empty: they start themselves
 
-// Runs `program` with `args`, through the launcher if there is one, and
-// with the environment `env` on top of the test's own.
+// How many exercises there are, from the build's list of them.
+constexpr std::size_t exercisecount = EXERCISE_COUNT;
+
+// Runs `program` with `args`, through the launcher if there is one, with
+// the environment `env` on top of the test's own, in the folder `dir` (or
+// the test's own).
 harness::Result check(const std::string &program, std::vector<std::string> args = {},
-                      std::vector<std::string> env = {})
+                      std::vector<std::string> env = {}, const std::string &dir = {})
 {
     Options options;
     if (std::string_view(launcher).empty()) {
@@ -42,6 +46,7 @@ harness::Result check(const std::string &program, std::vector<std::string> args 
         options = harness::command(launcher, std::move(args));
     }
     options.env.insert(options.env.end(), env.begin(), env.end());
+    options.dir = dir;
     harness::Result result = harness::run(options);
     // Windows ends lines with CR LF.
     for (std::size_t at = result.out.find("\r\n"); at != std::string::npos;
@@ -92,7 +97,23 @@ TEST(Shipped, WritesWhatTheCourseShows)
     ASSERT_NE(at, std::string::npos) << "lessons/14-checker.md has no sample run after its marker";
     const std::size_t start = at + marker.size();
     const std::string sample = readme.substr(start, readme.find("$\n```", start) - start);
-    const harness::Result result = check(EXERCISES_PROGRAM);
+    // Started as the page starts it, build/exercises, whose commands it
+    // suggests are named so: from a folder where build/exercises leads to
+    // the checker.  (Under Wine, by the name it was started by, in its place.)
+    const std::filesystem::path asshown = std::filesystem::path(WORK_DIR) / "asshown";
+    std::filesystem::remove_all(asshown);
+    std::filesystem::create_directories(asshown / "build");
+    harness::Result result;
+    if (std::string_view(launcher).empty()) {
+        std::filesystem::create_symlink(EXERCISES_PROGRAM, asshown / "build" / "exercises");
+        result = check("build/exercises", {}, {}, asshown.string());
+    } else {
+        result = check(EXERCISES_PROGRAM);
+        for (std::size_t at = result.out.find(EXERCISES_PROGRAM); at != std::string::npos;
+             at = result.out.find(EXERCISES_PROGRAM, at)) {
+            result.out.replace(at, std::string_view(EXERCISES_PROGRAM).size(), "build/exercises");
+        }
+    }
     EXPECT_EQ(result.out, sample);
     EXPECT_EQ(harness::describe(result.ending), "exit 1");
 }
@@ -100,7 +121,7 @@ TEST(Shipped, WritesWhatTheCourseShows)
 // A checker of other versions: the table named, and what must be seen.
 struct Table {
     const char *name;
-    std::size_t done;   // how many are done, of 8
+    std::size_t done;   // how many are done, of them all
     const char *hinted; // the one exercise shown with what was seen and a hint, or ""
 };
 
@@ -118,10 +139,10 @@ TEST_P(Tables, HintTheFirstNotDoneOnly)
         check(EXERCISES_TEST_PROGRAM, {}, {std::string("RESEAT_CHECKER_TABLE=") + table.name});
     SCOPED_TRACE("the checker wrote:\n" + result.out + "on standard error:\n" + result.err);
     EXPECT_EQ(result.out.substr(result.out.rfind('\n', result.out.size() - 2) + 1),
-              std::to_string(table.done) + " of 8 done\n");
-    EXPECT_EQ(harness::describe(result.ending), table.done == 8 ? "exit 0" : "exit 1");
+              std::to_string(table.done) + " of " + std::to_string(exercisecount) + " done\n");
+    EXPECT_EQ(harness::describe(result.ending), table.done == exercisecount ? "exit 0" : "exit 1");
     // Each exercise has one verdict, whatever its check did.
-    EXPECT_EQ(count(result.out, ".cpp: done\n") + count(result.out, ".cpp: not done\n"), 8U);
+    EXPECT_EQ(count(result.out, ".cpp: done\n") + count(result.out, ".cpp: not done\n"), exercisecount);
     EXPECT_EQ(count(result.out, ".cpp: done\n"), table.done);
     EXPECT_EQ(count(result.out, "\n  saw:  "), *table.hinted == '\0' ? 0U : 1U);
     EXPECT_EQ(count(result.out, "\n  more: "), 0U);
@@ -132,35 +153,37 @@ TEST_P(Tables, HintTheFirstNotDoneOnly)
 
 INSTANTIATE_TEST_SUITE_P(Checkers, Tables,
                          testing::Values(Table{"firstsolved", 1, "exercises/2_pointertopointer.cpp"},
-                                         Table{"solved", 8, ""},
+                                         Table{"solved", exercisecount, ""},
                                          // 1 and 3 done, each with a helper of its own, named alike.
                                          Table{"helpers", 2, "exercises/2_pointertopointer.cpp"},
                                          // 5 ends the program; nothing before it is written twice.
                                          Table{"lastexits", 0, "exercises/1_swap.cpp"}),
                          suite::byname);
 
-// A tree with build/exercises and its checks' programs copied into it, and
+// A tree with build/exercises, its checks' programs and what the build
+// wrote beside them copied into it, at the same place as in this tree, and
 // the exercises as shipped: a tree moved since the build.
 class MovedTree : public testing::Test {
 protected:
     void SetUp() override
     {
-        tree_ =
-            std::filesystem::path(WORK_DIR) / testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::remove_all(tree_);
-        std::filesystem::create_directories(tree_ / "build");
-        std::filesystem::copy(std::filesystem::path(SOURCE_DIR) / "exercises", tree_ / "exercises",
-                              std::filesystem::copy_options::recursive);
-        checker_ = tree_ / "build" / std::filesystem::path(EXERCISES_PROGRAM).filename();
-        std::filesystem::copy_file(EXERCISES_PROGRAM, checker_);
-        // And the programs of the checks beside it: exercises_1_swap, ...
-        const std::string checks = std::filesystem::path(EXERCISES_PROGRAM).stem().string() + "_";
-        for (const auto &entry :
-             std::filesystem::directory_iterator(std::filesystem::path(EXERCISES_PROGRAM).parent_path())) {
+        namespace fs = std::filesystem;
+        tree_ = fs::path(WORK_DIR) / testing::UnitTest::GetInstance()->current_test_info()->name();
+        fs::remove_all(tree_);
+        const fs::path built = fs::path(EXERCISES_PROGRAM).parent_path();
+        const fs::path place = tree_ / built.lexically_relative(SOURCE_DIR);
+        fs::create_directories(place);
+        fs::copy(fs::path(SOURCE_DIR) / "exercises", tree_ / "exercises", fs::copy_options::recursive);
+        checker_ = place / fs::path(EXERCISES_PROGRAM).filename();
+        // And beside it, the programs of the checks (exercises_1_swap, ...)
+        // and the file that tells where the tree is (exercises.tree).
+        const std::string stem = fs::path(EXERCISES_PROGRAM).stem().string();
+        for (const auto &entry : fs::directory_iterator(built)) {
             const std::string name = entry.path().filename().string();
-            if (name.rfind(checks, 0) == 0 && name.size() > checks.size() &&
-                std::isdigit(static_cast<unsigned char>(name[checks.size()])) != 0) {
-                std::filesystem::copy_file(entry.path(), tree_ / "build" / name);
+            const bool check = name.rfind(stem + "_", 0) == 0 && name.size() > stem.size() + 1 &&
+                               std::isdigit(static_cast<unsigned char>(name[stem.size() + 1])) != 0;
+            if (entry.is_regular_file() && (check || entry.path().stem() == stem)) {
+                fs::copy_file(entry.path(), place / name);
             }
         }
     }
@@ -269,7 +292,10 @@ TEST(LongPath, AllSolvedAreAllDone)
     std::filesystem::copy_file(EXERCISES_TEST_PROGRAM, copy,
                                std::filesystem::copy_options::overwrite_existing);
     const harness::Result result = check(copy.string(), {}, {"RESEAT_CHECKER_TABLE=solved"});
-    EXPECT_EQ(result.out.substr(result.out.size() - 12), "8 of 8 done\n") << result.out << result.err;
+    const std::string all = std::to_string(exercisecount);
+    EXPECT_EQ(result.out.substr(result.out.rfind('\n', result.out.size() - 2) + 1),
+              all + " of " + all + " done\n")
+        << result.out << result.err;
     EXPECT_EQ(harness::describe(result.ending), "exit 0");
 }
 

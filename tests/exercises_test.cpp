@@ -2,8 +2,8 @@
 // tests know (tests/cases/): as shipped, solved, and attempted wrongly.  Each
 // case runs its check in a child, as build/exercises does, and is judged and
 // reported by the checker's own code.  Then what the cases cannot show: the
-// checker's parent allocating plainly, an end past the time limit, and how
-// it tells an exercise changed since the build.
+// checker's parent allocating plainly, a signal raised, and how it tells an
+// exercise changed since the build.
 //
 // Run with RESEAT_CHECKER_TABLE set, this program is a checker itself, over
 // a table of versions named there (see tables()), for the tests that run a
@@ -60,9 +60,9 @@ std::vector<Place> places()
 }
 
 #ifndef _WIN32
-// A check whose child ends by SIGALRM, as its own alarm ends it should the
-// parent wake too late to kill it in time.
-check::Verdict endsbyalarm(check::Announce calling)
+// A check whose child raises SIGALRM: ended by a signal, at once, which is
+// not a crash, nor the time limit's.
+check::Verdict raisesalarm(check::Announce calling)
 {
     check::Call call;
     call.name = "alarmed()";
@@ -84,7 +84,7 @@ const parent::Checks &checks()
             }
         }
 #ifndef _WIN32
-        checks.push_back(endsbyalarm);
+        checks.push_back(raisesalarm);
 #endif
         return checks;
     }();
@@ -218,19 +218,22 @@ TEST(Heap, CountsOnlyInAChild)
 }
 
 #ifndef _WIN32
-// A child that ends by its own alarm ended past the time limit: it did not
-// return in time, and did not crash.
-TEST(TimeLimit, AnEndByTheAlarmIsPastIt)
+// A signal that the code raises is told as it is, at once: not as a crash,
+// and not as the time limit.
+TEST(Signals, ARaisedOneIsNamed)
 {
     const run::Run run = parent::run(parent::ownfile(), checks().size() - 1);
     const judge::Outcome outcome = judge::judge(run);
     EXPECT_FALSE(outcome.done);
-    EXPECT_EQ(outcome.saw, "alarmed() did not return within 3 seconds");
+    EXPECT_EQ(outcome.saw, "alarmed() was ended by a signal that it raised or was sent, not by a crash "
+                           "(SIGALRM, an alarm's)");
+    EXPECT_LT(run.took, std::chrono::seconds(1));
 }
 #endif
 
-// Whether an exercise changed since the build is told by its content, found
-// beside the checker or above it, else where the build found it.
+// Whether an exercise changed since the build is told by its content, in
+// one tree only: where the build found it, or where the checker has moved
+// with it, as the file the build writes beside the checker tells.
 class Changed : public testing::Test {
 protected:
     void SetUp() override
@@ -257,7 +260,7 @@ protected:
     // The exercise as the build compiled it, from `path`.
     exercise::Exercise built(const std::filesystem::path &path)
     {
-        source_ = path.string();
+        source_ = path.generic_string();
         const std::string compiled = content();
         return {"exercises/1_swap.cpp",
                 nullptr,
@@ -289,19 +292,32 @@ TEST_F(Changed, NotByTouchingTheFile)
     EXPECT_TRUE(checker::changed(exercise, exercise.fingerprint, checker));
 }
 
-// A tree moved after the build: the file is no longer where the build found
-// it, but beside the checker's folder, as it is in every tree.
+// A tree moved after the build, with the checker: the file is no longer
+// where the build found it, but where the build's note beside the checker
+// leads from the checker's new place.
 TEST_F(Changed, InATreeMovedSinceTheBuild)
 {
-    const exercise::Exercise exercise = built(tree() / "gone" / "1_swap.cpp");
+    const exercise::Exercise exercise = built("/gone/exercises/1_swap.cpp");
     const auto checker = tree() / "build" / "Debug" / "exercises.exe";
+    write(tree() / "build" / "Debug" / "exercises.tree", "/gone/build/Debug\n/gone\n");
+    EXPECT_EQ(checker::located(exercise, checker), tree() / "exercises" / "1_swap.cpp");
     EXPECT_FALSE(checker::changed(exercise, exercise.fingerprint, checker));
     write(tree() / "exercises" / "1_swap.cpp", "");
     EXPECT_TRUE(checker::changed(exercise, exercise.fingerprint, checker));
 }
 
-// A checker built outside the tree finds the file where the build did; one
-// that finds the file nowhere checks what it has.
+// Without that note, a file of the same name in a folder above the checker
+// is no exercise of its: the exercise is missing.
+TEST_F(Changed, NotInAFolderAboveTheChecker)
+{
+    const exercise::Exercise exercise = built("/gone/exercises/1_swap.cpp");
+    const auto checker = tree() / "build" / "Debug" / "exercises.exe";
+    EXPECT_TRUE(checker::located(exercise, checker).empty());
+    EXPECT_TRUE(checker::changed(exercise, exercise.fingerprint, checker));
+}
+
+// A checker built outside the tree finds the file where the build did; a
+// file gone from there is no longer the version compiled.
 TEST_F(Changed, WhereTheBuildFoundIt)
 {
     const exercise::Exercise exercise = built(tree() / "exercises" / "1_swap.cpp");
@@ -310,7 +326,8 @@ TEST_F(Changed, WhereTheBuildFoundIt)
     write(tree() / "exercises" / "1_swap.cpp", "// edited\n");
     EXPECT_TRUE(checker::changed(exercise, exercise.fingerprint, elsewhere));
     std::filesystem::remove(tree() / "exercises" / "1_swap.cpp");
-    EXPECT_FALSE(checker::changed(exercise, exercise.fingerprint, elsewhere));
+    EXPECT_TRUE(checker::located(exercise, elsewhere).empty());
+    EXPECT_TRUE(checker::changed(exercise, exercise.fingerprint, elsewhere));
 }
 
 // The table this program is a checker of, if it is one: named in its

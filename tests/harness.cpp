@@ -105,7 +105,7 @@ std::vector<char *> pointers(std::vector<std::string> &strings)
 // Starts the program with the given descriptors as its standard streams; a
 // descriptor of -1 leaves that stream closed.
 pid_t spawn(std::array<int, 3> streams, bool terminal, const std::vector<char *> &argv,
-            const std::vector<char *> &envp)
+            const std::vector<char *> &envp, const char *dir)
 {
     const pid_t pid = fork();
     if (pid != 0) {
@@ -129,6 +129,9 @@ pid_t spawn(std::array<int, 3> streams, bool terminal, const std::vector<char *>
         }
     }
     std::signal(SIGPIPE, SIG_DFL);
+    if (*dir != '\0' && chdir(dir) != 0) {
+        _exit(127);
+    }
     execve(argv.front(), argv.data(), envp.data());
     _exit(127);
 }
@@ -151,7 +154,7 @@ Process::Process(const Options &options) : terminal_(options.input == Input::ter
     // 0, 1 and 2 survive exec.
     const auto child = openstreams(options);
 
-    pid_ = spawn({child.in, child.out, child.err}, terminal_, argv, envp);
+    pid_ = spawn({child.in, child.out, child.err}, terminal_, argv, envp, options.dir.c_str());
     if (pid_ == -1) {
         fail("fork");
     }

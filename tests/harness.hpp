@@ -35,6 +35,7 @@ struct Options {
     Input input = Input::pipe;
     Output output = Output::pipe;
     std::vector<std::string> env; // "NAME=value" entries set on top of the test's own environment
+    std::string dir;              // the folder it runs in; empty: the test's own
 };
 
 // How the program ended.

@@ -123,17 +123,21 @@ std::string notcompiled(const exercise::Exercise &exercise, const std::string &o
 // Shows how exercise `index` went, as it was prepared: in full, with what
 // the learner's code wrote, or as its verdict line alone; in full with the
 // more direct hint too when `more`; or, when `full` is `untildone`, in full
-// only if it is not done.  One that does not compile says so, and
-// one changed since the build that the checker could not build again says
-// that; neither is done.
-// Where the check was run already, `ran` is its run.
+// only if it is not done.  One that does not compile says so, one changed
+// since the build that the checker could not build again says that, and
+// one that is not there says how to bring it back; none of them is done.
+// `self` is the checker as the learner started it.  Where the check was
+// run already, `ran` is its run.
 enum Full { line, infull, untildone };
-bool show(const checker::Exercises &exercises, std::size_t index, const Prepared &prepared, Full full,
-          bool more = false, const run::Run *ran = nullptr)
+bool show(const checker::Exercises &exercises, std::size_t index, const Prepared &prepared,
+          std::string_view self, Full full, bool more = false, const run::Run *ran = nullptr)
 {
     const exercise::Exercise &exercise = exercises.at(index);
     bool done = false;
-    if (prepared.stand == Prepared::notcompiled) {
+    if (prepared.stand == Prepared::missing) {
+        print(std::string(exercise.file) + ": " + prepared.output + ": " + std::string(self) + " reset " +
+              std::to_string(index + 1) + " puts it back as shipped\n");
+    } else if (prepared.stand == Prepared::notcompiled) {
         print(notcompiled(exercise, prepared.output));
     } else if (prepared.stand == Prepared::outofdate) {
         print(std::string(exercise.file) + ": changed since the checker was built: build again\n"
@@ -201,6 +205,17 @@ std::string checker::report(const exercise::Exercise &exercise, const run::Run &
 
 namespace {
 
+// The file whose lock a checker holds while it builds and runs the checks:
+// in the build's folder, where it has one to build in, else beside itself.
+std::filesystem::path lockfile(const checker::Build &build)
+{
+    std::error_code error;
+    if (*build.dir != '\0' && std::filesystem::is_directory(build.dir, error)) {
+        return std::filesystem::path(build.dir) / "exercises.lock";
+    }
+    return parent::ownfile().parent_path() / "exercises.lock";
+}
+
 // What the checker writes when every exercise is done: what the course
 // covered, and where to go on.
 std::string theend(std::size_t count)
@@ -217,12 +232,15 @@ std::string theend(std::size_t count)
 // changed: of the first not done it shows what it saw and the hint, and the
 // others get a line each; then, when all are done, what the course covered.
 // How many are done, of them all.
-std::size_t checkall(const checker::Exercises &exercises, const checker::Build &build)
+std::size_t checkall(const checker::Exercises &exercises, const checker::Build &build, std::string_view self)
 {
     std::vector<std::size_t> all(exercises.size());
     for (std::size_t i = 0; i < all.size(); ++i) {
         all[i] = i;
     }
+    // Another checker in the same build waits until this one has built
+    // and run its checks, and then finds them built.
+    const parent::Lock lock(lockfile(build));
     const std::vector<Prepared> prepared = prepare(exercises, all, build);
     // The checks that can run, run side by side, then shown in order.
     std::vector<parent::Check> checks;
@@ -238,7 +256,7 @@ std::size_t checkall(const checker::Exercises &exercises, const checker::Build &
     std::size_t unseen = exercises.size();
     for (std::size_t i = 0, ran = 0; i < exercises.size(); ++i) {
         const bool ready = prepared.at(i).stand == Prepared::ready;
-        if (show(exercises, i, prepared.at(i), firstnotdone == exercises.size() ? infull : line, false,
+        if (show(exercises, i, prepared.at(i), self, firstnotdone == exercises.size() ? infull : line, false,
                  ready ? &runs.at(ran++) : nullptr)) {
             ++done;
         } else if (firstnotdone == exercises.size()) {
@@ -249,8 +267,8 @@ std::size_t checkall(const checker::Exercises &exercises, const checker::Build &
     }
     if (unseen != exercises.size()) {
         print("(Each exercise after the first one not done gets its hint when you reach it;\n"
-              "to see one now, give its number: build/exercises " +
-              std::to_string(unseen + 1) + ")\n");
+              "to see one now, give its number: " +
+              std::string(self) + " " + std::to_string(unseen + 1) + ")\n");
     }
     if (done == exercises.size()) {
         print(theend(done));
@@ -262,7 +280,7 @@ std::size_t checkall(const checker::Exercises &exercises, const checker::Build &
 // exercise file is saved with new content, until Ctrl-C ends it.  On a
 // terminal the screen is cleared before each round, so that it shows the
 // exercise to work on.
-int watch(const checker::Exercises &exercises, const checker::Build &build)
+int watch(const checker::Exercises &exercises, const checker::Build &build, std::string_view self)
 {
     const bool terminal = parent::terminal();
     for (;;) {
@@ -271,7 +289,7 @@ int watch(const checker::Exercises &exercises, const checker::Build &build)
         if (terminal) {
             print("\033[H\033[2J");
         }
-        const std::size_t done = checkall(exercises, build);
+        const std::size_t done = checkall(exercises, build, self);
         print(std::to_string(done) + " of " + std::to_string(exercises.size()) +
               " done.  Watching the exercises: save one to check it again (Ctrl-C ends).\n");
         std::fflush(stdout);
@@ -284,10 +302,10 @@ int watch(const checker::Exercises &exercises, const checker::Build &build)
 } // namespace
 
 int checker::main(const Exercises &exercises, const std::vector<std::string_view> &arguments,
-                  const Build &build)
+                  const Build &build, std::string_view self)
 {
     if (arguments.size() == 1 && arguments[0] == "watch") {
-        return watch(exercises, build);
+        return watch(exercises, build, self);
     }
     if (arguments.size() == 2 && arguments[0] == "reset" &&
         chosen(exercises, arguments[1]) < exercises.size()) {
@@ -306,11 +324,13 @@ int checker::main(const Exercises &exercises, const std::vector<std::string_view
     }
     if (!arguments.empty()) {
         const std::size_t index = chosen(exercises, arguments[0]);
-        const bool done = show(exercises, index, prepare(exercises, {index}, build).at(index), infull, more);
+        const parent::Lock lock(lockfile(build));
+        const bool done =
+            show(exercises, index, prepare(exercises, {index}, build).at(index), self, infull, more);
         print(done ? "1 of 1 done\n" : "0 of 1 done\n");
         return done ? EXIT_SUCCESS : EXIT_FAILURE;
     }
-    const std::size_t done = checkall(exercises, build);
+    const std::size_t done = checkall(exercises, build, self);
     print(std::to_string(done) + " of " + std::to_string(exercises.size()) + " done\n");
     return done == exercises.size() ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -42,24 +42,35 @@ struct Build {
 // said to, with the compiler's first error in it, and the others still get
 // their verdicts.  Writes to standard output, and returns the exit status: 0
 // when every exercise checked is done, 1 when not, 2 for arguments it does
-// not take.
-int main(const Exercises &exercises, const std::vector<std::string_view> &arguments, const Build &build = {});
+// not take.  `self` is the checker as the learner started it, for the
+// commands it suggests.  Another checker of the same build waits for it to
+// build and run its checks.
+int main(const Exercises &exercises, const std::vector<std::string_view> &arguments, const Build &build = {},
+         std::string_view self = "exercises");
 
 // What the checker writes of one exercise, given what its check's child did:
 // the verdict line, and in full, the learner's output, what was seen and the
 // hint, and with `more` the more direct hint too.
 std::string report(const exercise::Exercise &exercise, const run::Run &run, bool full, bool more);
 
-// Where the exercise's file is: looked for beside the checker and in the
-// folders above it (the tree the checker was built in, wherever that tree is
-// now), else where the build found it; empty if neither is there.
+// The tree the exercise is in, the one the checker was built in: where
+// the build recorded it, or, where the checker has moved with it, where it
+// is now (the build writes beside the checker where it built both); empty
+// if neither holds the exercise's folder.  No other folder is looked in.
+std::filesystem::path home(const exercise::Exercise &exercise, const std::filesystem::path &checkerfile);
+
+// Where the exercise's file is, in that tree; empty if it is not there.
 std::filesystem::path located(const exercise::Exercise &exercise, const std::filesystem::path &checkerfile);
 
-// Whether the exercise's file, where located() finds it, has changed since
-// its check was compiled (`compiled`, that version's fingerprint).  A file
-// that cannot be read counts as unchanged.
+// Whether the exercise's file, where located() finds it, is not the version
+// its check was compiled with (`compiled`, that version's fingerprint): it
+// has changed, or cannot be found or read.
 bool changed(const exercise::Exercise &exercise, std::uint64_t compiled,
              const std::filesystem::path &checkerfile);
+
+// The fingerprint that the check program at `path` was compiled with, as
+// it carries it (exercise::stamp()), if it can be read.
+bool stampof(const std::filesystem::path &path, std::uint64_t &fingerprint);
 
 // The fingerprint of the file at `path`, if it can be read.
 bool fingerprintof(const std::filesystem::path &path, std::uint64_t &fingerprint);
@@ -68,10 +79,10 @@ bool fingerprintof(const std::filesystem::path &path, std::uint64_t &fingerprint
 // cannot be read).
 std::vector<std::uint64_t> snapshot(const Exercises &exercises);
 
-// Puts exercise `index` back as shipped, and keeps the learner's version
-// beside it, in a file of its own that nothing overwrites: nothing is lost.
-// Says so on standard output, or why it cannot on standard error: its exit
-// status.
+// Puts exercise `index` back as shipped, in the tree the checker was built
+// in and nowhere else, and keeps the learner's version beside it, in a file
+// of its own that nothing overwrites: nothing is lost.  Says so on standard
+// output, or why it cannot on standard error: its exit status.
 int reset(const Exercises &exercises, std::size_t index);
 
 } // namespace checker

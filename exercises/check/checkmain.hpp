@@ -10,6 +10,10 @@ namespace check {
 // defined by the source that the build writes for the exercise.
 exercise::Exercise compiled();
 
+// The fingerprint of the exercise's version, in the words the checker
+// looks for in this program's file (exercise::stamp()).
+extern const std::array<char, exercise::stampsize + 1> stamp;
+
 // What a check program does (checkmain.cpp), given main's arguments: its
 // exit status.
 int programmain(int argc, char **argv);

@@ -431,6 +431,40 @@ std::string withoutoption(std::string_view message)
     return std::string(message);
 }
 
+// The output without the terminal's escape sequences that a compiler told
+// to colour its words, or to mark links, writes among them: a control
+// sequence (ESC [, up to a letter) and an operating system command (ESC ],
+// up to BEL or ESC \\).
+std::string withoutescapes(std::string_view output)
+{
+    std::string plain;
+    plain.reserve(output.size());
+    for (std::size_t at = 0; at < output.size(); ++at) {
+        if (output[at] != '\033' || at + 1 == output.size()) {
+            plain += output[at];
+            continue;
+        }
+        if (output[at + 1] == '[') {
+            at += 2;
+            while (at < output.size() && (output[at] < '@' || output[at] > '~')) {
+                ++at;
+            }
+        } else if (output[at + 1] == ']') {
+            at += 2;
+            while (at < output.size() && output[at] != '\a' &&
+                   !(output[at] == '\033' && at + 1 < output.size() && output[at + 1] == '\\')) {
+                ++at;
+            }
+            if (at < output.size() && output[at] == '\033') {
+                ++at;
+            }
+        } else {
+            ++at;
+        }
+    }
+    return plain;
+}
+
 } // namespace
 } // namespace compiled
 
@@ -441,7 +475,8 @@ std::optional<compiled::Error> compiled::firsterror(std::string_view output, std
     const auto ours = [buildpath, learnername](const Said &line) {
         return samefile(line.path, buildpath) || samefile(line.path, learnername);
     };
-    for (const Told &told : errorsin(output)) {
+    const std::string plainoutput = withoutescapes(output);
+    for (const Told &told : errorsin(plainoutput)) {
         // The error's own line, else the first of the learner's lines that
         // led to it, else the first that a note names.
         const Said *at = ours(told.error) ? &told.error : nullptr;

@@ -26,6 +26,7 @@ enum class Failure : unsigned char {
     exit,           // exit was called
     abort,          // abort was called, or an assert failed
     terminate,      // std::terminate was called
+    signalled,      // ended by a signal that is not a crash's: only the checker sees it
     silent,         // the process ended without saying how: only the checker sees it
 };
 
@@ -106,6 +107,11 @@ inline constexpr std::array descriptions = {
                 "an exception left a function that may not throw (a noexcept one, or a destructor), or "
                 "std::terminate was called: let the function return",
                 "find what throws inside the noexcept function, or the call of std::terminate"},
+    Description{Failure::signalled, "signalled",
+                " was ended by a signal that it raised or was sent, not by a crash", Own::none,
+                "a signal such as SIGALRM or SIGTERM ends the program where nothing handles it, and the "
+                "check with it: let the function return",
+                "find what sends the signal: a call of std::raise, kill or alarm"},
     Description{Failure::silent, "silent", " ended the program without returning", Own::none,
                 "let the function return: a check cannot see what a function did if the program ends in it",
                 "find what ends the program: a call of quick_exit or _Exit, or a signal raised"},

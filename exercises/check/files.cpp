@@ -1,8 +1,11 @@
 // The learner's exercise files, as the checker finds them (checker.hpp):
 // where each is, which version it is, and putting one back as shipped.
+// They are looked for in one tree only, the one the checker was built in.
 #include "checker.hpp"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -52,23 +55,92 @@ bool checker::fingerprintof(const std::filesystem::path &path, std::uint64_t &fi
     return true;
 }
 
+bool checker::stampof(const std::filesystem::path &path, std::uint64_t &fingerprint)
+{
+    std::string content;
+    if (!contentof(path, content)) {
+        return false;
+    }
+    // The words appear in the program's code too, where no digits follow.
+    const auto hex = [](char letter) {
+        return (letter >= '0' && letter <= '9') || (letter >= 'a' && letter <= 'f');
+    };
+    for (std::size_t at = content.find(exercise::stampwords); at != std::string::npos;
+         at = content.find(exercise::stampwords, at + 1)) {
+        const std::size_t digits = at + exercise::stampwords.size();
+        if (content.size() >= digits + 16 &&
+            std::all_of(content.begin() + static_cast<std::ptrdiff_t>(digits),
+                        content.begin() + static_cast<std::ptrdiff_t>(digits + 16), hex)) {
+            fingerprint = std::strtoull(content.substr(digits, 16).c_str(), nullptr, 16);
+            return true;
+        }
+    }
+    return false;
+}
+
+namespace {
+
+// The tree that the build recorded: the folder whose `exercises/` holds the
+// file it compiled, `source` less the file's name in the tree.
+std::filesystem::path recorded(const exercise::Exercise &exercise)
+{
+    const std::string_view source = exercise.source;
+    const std::string_view name = exercise.file;
+    if (source.size() <= name.size() || source.substr(source.size() - name.size()) != name) {
+        return {};
+    }
+    return std::filesystem::path(source.substr(0, source.size() - name.size())).lexically_normal();
+}
+
+// Where the tree that the checker was built in is now, if it moved with the
+// checker: the build writes, beside the checker, the folder it built the
+// checker in and the tree's (checker.tree); the tree is where the same
+// path leads from where the checker is now.  Empty where there is no such
+// file beside it.
+std::filesystem::path moved(const std::filesystem::path &checkerfile)
+{
+    std::filesystem::path marker = checkerfile;
+    marker.replace_extension(".tree");
+    std::ifstream file(marker);
+    std::string builtin;
+    std::string tree;
+    if (!std::getline(file, builtin) || !std::getline(file, tree)) {
+        return {};
+    }
+    const std::filesystem::path way = std::filesystem::path(tree).lexically_normal().lexically_relative(
+        std::filesystem::path(builtin).lexically_normal());
+    if (way.empty()) {
+        return {};
+    }
+    return (checkerfile.parent_path() / way).lexically_normal();
+}
+
+} // namespace
+
+std::filesystem::path checker::home(const exercise::Exercise &exercise,
+                                    const std::filesystem::path &checkerfile)
+{
+    // Only these two: a folder above the checker that happens to hold a
+    // file of the same name is no tree of the course.
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::path(exercise.file).parent_path();
+    for (const std::filesystem::path &tree : {moved(checkerfile), recorded(exercise)}) {
+        if (!tree.empty() && std::filesystem::is_directory(tree / folder, error)) {
+            return tree;
+        }
+    }
+    return {};
+}
+
 std::filesystem::path checker::located(const exercise::Exercise &exercise,
                                        const std::filesystem::path &checkerfile)
 {
     std::error_code error;
-    for (std::filesystem::path dir = checkerfile.parent_path(); !dir.empty(); dir = dir.parent_path()) {
-        std::filesystem::path candidate = dir / exercise.file;
-        if (std::filesystem::is_regular_file(candidate, error)) {
-            return candidate;
-        }
-        if (dir == dir.parent_path()) {
-            break;
-        }
+    const std::filesystem::path tree = home(exercise, checkerfile);
+    if (tree.empty() || !std::filesystem::is_regular_file(tree / exercise.file, error)) {
+        return {};
     }
-    if (*exercise.source != '\0' && std::filesystem::is_regular_file(exercise.source, error)) {
-        return exercise.source;
-    }
-    return {};
+    return tree / exercise.file;
 }
 
 bool checker::changed(const exercise::Exercise &exercise, std::uint64_t compiled,
@@ -76,49 +148,58 @@ bool checker::changed(const exercise::Exercise &exercise, std::uint64_t compiled
 {
     std::uint64_t now = 0;
     const std::filesystem::path file = located(exercise, checkerfile);
-    return !file.empty() && fingerprintof(file, now) && now != compiled;
+    return file.empty() || !fingerprintof(file, now) || now != compiled;
 }
 
 int checker::reset(const Exercises &exercises, std::size_t index)
 {
     const exercise::Exercise &exercise = exercises.at(index);
-    const std::filesystem::path file = located(exercise, parent::ownfile());
-    std::string mine;
-    if (exercise.shipped.empty() || file.empty() || !contentof(file, mine)) {
-        std::fputs(("exercises: cannot reset " + std::string(exercise.file) +
-                    (exercise.shipped.empty() ? ": this checker does not hold it as shipped\n"
-                                              : ": the file cannot be read\n"))
-                       .c_str(),
-                   stderr);
+    const std::string name = exercise.file;
+    const auto refuse = [&name](const std::string &why) {
+        std::fputs(("exercises: cannot reset " + name + ": " + why + "\n").c_str(), stderr);
         return 2;
+    };
+    if (exercise.shipped.empty()) {
+        return refuse("this checker does not hold it as shipped");
+    }
+    // Only ever in the tree the checker was built in.
+    const std::filesystem::path tree = home(exercise, parent::ownfile());
+    if (tree.empty()) {
+        return refuse("the tree the checker was built in is not where it was, nor beside the checker");
+    }
+    const std::filesystem::path file = tree / exercise.file;
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) {
+        if (!write(file, exercise.shipped)) {
+            return refuse("cannot write " + file.string());
+        }
+        print(name + " is back as shipped\n");
+        return EXIT_SUCCESS;
+    }
+    std::string mine;
+    if (!contentof(file, mine)) {
+        return refuse("the file cannot be read");
     }
     if (mine == exercise.shipped) {
-        print(std::string(exercise.file) + " is as shipped already: nothing changed\n");
+        print(name + " is as shipped already: nothing changed\n");
         return EXIT_SUCCESS;
     }
     // 3_replace.saved.cpp, else 3_replace.saved2.cpp, and so on.
     std::filesystem::path saved;
-    std::error_code error;
     for (int count = 1; saved.empty() || std::filesystem::exists(saved, error); ++count) {
         saved = file.parent_path() / (file.stem().string() + ".saved" +
                                       (count == 1 ? std::string() : std::to_string(count)) + ".cpp");
     }
     std::string copied;
     if (!write(saved, mine) || !contentof(saved, copied) || copied != mine) {
-        std::fputs(("exercises: cannot reset " + std::string(exercise.file) +
-                    ": cannot keep your version in " + saved.string() + "\n")
-                       .c_str(),
-                   stderr);
-        return 2;
+        return refuse("cannot keep your version in " + saved.string());
     }
     if (!write(file, exercise.shipped)) {
-        std::fputs(("exercises: cannot write " + std::string(exercise.file) + "; your version is in " +
-                    saved.string() + "\n")
-                       .c_str(),
-                   stderr);
+        std::fputs(
+            ("exercises: cannot write " + name + "; your version is in " + saved.string() + "\n").c_str(),
+            stderr);
         return 2;
     }
-    const std::string name = std::string(exercise.file);
     const std::string savedname = name.substr(0, name.rfind('/') + 1) + saved.filename().string();
     print(name + " is back as shipped; your version is kept in " + savedname + "\n");
     return EXIT_SUCCESS;

@@ -40,7 +40,7 @@ std::string judge::inwords(std::chrono::milliseconds limit)
 
 judge::Outcome judge::judge(const run::Run &run)
 {
-    const protocol::Sent sent = protocol::read(run.records);
+    const protocol::Sent sent = protocol::read(run.records, run.token);
     if (sent.verdict) {
         const auto &verdict = *sent.verdict;
         if (verdict[protocol::VerdictField::done] == "done") {
@@ -61,6 +61,8 @@ judge::Outcome judge::judge(const run::Run &run)
         detail.clear();
     } else if (run.crashed) {
         failure = Failure::crash;
+    } else if (run.signalled) {
+        failure = Failure::signalled;
     }
     const failures::Description &failed = failures::describe(failure);
     // Of the call, what it was given can still be drawn.

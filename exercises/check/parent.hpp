@@ -26,7 +26,11 @@ using Checks = std::vector<check::Check>;
 // Starts `program`, a program that holds checks, to run its check number
 // `index` in a process of its own, and collects what it sends until it
 // ends, or kills it at the time limit `limit`.  Its standard input is the
-// null device, so that it reads nothing of the checker's.
+// null device, so that it reads nothing of the checker's.  What it starts
+// ends with it (on POSIX systems, it leads a process group of its own; on
+// Windows, it is in a job of its own), and its limits are its own: a stack
+// of a fixed size, memory well beyond any exercise's need, and no process
+// of its own.
 run::Run run(const std::filesystem::path &program, std::size_t index,
              std::chrono::milliseconds limit = run::timelimit);
 
@@ -57,13 +61,30 @@ struct Ran {
 };
 
 // Runs the program `arguments[0]` with the other arguments, its standard
-// input the null device, until it ends, or kills it at `limit`.
-Ran runprogram(const std::vector<std::string> &arguments, std::chrono::milliseconds limit);
+// input the null device, and each of `settings` ("NAME=value") in its
+// environment, until it ends, or kills it at `limit`.
+Ran runprogram(const std::vector<std::string> &arguments, std::chrono::milliseconds limit,
+               const std::vector<std::string> &settings = {});
 
-// Runs each of `commands` as runprogram() does, side by side where the
-// platform's threads allow: what each did, in the same order.
-std::vector<Ran> runprograms(const std::vector<std::vector<std::string>> &commands,
-                             std::chrono::milliseconds limit);
+// While one lives, this process holds the lock of `file` (made if need be),
+// which another process waits for: two checkers in one build take turns to
+// build and run the checks.  Where the file cannot be made, nothing is held.
+class Lock {
+public:
+    explicit Lock(const std::filesystem::path &file);
+    ~Lock();
+    Lock(const Lock &) = delete;
+    Lock &operator=(const Lock &) = delete;
+    Lock(Lock &&) = delete;
+    Lock &operator=(Lock &&) = delete;
+
+private:
+#ifdef _WIN32
+    void *handle_;
+#else
+    int fd_ = -1;
+#endif
+};
 
 // Whether standard output is a terminal, one that clears its screen when
 // told to (on Windows, once it is told to read such sequences).

@@ -15,26 +15,17 @@ using checker::Prepared;
 using checker::programof;
 
 // The fingerprint of the version of its exercise that each of the check
-// programs of `which` was compiled with, as it tells it, all asked side by
-// side; none where there is no such program, or it cannot tell.
+// programs of `which` was compiled with, as it carries it in its file; none
+// where there is no such program, or it carries none.
 std::vector<std::optional<std::uint64_t>> builtwith(const checker::Exercises &exercises,
                                                     const std::vector<std::size_t> &which)
 {
-    std::vector<std::vector<std::string>> commands;
-    std::vector<std::size_t> asked;
-    for (const std::size_t index : which) {
-        const std::filesystem::path program = programof(exercises.at(index));
-        std::error_code error;
-        if (exercises.at(index).check == nullptr && std::filesystem::is_regular_file(program, error)) {
-            commands.push_back({program.string(), "--fingerprint"});
-            asked.push_back(index);
-        }
-    }
-    const std::vector<parent::Ran> ran = parent::runprograms(commands, std::chrono::seconds(30));
     std::vector<std::optional<std::uint64_t>> fingerprints(exercises.size());
-    for (std::size_t i = 0; i < ran.size(); ++i) {
-        if (ran.at(i).started && ran.at(i).status == 0 && ran.at(i).output.size() >= 16) {
-            fingerprints.at(asked.at(i)) = std::strtoull(ran.at(i).output.substr(0, 16).c_str(), nullptr, 16);
+    for (const std::size_t index : which) {
+        std::uint64_t fingerprint = 0;
+        if (exercises.at(index).check == nullptr &&
+            checker::stampof(programof(exercises.at(index)), fingerprint)) {
+            fingerprints.at(index) = fingerprint;
         }
     }
     return fingerprints;
@@ -69,7 +60,11 @@ bool built(const checker::Build &build, const std::vector<std::string> &targets,
         const std::vector<std::string> more = keepgoing(build.generator);
         command.insert(command.end(), more.begin(), more.end());
     }
-    parent::Ran ran = parent::runprogram(command, std::chrono::minutes(10));
+    // The compiler's words are read as data: in English, without colour.
+    // (LC_ALL=C for g++'s and clang++'s, VSLANG for Visual C++'s; colour is
+    // off in the checks' compile options, and what escapes are left, the
+    // reading strips.)
+    parent::Ran ran = parent::runprogram(command, std::chrono::minutes(10), {"LC_ALL=C", "VSLANG=1033"});
     if (ran.started && ran.intime && ran.status == 0) {
         return true;
     }
@@ -111,23 +106,34 @@ std::vector<checker::Prepared> checker::prepare(const Exercises &exercises,
     const std::vector<std::optional<std::uint64_t>> compiled = builtwith(exercises, which);
     for (const std::size_t index : which) {
         const exercise::Exercise &exercise = exercises.at(index);
+        std::uint64_t now = 0;
+        const std::filesystem::path file = checker::located(exercise, checkerfile);
+        if (*exercise.source != '\0' && (file.empty() || !checker::fingerprintof(file, now))) {
+            prepared.at(index) = {Prepared::missing, file.empty() ? "missing" : "cannot be read"};
+            continue;
+        }
         if (current(exercise, checkerfile, compiled.at(index))) {
             continue;
         }
         std::error_code error;
-        const std::filesystem::path file = checker::located(exercise, checkerfile);
-        if (exercise.check == nullptr && *build.cmake != '\0' && !file.empty() &&
+        if (exercise.check == nullptr && *build.cmake != '\0' &&
             std::filesystem::equivalent(file, exercise.source, error)) {
             tobuild.push_back(index);
             targets.emplace_back(exercise.program);
+            // The build looks at the file again only if its stamp is older
+            // than the file; a file whose content is new but whose time is
+            // old (copied back, say) would be left as it was.
+            std::filesystem::remove(exercise.stamp, error);
         } else {
             prepared.at(index).stand = Prepared::outofdate;
         }
     }
-    std::string output;
-    if (tobuild.empty() || built(build, targets, true, output)) {
+    if (tobuild.empty()) {
         return prepared;
     }
+    std::string output;
+    const bool succeeded = built(build, targets, true, output);
+    // Built or not, a program is ready only if it carries the file's content now.
     const std::vector<std::optional<std::uint64_t>> rebuilt = builtwith(exercises, tobuild);
     for (const std::size_t index : tobuild) {
         const exercise::Exercise &exercise = exercises.at(index);
@@ -137,7 +143,9 @@ std::vector<checker::Prepared> checker::prepare(const Exercises &exercises,
         // Its error is in what the build wrote, unless the build stopped
         // before it came to this exercise: then it is built alone.
         std::string alone;
-        if (compiled::firsterror(output, exercise.source, exercise.file)) {
+        if (succeeded) {
+            prepared.at(index).stand = Prepared::outofdate;
+        } else if (compiled::firsterror(output, exercise.source, exercise.file)) {
             prepared.at(index) = {Prepared::notcompiled, output};
         } else if (!built(build, {exercise.program}, false, alone)) {
             prepared.at(index) = {Prepared::notcompiled, alone};

@@ -2,6 +2,7 @@
 
 #include "split.hpp"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -17,6 +18,11 @@ template <typename Field> constexpr std::size_t indexof(Field field)
 // The names by which records name their kinds and failures, in the order of
 // their enums.
 constexpr std::array<const char *, count<Kind>> kindnames = {"call", "verdict", "failure"};
+
+// The run's token, and its length: set before anything is sent, and kept
+// here, as sending makes no allocation.
+std::array<char, protocol::tokenlimit> token{}; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+std::size_t tokenlength = 0;                    // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
 // What goes to the parent, gathered so that a record leaves in a write or
 // two, not one for each piece of it: on some systems a write to a pipe is a
@@ -87,6 +93,10 @@ public:
     void send(protocol::Write write) const
     {
         Out out(write);
+        // A line of its own, even after a piece of a line that the learner's
+        // code wrote on the pipe.
+        out.text("\n");
+        out.text(std::string_view(token.data(), tokenlength));
         out.text(kindnames.at(indexof(kind_)));
         for (const std::string_view field : fields_) {
             sendfield(out, field);
@@ -114,6 +124,12 @@ void receive(std::optional<protocol::Received<Field>> &into, const std::vector<s
 }
 
 } // namespace
+
+void protocol::settoken(std::string_view text)
+{
+    tokenlength = std::min(text.size(), token.size());
+    std::copy_n(text.begin(), tokenlength, token.begin());
+}
 
 void protocol::sendcall(Write write, const check::Call &call)
 {
@@ -150,12 +166,17 @@ void protocol::sendfailure(Write write, failures::Failure failure, const char *d
         .send(write);
 }
 
-protocol::Sent protocol::read(std::string_view records)
+protocol::Sent protocol::read(std::string_view records, std::string_view token)
 {
     Sent sent;
+    token = token.substr(0, tokenlimit);
     std::vector<std::string_view> lines = strings::split(records, '\n');
     lines.pop_back(); // the rest after the last line end, if any, is no whole line
-    for (const std::string_view line : lines) {
+    for (std::string_view line : lines) {
+        if (line.substr(0, token.size()) != token) {
+            continue;
+        }
+        line.remove_prefix(token.size());
         const std::vector<std::string_view> fields = strings::split(line, '\t');
         if (fields[0] == kindnames.at(indexof(Kind::call))) {
             receive(sent.call, fields);

@@ -4,6 +4,11 @@
 // that names them, which the sender and the reader both go by.  The child
 // sends, as they happen, each call the check makes of the learner's code,
 // then the check's verdict, or else how the check failed to reach one.
+//
+// The learner's code runs in the same process, and could write to the
+// records' pipe too: so each record starts with the run's token, made by the
+// checker for each run and told to the child alone, which the learner's code
+// cannot guess.  A line without it is not read.
 #pragma once
 
 #include "check.hpp"
@@ -54,6 +59,11 @@ template <typename Field> constexpr std::size_t count = static_cast<std::size_t>
 // Where the records go: a function that writes all of `text`, or what it can.
 using Write = void (*)(const char *text, std::size_t length);
 
+// The token that starts each record this child sends: set once, first.  Of
+// it, up to `tokenlimit` characters are kept.
+inline constexpr std::size_t tokenlimit = 32;
+void settoken(std::string_view token);
+
 void sendcall(Write write, const check::Call &call);
 void sendverdict(Write write, const check::Verdict &verdict);
 void sendfailure(Write write, failures::Failure failure, const char *detail);
@@ -67,15 +77,16 @@ template <typename Field> struct Received {
 };
 
 // What a child sent: the last call the check made, if any, and its verdict
-// or how it failed instead, whichever came first.  Only whole lines count:
-// a child killed halfway through one sent nothing of it.
+// or how it failed instead, whichever came first.  Only whole lines that
+// start with the run's token count: a child killed halfway through one sent
+// nothing of it.
 struct Sent {
     std::optional<Received<CallField>> call;
     std::optional<Received<VerdictField>> verdict;
     std::optional<Received<FailureField>> failure;
 };
 
-Sent read(std::string_view records);
+Sent read(std::string_view records, std::string_view token);
 
 // The failure that a failure record names, or silent for a name unknown.
 failures::Failure failurenamed(std::string_view name);

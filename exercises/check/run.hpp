@@ -23,10 +23,13 @@ struct Run {
     std::chrono::milliseconds limit = timelimit; // the time limit kept
     bool started = true;                         // the program that holds the check could be started
     bool intime = true;                          // it ended by itself within the time limit
-    bool crashed = false;                        // by a signal, or an exception of the system's
-    std::string how;     // the signal, the exception or the exit status, as the system tells
-    std::string records; // what it sent (protocol.hpp)
-    std::string output;  // what the learner's code wrote
+    bool crashed = false;                        // by a crash's signal, or an exception of the system's
+    bool signalled = false;                      // by another signal: raised by the code, or sent to it
+    std::string how;                   // the signal, the exception or the exit status, as the system tells
+    std::string token;                 // what starts each record of this run (protocol.hpp)
+    std::string records;               // what it sent
+    std::string output;                // what the learner's code wrote
+    std::chrono::milliseconds took{0}; // from its start until it and its pipes had ended
 };
 
 } // namespace run
