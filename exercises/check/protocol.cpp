@@ -21,8 +21,8 @@ constexpr std::array<const char *, count<Kind>> kindnames = {"call", "verdict", 
 
 // The run's token, and its length: set before anything is sent, and kept
 // here, as sending makes no allocation.
-std::array<char, protocol::tokenlimit> token{}; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
-std::size_t tokenlength = 0;                    // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+std::array<char, protocol::tokenlimit> runtoken{}; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+std::size_t runtokenlength = 0;                    // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
 // What goes to the parent, gathered so that a record leaves in a write or
 // two, not one for each piece of it: on some systems a write to a pipe is a
@@ -96,7 +96,7 @@ public:
         // A line of its own, even after a piece of a line that the learner's
         // code wrote on the pipe.
         out.text("\n");
-        out.text(std::string_view(token.data(), tokenlength));
+        out.text(std::string_view(runtoken.data(), runtokenlength));
         out.text(kindnames.at(indexof(kind_)));
         for (const std::string_view field : fields_) {
             sendfield(out, field);
@@ -127,8 +127,8 @@ void receive(std::optional<protocol::Received<Field>> &into, const std::vector<s
 
 void protocol::settoken(std::string_view text)
 {
-    tokenlength = std::min(text.size(), token.size());
-    std::copy_n(text.begin(), tokenlength, token.begin());
+    runtokenlength = std::min(text.size(), runtoken.size());
+    std::copy_n(text.begin(), runtokenlength, runtoken.begin());
 }
 
 void protocol::sendcall(Write write, const check::Call &call)
