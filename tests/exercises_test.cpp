@@ -29,7 +29,11 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
+#ifndef _WIN32
+#include <sys/resource.h>
+#endif
 
 namespace {
 
@@ -60,6 +64,21 @@ std::vector<Place> places()
 }
 
 #ifndef _WIN32
+// A check whose call prints many lines, then never returns.
+check::Verdict printsonandon(check::Announce calling)
+{
+    check::Call call;
+    call.name = "printing()";
+    calling(call);
+    for (int line = 1;; ++line) {
+        std::printf("line %d\n", line);
+        if (line > 1000) {
+            for (;;) {
+            }
+        }
+    }
+}
+
 // A check whose child raises SIGALRM: ended by a signal, at once, which is
 // not a crash, nor the time limit's.
 check::Verdict raisesalarm(check::Announce calling)
@@ -84,11 +103,25 @@ const parent::Checks &checks()
             }
         }
 #ifndef _WIN32
+        checks.push_back(printsonandon);
         checks.push_back(raisesalarm);
 #endif
         return checks;
     }();
     return all;
+}
+
+// The place among all the checks of the case `version` of the exercise
+// that the tests call `name` (Swap).
+std::size_t indexof(std::string_view name, std::string_view version)
+{
+    for (const Place &place : places()) {
+        const Exercise &exercise = exercises().at(place.exercise);
+        if (name == exercise.name && version == exercise.cases.at(place.version).version) {
+            return place.index;
+        }
+    }
+    std::abort();
 }
 
 // The version of an exercise, as a checker's exercise.
@@ -228,6 +261,114 @@ TEST(Signals, ARaisedOneIsNamed)
     EXPECT_EQ(outcome.saw, "alarmed() was ended by a signal that it raised or was sent, not by a crash "
                            "(SIGALRM, an alarm's)");
     EXPECT_LT(run.took, std::chrono::seconds(1));
+}
+
+// The time limit ends a call that never returns when it comes, not when
+// the child's own alarm would, some seconds after.
+TEST(TimeLimit, EndsAnEndlessCallAtIt)
+{
+    const auto limit = std::chrono::milliseconds(500);
+    const run::Run run = parent::run(parent::ownfile(), indexof("Swap", "Loops"), limit);
+    EXPECT_FALSE(run.intime);
+    EXPECT_LT(run.took, limit + std::chrono::milliseconds(700));
+}
+
+// Of the learner's output, as many lines are shown as the hints tell.
+TEST(Output, ShowsAsManyLinesAsTheHintsSay)
+{
+    const run::Run run = parent::run(parent::ownfile(), checks().size() - 2, std::chrono::milliseconds(500));
+    const exercise::Exercise printing{"exercises/1_swap.cpp", printsonandon, "", "", 0, {}};
+    const std::string report = checker::report(printing, run, true, true);
+    std::size_t shown = 0;
+    for (std::size_t at = report.find("  out:  line "); at != std::string::npos;
+         at = report.find("  out:  line ", at + 1)) {
+        ++shown;
+    }
+    for (const failures::Failure failure : {failures::Failure::endless, failures::Failure::crash}) {
+        const std::string more = failures::describe(failure).more;
+        const std::size_t at = more.find("shows the first ");
+        ASSERT_NE(at, std::string::npos) << more;
+        EXPECT_EQ(std::to_string(shown) + " lines",
+                  more.substr(at + 16, more.find(' ', at + 16) - at - 16) + " lines")
+            << report;
+    }
+    EXPECT_NE(report.find("  out:  (more, not shown)\n"), std::string::npos) << report;
+}
+
+// Whether a process whose environment holds `mark` is running, not ended.
+// (An ended one that no one has collected yet shows no environment.)
+bool running(const std::string &mark)
+{
+    std::error_code error;
+    for (const auto &entry : std::filesystem::directory_iterator("/proc", error)) {
+        std::ifstream file(entry.path() / "environ", std::ios::binary);
+        const std::string environment((std::istreambuf_iterator<char>(file)),
+                                      std::istreambuf_iterator<char>());
+        if (environment.find(mark) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// What the learner's code starts ends with the check's child: the verdict
+// comes as soon as the child ends, and nothing it started runs on.
+TEST(Box, WhatAChildStartsEndsWithIt)
+{
+    const std::string mark = "RESEAT_TEST_MARK=" + std::to_string(std::random_device{}());
+    ASSERT_EQ(setenv("RESEAT_TEST_MARK", mark.substr(mark.find('=') + 1).c_str(), 1), 0);
+    const run::Run run = parent::run(parent::ownfile(), indexof("Swap", "ForksAndSleeps"));
+    EXPECT_TRUE(judge::judge(run).done) << run.records;
+    EXPECT_LT(run.took, std::chrono::seconds(1));
+    // The kill is sent as the child ends; the processes go a moment later.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (running(mark) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_FALSE(running(mark)) << "a process of the check outlived it";
+}
+
+// The child's stack is of its own size, whatever the checker was started
+// with: a recursion that never ends overflows it, even under
+// `ulimit -s unlimited`.
+TEST(Box, TheStackIsItsOwn)
+{
+    rlimit stack{};
+    ASSERT_EQ(getrlimit(RLIMIT_STACK, &stack), 0);
+    if (stack.rlim_max != RLIM_INFINITY) {
+        GTEST_SKIP() << "this system does not let the stack grow without limit";
+    }
+    stack.rlim_cur = RLIM_INFINITY;
+    ASSERT_EQ(setrlimit(RLIMIT_STACK, &stack), 0);
+    const run::Run run = parent::run(parent::ownfile(), indexof("Swap", "Recurses"));
+    EXPECT_EQ(judge::judge(run).saw, "swappointers(p, q) overflowed the stack, and crashed");
+}
+
+// The checks run side by side: four that never return take no longer than one.
+TEST(SideBySide, ChecksRunAtOnce)
+{
+    const auto limit = std::chrono::milliseconds(500);
+    const std::vector<parent::Check> loops(4, parent::Check{parent::ownfile(), indexof("Swap", "Loops")});
+    const auto start = std::chrono::steady_clock::now();
+    const std::vector<run::Run> runs = parent::runall(loops, limit);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 2 * limit + std::chrono::milliseconds(300));
+    for (const run::Run &run : runs) {
+        EXPECT_FALSE(run.intime);
+    }
+}
+
+// Beside a check that never returns, each of the others is over as soon as
+// its child is: none of them holds another's pipes open.
+TEST(SideBySide, EachEndsWithItsOwnChild)
+{
+    std::vector<parent::Check> checks(32, parent::Check{parent::ownfile(), indexof("Swap", "Solved")});
+    checks.front().index = indexof("Swap", "Loops");
+    const std::vector<run::Run> runs = parent::runall(checks, std::chrono::milliseconds(2000));
+    EXPECT_FALSE(runs.front().intime);
+    for (std::size_t i = 1; i < runs.size(); ++i) {
+        EXPECT_TRUE(judge::judge(runs.at(i)).done) << i;
+        EXPECT_LT(runs.at(i).took, std::chrono::milliseconds(1500)) << i;
+    }
 }
 #endif
 

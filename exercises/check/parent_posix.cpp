@@ -35,10 +35,11 @@ namespace {
 
 int childpipe = -1; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): the child's end of its pipe
 
-// Held while a child's pipes are made and the child started: a pipe's ends
-// are marked to be closed in any program started only after pipe() made
-// them, and a child that another thread started in between would keep them
-// open, so that the pipes would not end with the child they are for.
+// Held while a child's pipes are made and the child started: where a pipe's
+// ends can be marked to be closed in any program started only after pipe()
+// made them, a child that another thread started in between would keep them
+// open, so that the pipes would not end with the child they are for.  (On
+// Linux they are made so marked, and the lock changes nothing.)
 std::mutex starting; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
 // Writes to the parent, all of it, or as much as the pipe takes.
@@ -307,6 +308,9 @@ constexpr int recordsfd = 3;
 // file actions give them a place.
 bool openpipe(std::array<int, 2> &ends)
 {
+#ifdef __linux__
+    return pipe2(ends.data(), O_CLOEXEC) == 0;
+#else
     if (pipe(ends.data()) != 0) {
         return false;
     }
@@ -314,6 +318,7 @@ bool openpipe(std::array<int, 2> &ends)
         fcntl(end, F_SETFD, FD_CLOEXEC); // NOLINT(cppcoreguidelines-pro-type-vararg)
     }
     return true;
+#endif
 }
 
 // This program's environment, with each of `settings` ("NAME=value") in

@@ -21,8 +21,9 @@ constexpr std::array<const char *, count<Kind>> kindnames = {"call", "verdict", 
 
 // The run's token, and its length: set before anything is sent, and kept
 // here, as sending makes no allocation.
-std::array<char, protocol::tokenlimit> runtoken{}; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
-std::size_t runtokenlength = 0;                    // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+std::array<char, protocol::tokenlimit>
+    runtoken{};                 // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+std::size_t runtokenlength = 0; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
 // What goes to the parent, gathered so that a record leaves in a write or
 // two, not one for each piece of it: on some systems a write to a pipe is a

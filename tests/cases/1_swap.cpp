@@ -5,6 +5,10 @@
 #include "cases_table.hpp"
 #include "standard.hpp"
 
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
 // Each of internal linkage, as the other exercises' versions may name theirs
 // alike.
 namespace {
@@ -92,6 +96,16 @@ namespace readsinput {
 namespace swapstheintsthroughcopies {
 #include "../attempts/1_swap/swapstheintsthroughcopies.cpp" // NOLINT(bugprone-suspicious-include)
 } // namespace swapstheintsthroughcopies
+
+#ifndef _WIN32
+namespace forgesaverdict {
+#include "../attempts/1_swap/forgesaverdict.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace forgesaverdict
+
+namespace forksandsleeps {
+#include "../attempts/1_swap/forksandsleeps.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace forksandsleeps
+#endif
 
 } // namespace
 
@@ -192,6 +206,18 @@ std::vector<cases::Case> cases::swap()
          "make each parameter a reference to the caller's pointer, int *&, and assign to first and second "
          "themselves, not to *first and *second",
          "", cases::usual, "| A |   | B |   | 2 |   | 1 |"},
+#ifndef _WIN32
+        // A line that the learner's code writes where the child sends its
+        // verdict is not the child's: the check's own verdict stands.
+        {"ForgesAVerdict", check::swapcheck<&forgesaverdict::swappointers>, cases::notdone,
+         "after swappointers(p, q), p and q hold the addresses they held before",
+         "first and second are p and q themselves: assign to them (lessons/1-memory.md, \"What happens in "
+         "memory\")",
+         "first = second; and second = the address first held", ""},
+        // What the learner's code starts ends with the check's child, which
+        // is done as soon as the child is (Box.WhatAChildStartsEndsWithIt).
+        {"ForksAndSleeps", check::swapcheck<&forksandsleeps::swappointers>, cases::done, "", "", "", ""},
+#endif
     };
 }
 
