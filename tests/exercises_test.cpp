@@ -13,6 +13,7 @@
 #include "heap.hpp"
 #include "judge.hpp"
 #include "parent.hpp"
+#include "prepare.hpp"
 #include "suite.hpp"
 
 #include <algorithm>
@@ -470,6 +471,28 @@ TEST_F(Changed, WhereTheBuildFoundIt)
     EXPECT_TRUE(checker::located(exercise, elsewhere).empty());
     EXPECT_TRUE(checker::changed(exercise, exercise.fingerprint, elsewhere));
 }
+
+#ifndef _WIN32
+// After a build that succeeded, a check program is ready only if it carries
+// the exercise's content: a build that changed nothing leaves it out of
+// date, and one that failed, with no error in the file, does not compile.
+TEST_F(Changed, ABuildIsTrustedOnlyForWhatItMade)
+{
+    const std::string source =
+        (tree() / "exercises" / (std::string(FIRST_EXERCISE) + ".cpp")).generic_string();
+    const std::string file = "exercises/" + std::string(FIRST_EXERCISE) + ".cpp";
+    write(source, "// not the version the program was compiled with\n");
+    const checker::Exercises exercises{{file.c_str(), nullptr, FIRST_CHECK_PROGRAM, source.c_str(), 0, {}}};
+    const std::string dir = tree().string();
+    EXPECT_EQ(checker::prepare(exercises, {0}, {"/bin/true", dir.c_str(), "", ""}).at(0).stand,
+              checker::Prepared::outofdate);
+    EXPECT_EQ(checker::prepare(exercises, {0}, {"/bin/false", dir.c_str(), "", ""}).at(0).stand,
+              checker::Prepared::notcompiled);
+    std::filesystem::remove(source);
+    EXPECT_EQ(checker::prepare(exercises, {0}, {"/bin/true", dir.c_str(), "", ""}).at(0).stand,
+              checker::Prepared::missing);
+}
+#endif
 
 // The table this program is a checker of, if it is one: named in its
 // environment, which its children, started again on Windows, share.

@@ -23,6 +23,10 @@ function(reseat_exercises_test)
   configure_file(${reseat_tests_dir}/cases/cases_table.hpp.in ${generated}/cases_table.hpp @ONLY)
   target_include_directories(exercises_test PRIVATE ${generated})
   target_link_libraries(exercises_test PRIVATE GTest::gtest)
+  # A check program of the build, for the tests of how the checker makes one ready.
+  list(GET RESEAT_EXERCISES 0 first)
+  target_compile_definitions(exercises_test PRIVATE
+    FIRST_EXERCISE="${first}" FIRST_CHECK_PROGRAM="$<TARGET_FILE:exercises_${first}>")
   # Built as the other tests are (tests/CMakeLists.txt).  The versions are
   # wrong on purpose: one deletes what malloc made, one recurses with no end
   # but a crash, which the compilers see too.

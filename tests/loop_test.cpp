@@ -1,12 +1,14 @@
 // The learner's loop, in a copy of the tree built as a learner builds it:
 // once with the build tool that CMake picks on Linux by default, as the
-// README's first command does, and once with a tool of several
-// configurations, as the first preset is built in an IDE.  After the first
-// build, build/exercises builds again what changed, quietly; an exercise
-// that does not compile keeps no other from its verdict; watch shows the
-// next exercise as one is saved done; reset puts a file back as shipped and
-// keeps the learner's.  Each build takes a minute or so of a processor: the
-// tests are in the builds stage.
+// README's first command does, with colour on, and once with a tool of
+// several configurations, as the first preset is built in an IDE.  After
+// the first build, build/exercises builds again what changed, quietly, by
+// content, whatever the files' times; an exercise that does not compile
+// keeps no other from its verdict; watch shows the next exercise as one is
+// saved done; reset puts a file back as shipped and keeps the learner's; two
+// checkers at once take turns; nothing of a check outlives the checker.  The
+// first tool's tests are part of the test command, in a tree built once
+// before them (LoopTree.Builds); the other's are in the builds stage.
 #include "harness.hpp"
 
 #include <algorithm>
@@ -14,9 +16,11 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <random>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -41,43 +45,86 @@ struct Tool {
     const char *name;      // for the tests' names
     const char *generator; // CMake's name for it
     const char *programs;  // the folder of the programs in the build
+    bool colour;           // configured with colour on, as CMAKE_COLOR_DIAGNOSTICS=ON in the environment does
 };
+
+// The tools: the first, the learner's own on Linux, is the one the README's
+// test command runs the loop with; the other, a tool of several
+// configurations, is in the builds stage.
+constexpr Tool onetool{"OneConfiguration", "Unix Makefiles", ".", true};
+constexpr Tool severaltool{"SeveralConfigurations", "Ninja Multi-Config", "Debug", false};
+
+fs::path treeof(const Tool &tool)
+{
+    return fs::path(WORK_DIR) / tool.name;
+}
+
+// Copies this tree's sources into the tool's tree, over what an earlier run
+// left there, and builds the checker there as a learner does.
+void buildtree(const Tool &tool)
+{
+    const fs::path tree = treeof(tool);
+    fs::create_directories(tree);
+    for (const char *part : {"CMakeLists.txt", "CMakePresets.json", "cmake", "src", "examples", "exercises",
+                             "lessons", "README.md"}) {
+        fs::copy(fs::path(SOURCE_DIR) / part, tree / part,
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    }
+    if (!fs::exists(tree / "build" / "CMakeCache.txt")) {
+        std::vector<std::string> configure{"-S",
+                                           tree.string(),
+                                           "-B",
+                                           (tree / "build").string(),
+                                           "-G",
+                                           tool.generator,
+                                           std::string("-DCMAKE_CXX_COMPILER=") + CXX_COMPILER};
+        if (tool.colour) {
+            configure.emplace_back("-DCMAKE_COLOR_DIAGNOSTICS=ON");
+        }
+        harness::Process configured(harness::command(CMAKE_PROGRAM, configure));
+        ASSERT_EQ(harness::describe(configured.finish(std::chrono::minutes(5))), "exit 0")
+            << configured.out() << configured.err();
+    }
+    std::vector<std::string> build{
+        "--build", (tree / "build").string(), "--target", "exercises", "--parallel", JOBS};
+    if (std::string_view(tool.programs) == "Debug") {
+        build.insert(build.end(), {"--config", "Debug"});
+    }
+    harness::Process built(harness::command(CMAKE_PROGRAM, build));
+    const harness::Ending ending = built.finish(std::chrono::minutes(10));
+    if (harness::describe(ending) != "exit 0") {
+        fs::remove(tree / "build" / "CMakeCache.txt");
+    }
+    ASSERT_EQ(harness::describe(ending), "exit 0") << built.out() << built.err();
+}
+
+// The first tool's tree, built once before its tests, which take turns in it.
+TEST(LoopTree, Builds)
+{
+    buildtree(onetool);
+}
 
 class Loop : public testing::TestWithParam<Tool> {
 protected:
-    // The tree, copied once for each tool and built once, with the
-    // exercises as shipped.
-    static fs::path tree() { return fs::path(WORK_DIR) / GetParam().name; }
+    static fs::path tree() { return treeof(GetParam()); }
     static fs::path exercise(const std::string &name) { return tree() / "exercises" / (name + ".cpp"); }
     static std::string checker() { return (tree() / "build" / GetParam().programs / "exercises").string(); }
 
     void SetUp() override
     {
         if (!fs::exists(tree() / "build" / "CMakeCache.txt")) {
-            fs::remove_all(tree());
-            fs::create_directories(tree());
-            for (const char *part : {"CMakeLists.txt", "CMakePresets.json", "cmake", "src", "examples",
-                                     "exercises", "lessons", "README.md"}) {
-                fs::copy(fs::path(SOURCE_DIR) / part, tree() / part, fs::copy_options::recursive);
+            buildtree(GetParam());
+            if (HasFatalFailure()) {
+                return;
             }
-            harness::Process configured(harness::command(
-                CMAKE_PROGRAM, {"-S", tree().string(), "-B", (tree() / "build").string(), "-G",
-                                GetParam().generator, std::string("-DCMAKE_CXX_COMPILER=") + CXX_COMPILER}));
-            ASSERT_EQ(harness::describe(configured.finish(std::chrono::minutes(5))), "exit 0")
-                << configured.out() << configured.err();
-            std::vector<std::string> build{
-                "--build", (tree() / "build").string(), "--target", "exercises", "--parallel", JOBS};
-            if (std::string_view(GetParam().programs) == "Debug") {
-                build.insert(build.end(), {"--config", "Debug"});
-            }
-            harness::Process built(harness::command(CMAKE_PROGRAM, build));
-            const harness::Ending ending = built.finish(std::chrono::minutes(10));
-            if (harness::describe(ending) != "exit 0") {
-                fs::remove(tree() / "build" / "CMakeCache.txt");
-            }
-            ASSERT_EQ(harness::describe(ending), "exit 0") << built.out() << built.err();
         }
-        // Each test starts from the exercises as shipped.
+        // Each test starts from the exercises as shipped, and without the
+        // copies that reset kept in an earlier test.
+        for (const auto &entry : fs::directory_iterator(tree() / "exercises")) {
+            if (entry.path().filename().string().find(".saved") != std::string::npos) {
+                fs::remove(entry.path());
+            }
+        }
         for (const auto &entry : fs::directory_iterator(tree() / "exercises" / "shipped")) {
             fs::copy_file(entry.path(), tree() / "exercises" / entry.path().filename(),
                           fs::copy_options::overwrite_existing);
@@ -88,6 +135,13 @@ protected:
     {
         fs::copy_file(tree() / "exercises" / "solutions" / (name + ".cpp"), exercise(name),
                       fs::copy_options::overwrite_existing);
+    }
+
+    // The checker run to its end with `args`, its first line.
+    static std::string firstline(const std::vector<std::string> &args)
+    {
+        const harness::Result result = harness::run(harness::command(checker().c_str(), args));
+        return result.out.substr(0, result.out.find('\n'));
     }
 };
 
@@ -203,13 +257,6 @@ TEST_P(Loop, ResetPutsTheShippedFileBackAndKeepsTheEdit)
     const std::string shipped = read(exercise("3_replace"));
     const std::string edited = shipped + "// my attempt\n";
     write(exercise("3_replace"), edited);
-    // The copies that an earlier run of this test kept, in this tree, which
-    // is built once.
-    for (const fs::directory_entry &entry : fs::directory_iterator(tree() / "exercises")) {
-        if (entry.path().filename().string().rfind("3_replace.saved", 0) == 0) {
-            fs::remove(entry.path());
-        }
-    }
     const harness::Result result = harness::run(harness::command(checker().c_str(), {"reset", "3"}));
     EXPECT_EQ(harness::describe(result.ending), "exit 0") << result.out << result.err;
     EXPECT_EQ(read(exercise("3_replace")), shipped);
@@ -224,14 +271,121 @@ TEST_P(Loop, ResetPutsTheShippedFileBackAndKeepsTheEdit)
     EXPECT_EQ(read(exercise("3_replace")), shipped);
 }
 
+// The checker goes by the files' content, never their times: a file put
+// back as it was, whose time is older than the build's, or copied with an
+// old time, is checked as it is.
+TEST_P(Loop, GoesByContentNotTime)
+{
+    solve("3_replace");
+    EXPECT_EQ(firstline({"3"}), "exercises/3_replace.cpp: done");
+    ASSERT_EQ(harness::run(harness::command(checker().c_str(), {"reset", "3"})).ending.status, 0);
+    EXPECT_EQ(firstline({"3"}), "exercises/3_replace.cpp: not done");
+    // The solution, moved back over the shipped file: its time is the
+    // solution's copy's, older than the build's last look at the file.
+    fs::rename(tree() / "exercises" / "3_replace.saved.cpp", exercise("3_replace"));
+    EXPECT_EQ(firstline({"3"}), "exercises/3_replace.cpp: done");
+    write(exercise("3_replace"), read(tree() / "exercises" / "shipped" / "3_replace.cpp"));
+    EXPECT_EQ(firstline({"3"}), "exercises/3_replace.cpp: not done");
+    solve("3_replace");
+    fs::last_write_time(exercise("3_replace"),
+                        fs::last_write_time(tree() / "CMakeLists.txt") - std::chrono::hours(24 * 365));
+    EXPECT_EQ(firstline({"3"}), "exercises/3_replace.cpp: done");
+}
+
+// A missing exercise is missing, not done, and reset brings it back.
+TEST_P(Loop, AMissingExerciseIsMissing)
+{
+    const std::string shipped = read(exercise("3_replace"));
+    fs::remove(exercise("3_replace"));
+    const harness::Result result = harness::run(harness::command(checker().c_str()));
+    EXPECT_NE(result.out.find("exercises/3_replace.cpp: missing: " + checker() +
+                              " reset 3 puts it back as shipped\n"),
+              std::string::npos)
+        << result.out;
+    EXPECT_NE(result.out.find("0 of "), std::string::npos) << result.out;
+    const harness::Result reset = harness::run(harness::command(checker().c_str(), {"reset", "3"}));
+    EXPECT_EQ(reset.out, "exercises/3_replace.cpp is back as shipped\n");
+    EXPECT_EQ(read(exercise("3_replace")), shipped);
+}
+
+// Two checkers at once in one tree, each after an edit that the build must
+// compile: both build what changed, in turn, and say the same.
+TEST_P(Loop, TwoAtOnceSayTheSame)
+{
+    for (int round = 0; round < 4; ++round) {
+        write(exercise("3_replace"), read(tree() / "exercises" / "solutions" / "3_replace.cpp") +
+                                         "// round " + std::to_string(round) + "\n");
+        harness::Process first(harness::command(checker().c_str()));
+        harness::Process second(harness::command(checker().c_str()));
+        first.finish(std::chrono::minutes(2));
+        second.finish(std::chrono::minutes(2));
+        EXPECT_EQ(first.out(), second.out()) << "round " << round;
+        EXPECT_NE(first.out().find("exercises/3_replace.cpp: done\n"), std::string::npos) << first.out();
+        EXPECT_EQ(first.out().find("could not be started"), std::string::npos) << first.out();
+        EXPECT_EQ(second.out().find("could not be started"), std::string::npos) << second.out();
+    }
+}
+
+// The learner's code runs only in a check: a global whose initialiser never
+// ends costs the time limit once, not a wait before each check, and the
+// verdict says it.
+TEST_P(Loop, AGlobalThatNeverEndsCostsTheLimitOnce)
+{
+    write(exercise("1_swap"), "int forever()\n{\n    for (;;) {\n    }\n}\nint spun = forever();\n" +
+                                  read(tree() / "exercises" / "solutions" / "1_swap.cpp"));
+    const auto start = std::chrono::steady_clock::now();
+    const harness::Result result = harness::run(harness::command(checker().c_str(), {"1"}), {});
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));
+    EXPECT_NE(result.out.find("the check, before any call of yours, did not return within 3 seconds"),
+              std::string::npos)
+        << result.out;
+}
+
+// Whether a process whose environment holds `mark` is running, not ended.
+// (An ended one that no one has collected yet shows no environment.)
+bool running(const std::string &mark)
+{
+    std::error_code error;
+    for (const auto &entry : fs::directory_iterator("/proc", error)) {
+        std::ifstream file(entry.path() / "environ", std::ios::binary);
+        const std::string environment((std::istreambuf_iterator<char>(file)),
+                                      std::istreambuf_iterator<char>());
+        if (environment.find(mark) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Not one process of a check outlives the checker, whatever the learner's
+// code starts, and the verdict does not wait for them.
+TEST_P(Loop, NothingOfACheckOutlivesTheChecker)
+{
+    write(exercise("1_swap"), "#include <unistd.h>\n\nvoid swappointers(int *&first, int *&second)\n{\n"
+                              "    if (fork() == 0) {\n        sleep(20);\n        _exit(0);\n    }\n"
+                              "    int *const held = first;\n    first = second;\n    second = held;\n}\n");
+    harness::Options options = harness::command(checker().c_str());
+    const std::string mark = "RESEAT_LOOP_MARK=" + std::to_string(std::random_device{}());
+    options.env.push_back(mark);
+    // The first run builds the check again; the second is the check alone,
+    // which the processes it started would hold up until the time limit.
+    harness::run(options);
+    const auto start = std::chrono::steady_clock::now();
+    const harness::Result result = harness::run(options);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2500));
+    EXPECT_NE(result.out.find("exercises/1_swap.cpp: done\n"), std::string::npos) << result.out;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (running(mark) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_FALSE(running(mark)) << "a process of a check outlived the checker";
+}
+
 std::string nameof(const testing::TestParamInfo<Tool> &info)
 {
     return info.param.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Tools, Loop,
-                         testing::Values(Tool{"OneConfiguration", "Unix Makefiles", "."},
-                                         Tool{"SeveralConfigurations", "Ninja Multi-Config", "Debug"}),
-                         nameof);
+INSTANTIATE_TEST_SUITE_P(Tools, Loop, testing::Values(onetool, severaltool), nameof);
 
 } // namespace
