@@ -109,9 +109,11 @@ TEST(Shipped, WritesWhatTheCourseShows)
         result = check("build/exercises", {}, {}, asshown.string());
     } else {
         result = check(EXERCISES_PROGRAM);
-        for (std::size_t at = result.out.find(EXERCISES_PROGRAM); at != std::string::npos;
-             at = result.out.find(EXERCISES_PROGRAM, at)) {
-            result.out.replace(at, std::string_view(EXERCISES_PROGRAM).size(), "build/exercises");
+        const std::string before = "give its number: ";
+        const std::size_t at = result.out.find(before);
+        const std::size_t end = result.out.find(' ', at + before.size());
+        if (at != std::string::npos && end != std::string::npos) {
+            result.out.replace(at + before.size(), end - at - before.size(), "build/exercises");
         }
     }
     EXPECT_EQ(result.out, sample);

@@ -112,6 +112,7 @@ const parent::Checks &checks()
     return all;
 }
 
+#ifndef _WIN32
 // The place among all the checks of the case `version` of the exercise
 // that the tests call `name` (Swap).
 std::size_t indexof(std::string_view name, std::string_view version)
@@ -124,6 +125,7 @@ std::size_t indexof(std::string_view name, std::string_view version)
     }
     std::abort();
 }
+#endif
 
 // The version of an exercise, as a checker's exercise.
 exercise::Exercise versionof(std::size_t e, std::string_view version)

@@ -20,8 +20,8 @@ namespace check {
 
 // An exercise is done, or else the check says what it saw and gives a hint
 // for the mistake that explains what it saw, in two steps.  The first, shown
-// with the verdict, names the idea the attempt misses and the README's
-// section that teaches it, and leaves the code to the learner: it holds no
+// with the verdict, names the idea the attempt misses and the lesson page
+// and section that teach it, and leaves the code to the learner: it holds no
 // code of the answer's that the exercise's own task does not already state.
 // The second, shown only when asked for (build/exercises N hint), says more
 // directly what to change.  A verdict holds its own text: making one never

@@ -1,4 +1,4 @@
-// Drawings of what a check's call did, in the README's notation: boxes for
+// Drawings of what a check's call did, in the course's notation: boxes for
 // pointers and nodes, an o and an arrow for the address a pointer holds.  A
 // check describes the lists it saw in a line of text, which reaches the
 // checker with its verdict; this lays that out.

@@ -1,14 +1,18 @@
 // Starting, waiting for and killing a check's child on Windows: the child is
 // a program started with arguments that name its check and the pipe to send
-// to, as on POSIX systems.
+// to, as on POSIX systems, in a job of its own.
 #include "parent.hpp"
 
 #include "child.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <cwchar>
+#include <random>
 #include <string>
+#include <string_view>
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
@@ -74,6 +78,21 @@ std::size_t drain(HANDLE pipe, std::string &into, std::size_t limit)
     return got;
 }
 
+// A token for one run, which no one could guess: 32 hexadecimal digits.
+std::string newtoken()
+{
+    static std::random_device device;
+    std::string token;
+    constexpr std::string_view digits = "0123456789abcdef";
+    while (token.size() < protocol::tokenlimit) {
+        const unsigned int bits = device();
+        for (int shift = 0; shift < 32 && token.size() < protocol::tokenlimit; shift += 4) {
+            token += digits.at((bits >> static_cast<unsigned int>(shift)) & 0xFU);
+        }
+    }
+    return token;
+}
+
 } // namespace
 
 bool parent::terminal()
@@ -89,14 +108,43 @@ std::filesystem::path parent::ownfile()
     return ownpath();
 }
 
+namespace {
+
+// Wipes every copy of `token` in `text`, a string of the system's.
+template <typename Letter> void wipe(Letter *text, std::string_view token)
+{
+    if (text == nullptr || token.empty()) {
+        return;
+    }
+    for (Letter *at = text; *at != 0; ++at) { // NOLINT(*-pointer-arithmetic)
+        std::size_t same = 0;
+        while (same < token.size() &&
+               at[same] == static_cast<Letter>(token[same])) { // NOLINT(*-pointer-arithmetic)
+            ++same;
+        }
+        if (same == token.size()) {
+            std::fill_n(at, same, static_cast<Letter>('-'));
+        }
+    }
+}
+
+} // namespace
+
 void parent::enter(const std::vector<std::string_view> &arguments, const Checks &checks)
 {
     // Started by run(): run the check it names, and nothing else.  (The
-    // last argument, the seconds after which a POSIX child ends itself, has
-    // no use here: a child ends with the job it is in.)
-    if (arguments.size() == 4 && arguments[0] == "--check") {
+    // fourth argument, the seconds after which a POSIX child ends itself,
+    // has no use here: a child ends with the job it is in.)
+    if (arguments.size() == 5 && arguments[0] == "--check") {
         channel =
             reinterpret_cast<HANDLE>(std::stoull(std::string(arguments[2]))); // NOLINT(*-reinterpret-cast)
+        protocol::settoken(arguments[4]);
+        // The token, kept, is wiped from the command line, where the
+        // learner's code could read it.
+        const std::string token(arguments[4]);
+        wipe(GetCommandLineW(), token);
+        wipe(GetCommandLineA(), token);
+        wipe(const_cast<char *>(arguments[4].data()), token); // NOLINT(cppcoreguidelines-pro-type-const-cast)
         child::run(checks.at(std::stoul(std::string(arguments[1]))), send);
     }
 }
@@ -127,17 +175,20 @@ namespace {
 std::wstring quoted(const std::wstring &argument);
 
 // The program at `program` started with the arguments `rest`, its standard
-// input the null device and `output` its standard output and error: its
-// process, or null.
-HANDLE start(const std::wstring &program, const std::wstring &rest, HANDLE output)
+// input the null device and `output` its standard output and error, and
+// `environment` its environment (empty: this process's), suspended: its
+// process and its thread, or nulls.
+PROCESS_INFORMATION start(const std::wstring &program, const std::wstring &rest, HANDLE output,
+                          std::wstring environment = {})
 {
+    PROCESS_INFORMATION process{};
     SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
     // The child reads nothing of the checker's input: its standard input is
     // the null device, at its end at once, however the checker was started.
     HANDLE nothing = CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited,
                                  OPEN_EXISTING, 0, nullptr);
     if (nothing == INVALID_HANDLE_VALUE) {
-        return nullptr;
+        return process;
     }
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
@@ -145,21 +196,94 @@ HANDLE start(const std::wstring &program, const std::wstring &rest, HANDLE outpu
     startup.hStdInput = nothing;
     startup.hStdOutput = output;
     startup.hStdError = output;
-    PROCESS_INFORMATION process{};
     const std::wstring path = startable(program);
     std::wstring commandline = quoted(path) + rest;
+    // What this program has written but not yet flushed must reach its
+    // output before what the child writes to the same output, not after.
     std::fflush(nullptr);
     // Nothing between this and CreateProcessW, which must find the stack
     // below as clearstack() leaves it.
     clearstack();
-    const BOOL started = CreateProcessW(path.c_str(), commandline.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                                        nullptr, &startup, &process);
+    const BOOL started =
+        CreateProcessW(path.c_str(), commandline.data(), nullptr, nullptr, TRUE,
+                       CREATE_SUSPENDED | CREATE_UNICODE_ENVIRONMENT,
+                       environment.empty() ? nullptr : environment.data(), nullptr, &startup, &process);
     CloseHandle(nothing);
     if (!started) {
+        return PROCESS_INFORMATION{};
+    }
+    return process;
+}
+
+// A job that ends every process in it once it is closed, and lets them
+// start none of their own and use no more memory than any exercise needs:
+// the child runs in one, and what it would start ends with it.
+HANDLE newjob(bool boxed)
+{
+    HANDLE job = CreateJobObjectW(nullptr, nullptr);
+    if (job == nullptr) {
         return nullptr;
     }
+    JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+    limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+    if (boxed) {
+        limits.BasicLimitInformation.LimitFlags |=
+            JOB_OBJECT_LIMIT_ACTIVE_PROCESS | JOB_OBJECT_LIMIT_PROCESS_MEMORY;
+        limits.BasicLimitInformation.ActiveProcessLimit = 1;
+        limits.ProcessMemoryLimit = std::size_t{512} << 20;
+    }
+    SetInformationJobObject(job, JobObjectExtendedLimitInformation, &limits, sizeof limits);
+    return job;
+}
+
+// Puts a process started suspended in `job`, and lets it run: its process,
+// or null if it cannot run in the job, and is ended.
+HANDLE runinjob(const PROCESS_INFORMATION &process, HANDLE job)
+{
+    if (process.hProcess == nullptr) {
+        return nullptr;
+    }
+    if (job == nullptr || !AssignProcessToJobObject(job, process.hProcess)) {
+        TerminateProcess(process.hProcess, 1);
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+        return nullptr;
+    }
+    ResumeThread(process.hThread);
     CloseHandle(process.hThread);
     return process.hProcess;
+}
+
+// This process's environment, in the form CreateProcessW takes, with each
+// of `settings` ("NAME=value") in place of the variable of its name.
+std::wstring environmentwith(const std::vector<std::string> &settings)
+{
+    std::vector<std::wstring> replaced;
+    for (const std::string &setting : settings) {
+        replaced.push_back(std::filesystem::u8path(setting).wstring());
+    }
+    std::wstring block;
+    wchar_t *const all = GetEnvironmentStringsW();
+    for (const wchar_t *entry = all; entry != nullptr && *entry != L'\0';
+         entry += std::wcslen(entry) + 1) { // NOLINT(*-pointer-arithmetic)
+        const std::wstring_view variable(entry);
+        const bool mine =
+            std::any_of(replaced.begin(), replaced.end(), [variable](const std::wstring &setting) {
+                const std::size_t name = setting.find(L'=') + 1;
+                return variable.substr(0, name) == std::wstring_view(setting).substr(0, name);
+            });
+        if (!mine) {
+            block.append(variable).push_back(L'\0');
+        }
+    }
+    if (all != nullptr) {
+        FreeEnvironmentStringsW(all);
+    }
+    for (const std::wstring &setting : replaced) {
+        block.append(setting).push_back(L'\0');
+    }
+    block.push_back(L'\0');
+    return block;
 }
 
 // Collects what `records` (if not null) and `output` bring until `process`
@@ -210,6 +334,9 @@ std::wstring quoted(const std::wstring &argument)
 
 run::Run parent::run(const std::filesystem::path &program, std::size_t index, std::chrono::milliseconds limit)
 {
+    run::Run result;
+    result.limit = limit;
+    result.token = newtoken();
     SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
     HANDLE records[2];
     HANDLE output[2];
@@ -222,23 +349,29 @@ run::Run parent::run(const std::filesystem::path &program, std::size_t index, st
     SetHandleInformation(records[0], HANDLE_FLAG_INHERIT, 0);
     SetHandleInformation(output[0], HANDLE_FLAG_INHERIT, 0);
     const std::wstring rest = L" --check " + std::to_wstring(index) + L" " +
-                              std::to_wstring(reinterpret_cast<std::uintptr_t>(records[1])) + L" 0";
-    const HANDLE process = start(program.wstring(), rest, output[1]);
+                              std::to_wstring(reinterpret_cast<std::uintptr_t>(records[1])) + L" 0 " +
+                              std::filesystem::u8path(result.token).wstring();
+    const auto began = std::chrono::steady_clock::now();
+    const HANDLE job = newjob(true);
+    const HANDLE process = runinjob(start(program.wstring(), rest, output[1]), job);
     CloseHandle(records[1]);
     CloseHandle(output[1]);
     if (process == nullptr) {
+        if (job != nullptr) {
+            CloseHandle(job);
+        }
         CloseHandle(records[0]);
         CloseHandle(output[0]);
-        run::Run none;
-        none.started = false;
-        return none;
+        result.started = false;
+        return result;
     }
-    run::Run result;
-    result.limit = limit;
-    result.intime = collect(process, records[0], output[0], std::chrono::steady_clock::now() + limit, result,
-                            run::outputlimit);
+    result.intime = collect(process, records[0], output[0], began + limit, result, run::outputlimit);
     DWORD code = 0;
     GetExitCodeProcess(process, &code);
+    // Whatever it started ends with it.
+    CloseHandle(job);
+    result.took =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - began);
     result.crashed = code >= 0xC0000000;
     std::array<char, 32> text{};
     std::snprintf(text.data(), text.size(), result.crashed ? "exception 0x%08lX" : "exit code %lu",
@@ -250,7 +383,8 @@ run::Run parent::run(const std::filesystem::path &program, std::size_t index, st
     return result;
 }
 
-parent::Ran parent::runprogram(const std::vector<std::string> &arguments, std::chrono::milliseconds limit)
+parent::Ran parent::runprogram(const std::vector<std::string> &arguments, std::chrono::milliseconds limit,
+                               const std::vector<std::string> &settings)
 {
     Ran ran;
     SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
@@ -263,7 +397,10 @@ parent::Ran parent::runprogram(const std::vector<std::string> &arguments, std::c
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         rest += L" " + quoted(std::filesystem::u8path(arguments[i]).wstring());
     }
-    const HANDLE process = start(std::filesystem::u8path(arguments[0]).wstring(), rest, output[1]);
+    const HANDLE job = newjob(false);
+    const HANDLE process = runinjob(
+        start(std::filesystem::u8path(arguments[0]).wstring(), rest, output[1], environmentwith(settings)),
+        job);
     CloseHandle(output[1]);
     if (process != nullptr) {
         ran.started = true;
@@ -275,6 +412,9 @@ parent::Ran parent::runprogram(const std::vector<std::string> &arguments, std::c
         ran.status = static_cast<int>(code);
         ran.output = std::move(collected.output);
         CloseHandle(process);
+    }
+    if (job != nullptr) {
+        CloseHandle(job);
     }
     CloseHandle(output[0]);
     return ran;
@@ -291,12 +431,24 @@ std::vector<run::Run> parent::runall(const std::vector<Check> &checks, std::chro
     return runs;
 }
 
-std::vector<parent::Ran> parent::runprograms(const std::vector<std::vector<std::string>> &commands,
-                                             std::chrono::milliseconds limit)
+parent::Lock::Lock(const std::filesystem::path &file)
 {
-    std::vector<Ran> ran;
-    for (const std::vector<std::string> &command : commands) {
-        ran.push_back(runprogram(command, limit));
+    // Not inherited by the programs started, which would otherwise hold
+    // the lock as long as they run.
+    handle_ =
+        CreateFileW(file.wstring().c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle_ == INVALID_HANDLE_VALUE) {
+        handle_ = nullptr;
+        return;
     }
-    return ran;
+    OVERLAPPED whole{};
+    LockFileEx(handle_, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &whole);
+}
+
+parent::Lock::~Lock()
+{
+    if (handle_ != nullptr) {
+        CloseHandle(handle_); // which lets the lock go
+    }
 }
