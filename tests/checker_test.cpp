@@ -110,10 +110,10 @@ TEST(Shipped, WritesWhatTheCourseShows)
     } else {
         result = check(EXERCISES_PROGRAM);
         const std::string before = "give its number: ";
-        const std::size_t at = result.out.find(before);
-        const std::size_t end = result.out.find(' ', at + before.size());
-        if (at != std::string::npos && end != std::string::npos) {
-            result.out.replace(at + before.size(), end - at - before.size(), "build/exercises");
+        const std::size_t named = result.out.find(before);
+        const std::size_t end = result.out.find(' ', named + before.size());
+        if (named != std::string::npos && end != std::string::npos) {
+            result.out.replace(named + before.size(), end - named - before.size(), "build/exercises");
         }
     }
     EXPECT_EQ(result.out, sample);
