@@ -181,7 +181,7 @@ TEST_P(Loop, OneThatDoesNotCompileKeepsNoOtherFromItsVerdict)
               std::string::npos)
         << "the error does not give the learner's file and line";
     EXPECT_NE(result.out.find("exercises/6_pushback.cpp: not done"), std::string::npos);
-    EXPECT_NE(result.out.find("4 of 8 done\n"), std::string::npos);
+    EXPECT_NE(result.out.find("4 of " + std::to_string(EXERCISE_COUNT) + " done\n"), std::string::npos);
     for (const char *tool : {"gmake", "make[", "ninja:", "FAILED:", "Error 1", "Building CXX", "Linking"}) {
         EXPECT_EQ(result.out.find(tool), std::string::npos) << "a build tool's line: " << tool;
         EXPECT_EQ(result.err.find(tool), std::string::npos) << "a build tool's line: " << tool;
@@ -247,7 +247,8 @@ TEST_P(Loop, WatchShowsTheNextOnceOneIsSavedDone)
               std::string::npos)
         << after;
     EXPECT_NE(after.find("\033[2J"), std::string::npos) << "the screen was not cleared";
-    EXPECT_NE(after.find("\n1 of 8 done.  Watching"), std::string::npos) << after;
+    EXPECT_NE(after.find("\n1 of " + std::to_string(EXERCISE_COUNT) + " done.  Watching"), std::string::npos)
+        << after;
 }
 
 // reset 3 after an edit: the file is the shipped one, byte for byte, and

@@ -165,19 +165,22 @@ bool ended(pid_t pid)
 // Collects what the child sends through its two pipes, records and output,
 // into `result`, until it and its pipes have ended, or kills it at
 // `deadline`: its status.  (A pipe of -1 is none.)  Of each pipe, up to its
-// limit is kept.  The child leads a process group of its own: once it ends,
-// or at the deadline, the whole group is killed, so that nothing it started
-// runs on, or keeps its pipes open.
-int collect(pid_t pid, const std::array<int, 2> &fds, std::chrono::steady_clock::time_point deadline,
-            run::Run &result,
+// limit is kept.  A check's child leads a process group of its own (`group`):
+// once it ends, or at the deadline, the whole group is killed, so that
+// nothing it started runs on, or keeps its pipes open.
+int collect(pid_t pid, bool group, const std::array<int, 2> &fds,
+            std::chrono::steady_clock::time_point deadline, run::Run &result,
             const std::array<std::size_t, 2> &limits = {run::recordslimit, run::outputlimit})
 {
+    const pid_t all = group ? -pid : pid;
     std::array<pollfd, 2> pipes{pollfd{fds[0], POLLIN, 0}, pollfd{fds[1], POLLIN, 0}};
     std::array<std::string *, 2> into{&result.records, &result.output};
     bool over = false; // the child has ended, and its group was killed
     for (;;) {
         if (!over && ended(pid)) {
-            kill(-pid, SIGKILL);
+            if (group) {
+                kill(all, SIGKILL);
+            }
             over = true;
         }
         if (over && pipes[0].fd < 0 && pipes[1].fd < 0) {
@@ -186,7 +189,7 @@ int collect(pid_t pid, const std::array<int, 2> &fds, std::chrono::steady_clock:
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) {
-            kill(-pid, SIGKILL);
+            kill(all, SIGKILL);
             result.intime = over;
             break;
         }
@@ -346,8 +349,10 @@ std::vector<char *> environmentwith(const std::vector<std::string> &settings)
 
 // Starts `arguments[0]` with the null device as its standard input, `output`
 // as its standard output and error, `records`, if not -1, as file
-// descriptor 3, and the environment changed by `settings`, as the leader of
-// a process group of its own: its process id, or -1.
+// descriptor 3, and the environment changed by `settings`: its process id,
+// or -1.  A check's child (one with records) leads a process group of its
+// own; any other program, such as the build, stays in the checker's, where
+// Ctrl-C reaches it as it reaches the checker.
 pid_t start(const std::vector<std::string> &arguments, int output, int records,
             const std::vector<std::string> &settings = {})
 {
@@ -361,8 +366,10 @@ pid_t start(const std::vector<std::string> &arguments, int output, int records,
     }
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
-    posix_spawnattr_setpgroup(&attributes, 0);
+    if (records != -1) {
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+        posix_spawnattr_setpgroup(&attributes, 0);
+    }
     std::vector<char *> argv;
     argv.reserve(arguments.size() + 1);
     for (const std::string &argument : arguments) {
@@ -426,7 +433,7 @@ run::Run parent::run(const std::filesystem::path &program, std::size_t index, st
         return result;
     }
     const auto deadline = began + limit;
-    const int status = collect(pid, {records[0], output[0]}, deadline, result);
+    const int status = collect(pid, true, {records[0], output[0]}, deadline, result);
     unenrol(slot);
     result.took =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - began);
@@ -454,7 +461,6 @@ parent::Ran parent::runprogram(const std::vector<std::string> &arguments, std::c
     }
     const pid_t pid = start(arguments, output[1], -1, settings);
     close(output[1]);
-    const std::size_t slot = pid == -1 ? groups.size() : enrol(pid);
     lock.unlock();
     if (pid == -1) {
         close(output[0]);
@@ -463,9 +469,8 @@ parent::Ran parent::runprogram(const std::vector<std::string> &arguments, std::c
     ran.started = true;
     // A compiler's output may be long, and what matters in it anywhere.
     run::Run collected;
-    const int status = collect(pid, {-1, output[0]}, std::chrono::steady_clock::now() + limit, collected,
-                               {0, run::recordslimit});
-    unenrol(slot);
+    const int status = collect(pid, false, {-1, output[0]}, std::chrono::steady_clock::now() + limit,
+                               collected, {0, run::recordslimit});
     ran.intime = collected.intime;
     ran.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     ran.output = std::move(collected.output);

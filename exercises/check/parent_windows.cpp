@@ -217,33 +217,31 @@ PROCESS_INFORMATION start(const std::wstring &program, const std::wstring &rest,
 
 // A job that ends every process in it once it is closed, and lets them
 // start none of their own and use no more memory than any exercise needs:
-// the child runs in one, and what it would start ends with it.
-HANDLE newjob(bool boxed)
+// a check's child runs in one, and what it would start ends with it.
+HANDLE newjob()
 {
     HANDLE job = CreateJobObjectW(nullptr, nullptr);
     if (job == nullptr) {
         return nullptr;
     }
     JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
-    limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
-    if (boxed) {
-        limits.BasicLimitInformation.LimitFlags |=
-            JOB_OBJECT_LIMIT_ACTIVE_PROCESS | JOB_OBJECT_LIMIT_PROCESS_MEMORY;
-        limits.BasicLimitInformation.ActiveProcessLimit = 1;
-        limits.ProcessMemoryLimit = std::size_t{512} << 20;
-    }
+    limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE |
+                                              JOB_OBJECT_LIMIT_ACTIVE_PROCESS |
+                                              JOB_OBJECT_LIMIT_PROCESS_MEMORY;
+    limits.BasicLimitInformation.ActiveProcessLimit = 1;
+    limits.ProcessMemoryLimit = std::size_t{512} << 20;
     SetInformationJobObject(job, JobObjectExtendedLimitInformation, &limits, sizeof limits);
     return job;
 }
 
-// Puts a process started suspended in `job`, and lets it run: its process,
-// or null if it cannot run in the job, and is ended.
+// Puts a process started suspended in `job`, if not null, and lets it run:
+// its process, or null if it cannot run in the job, and is ended.
 HANDLE runinjob(const PROCESS_INFORMATION &process, HANDLE job)
 {
     if (process.hProcess == nullptr) {
         return nullptr;
     }
-    if (job == nullptr || !AssignProcessToJobObject(job, process.hProcess)) {
+    if (job != nullptr && !AssignProcessToJobObject(job, process.hProcess)) {
         TerminateProcess(process.hProcess, 1);
         CloseHandle(process.hThread);
         CloseHandle(process.hProcess);
@@ -352,8 +350,9 @@ run::Run parent::run(const std::filesystem::path &program, std::size_t index, st
                               std::to_wstring(reinterpret_cast<std::uintptr_t>(records[1])) + L" 0 " +
                               std::filesystem::u8path(result.token).wstring();
     const auto began = std::chrono::steady_clock::now();
-    const HANDLE job = newjob(true);
-    const HANDLE process = runinjob(start(program.wstring(), rest, output[1]), job);
+    const HANDLE job = newjob();
+    const HANDLE process =
+        job == nullptr ? nullptr : runinjob(start(program.wstring(), rest, output[1]), job);
     CloseHandle(records[1]);
     CloseHandle(output[1]);
     if (process == nullptr) {
@@ -397,10 +396,11 @@ parent::Ran parent::runprogram(const std::vector<std::string> &arguments, std::c
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         rest += L" " + quoted(std::filesystem::u8path(arguments[i]).wstring());
     }
-    const HANDLE job = newjob(false);
+    // The build is not boxed: Ctrl-C reaches it as it reaches the checker,
+    // and it ends as it would.
     const HANDLE process = runinjob(
         start(std::filesystem::u8path(arguments[0]).wstring(), rest, output[1], environmentwith(settings)),
-        job);
+        nullptr);
     CloseHandle(output[1]);
     if (process != nullptr) {
         ran.started = true;
@@ -412,9 +412,6 @@ parent::Ran parent::runprogram(const std::vector<std::string> &arguments, std::c
         ran.status = static_cast<int>(code);
         ran.output = std::move(collected.output);
         CloseHandle(process);
-    }
-    if (job != nullptr) {
-        CloseHandle(job);
     }
     CloseHandle(output[0]);
     return ran;
