@@ -285,7 +285,8 @@ INSTANTIATE_TEST_SUITE_P(
         // In colour, as g++ writes it when told to colour always, and with a
         // link to the option's page: read as the same words.
         Printed{"InColour",
-                "\033[01m\033[K/home/ada/reseat/exercises/4_binding.cpp:20:1:\033[m\033[K \033[01;31m\033[Kerror: "
+                "\033[01m\033[K/home/ada/reseat/exercises/4_binding.cpp:20:1:\033[m\033[K "
+                "\033[01;31m\033[Kerror: "
                 "\033[m\033[Kexpected ';' after struct definition \033]8;;https://gcc.gnu.org/\033\\[-Wfoo]"
                 "\033]8;;\033\\\n",
                 unixpath, "exercises/4_binding.cpp:20", "expected ';' after struct definition"},

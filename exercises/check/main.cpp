@@ -19,5 +19,5 @@ int main(int argc, char *argv[])
     return checker::main(
         check::exercises(), arguments,
         checker::Build{RESEAT_CMAKE_COMMAND, RESEAT_BUILD_DIR, RESEAT_CONFIG, RESEAT_GENERATOR},
-        argc > 0 ? argv[0] : "exercises");
+        argc > 0 ? *argv : "exercises");
 }

@@ -162,6 +162,27 @@ bool ended(pid_t pid)
            info.si_pid == pid;
 }
 
+// Waits up to `wait` milliseconds for what the open ones of `pipes` bring,
+// and keeps it, up to each one's limit, in `into`; a pipe at its end is
+// closed, and marked -1.
+void take(std::array<pollfd, 2> &pipes, const std::array<std::string *, 2> &into,
+          const std::array<std::size_t, 2> &limits, int wait)
+{
+    if (pipes[0].fd < 0 && pipes[1].fd < 0) {
+        usleep(static_cast<useconds_t>(wait) * 1000);
+        return;
+    }
+    if (poll(pipes.data(), pipes.size(), wait) <= 0) {
+        return;
+    }
+    for (std::size_t i = 0; i < pipes.size(); ++i) {
+        if (pipes.at(i).revents != 0 && !drain(pipes.at(i).fd, *into.at(i), limits.at(i))) {
+            close(pipes.at(i).fd);
+            pipes.at(i).fd = -1;
+        }
+    }
+}
+
 // Collects what the child sends through its two pipes, records and output,
 // into `result`, until it and its pipes have ended, or kills it at
 // `deadline`: its status.  (A pipe of -1 is none.)  Of each pipe, up to its
@@ -174,7 +195,7 @@ int collect(pid_t pid, bool group, const std::array<int, 2> &fds,
 {
     const pid_t all = group ? -pid : pid;
     std::array<pollfd, 2> pipes{pollfd{fds[0], POLLIN, 0}, pollfd{fds[1], POLLIN, 0}};
-    std::array<std::string *, 2> into{&result.records, &result.output};
+    const std::array<std::string *, 2> into{&result.records, &result.output};
     bool over = false; // the child has ended, and its group was killed
     for (;;) {
         if (!over && ended(pid)) {
@@ -195,20 +216,8 @@ int collect(pid_t pid, bool group, const std::array<int, 2> &fds,
         }
         // A short wait, to see the child end even while something it started
         // holds its pipes open.
-        const int wait = static_cast<int>(std::min<std::chrono::milliseconds::rep>(left.count(), 10));
-        if (pipes[0].fd < 0 && pipes[1].fd < 0) {
-            usleep(static_cast<useconds_t>(wait) * 1000);
-            continue;
-        }
-        if (poll(pipes.data(), pipes.size(), wait) <= 0) {
-            continue;
-        }
-        for (std::size_t i = 0; i < pipes.size(); ++i) {
-            if (pipes.at(i).revents != 0 && !drain(pipes.at(i).fd, *into.at(i), limits.at(i))) {
-                close(pipes.at(i).fd);
-                pipes.at(i).fd = -1;
-            }
-        }
+        take(pipes, into, limits,
+             static_cast<int>(std::min<std::chrono::milliseconds::rep>(left.count(), 10)));
     }
     for (const pollfd &pipe : pipes) {
         if (pipe.fd >= 0) {
@@ -508,10 +517,10 @@ std::vector<run::Run> parent::runall(const std::vector<Check> &checks, std::chro
 }
 
 parent::Lock::Lock(const std::filesystem::path &file)
+    // Closed in any program started, which would otherwise hold the lock as
+    // long as it runs.
+    : fd_(open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) // NOLINT(cppcoreguidelines-pro-type-vararg)
 {
-    // Closed in any program started, which would otherwise hold the lock
-    // as long as it runs.
-    fd_ = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644); // NOLINT(cppcoreguidelines-pro-type-vararg)
     while (fd_ != -1 && flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
     }
 }

@@ -142,14 +142,14 @@ std::vector<checker::Prepared> checker::prepare(const Exercises &exercises,
         }
         // Its error is in what the build wrote, unless the build stopped
         // before it came to this exercise: then it is built alone.
+        // A build that succeeded and left the program as it was leaves it
+        // out of date.
         std::string alone;
-        if (succeeded) {
-            prepared.at(index).stand = Prepared::outofdate;
-        } else if (compiled::firsterror(output, exercise.source, exercise.file)) {
+        if (!succeeded && compiled::firsterror(output, exercise.source, exercise.file)) {
             prepared.at(index) = {Prepared::notcompiled, output};
-        } else if (!built(build, {exercise.program}, false, alone)) {
+        } else if (!succeeded && !built(build, {exercise.program}, false, alone)) {
             prepared.at(index) = {Prepared::notcompiled, alone};
-        } else if (!current(exercise, checkerfile, builtwith(exercises, {index}).at(index))) {
+        } else if (succeeded || !current(exercise, checkerfile, builtwith(exercises, {index}).at(index))) {
             prepared.at(index).stand = Prepared::outofdate;
         }
     }

@@ -126,10 +126,10 @@ void receive(std::optional<protocol::Received<Field>> &into, const std::vector<s
 
 } // namespace
 
-void protocol::settoken(std::string_view text)
+void protocol::settoken(std::string_view token)
 {
-    runtokenlength = std::min(text.size(), runtoken.size());
-    std::copy_n(text.begin(), runtokenlength, runtoken.begin());
+    runtokenlength = std::min(token.size(), runtoken.size());
+    std::copy_n(token.begin(), runtokenlength, runtoken.begin());
 }
 
 void protocol::sendcall(Write write, const check::Call &call)
@@ -167,6 +167,7 @@ void protocol::sendfailure(Write write, failures::Failure failure, const char *d
         .send(write);
 }
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): what was sent, and the token each record starts with
 protocol::Sent protocol::read(std::string_view records, std::string_view token)
 {
     Sent sent;
