@@ -97,8 +97,8 @@ Verdict judge(const Attempt &attempt, const State &seen)
     }
     if (!firstisp) {
         return check::notdone("after swappointers(p, q), p and q hold the addresses they held before",
-                              "swappointers got copies of p and q: a plain int * parameter is a copy of the "
-                              "caller's pointer, and whatever the function does to its copies, p and q stay "
+                              "swappointers got copies of p and q: a parameter that is not a reference is a "
+                              "copy of the caller's pointer, and whatever the function does to its copies, p and q stay "
                               "as they are.  Through a copy the function can change the int, but not p "
                               "(lessons/1-memory.md, \"What happens in memory\")",
                               "make each parameter a reference to the caller's pointer, int *&");

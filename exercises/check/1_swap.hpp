@@ -56,7 +56,7 @@ template <typename Parameter> const char *copyorconst()
 {
     return constpointerreference<Parameter>
                ? "an int *const &, which names the caller's pointer but may not store into it"
-               : "a plain int *, a copy of the caller's pointer";
+               : "a copy of the caller's pointer, not a reference to it";
 }
 
 // What the exercise's solution leaves of `before`.

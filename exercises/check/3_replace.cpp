@@ -90,8 +90,9 @@ Verdict judge(const Attempt &attempt, const Case &c, const State &seen)
     }
     if (attempt.copy) {
         return check::notdone(name + " cannot move p: its parameter is " + attempt.parameter,
-                              "replace got a copy of p: a plain int * parameter is a copy of the caller's "
-                              "pointer (lessons/3-copy-or-address.md, \"A copy\")",
+                              "replace got a copy of p: a parameter that is not a reference is a copy of "
+                              "the caller's pointer, and storing into it leaves p as it was "
+                              "(lessons/3-copy-or-address.md, \"A copy\")",
                               "take the caller's pointer by reference, as the exercise had it: int *&ptr");
     }
     if (seen.p == Leads::null) {

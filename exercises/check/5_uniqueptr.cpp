@@ -207,9 +207,9 @@ Verdict judge(const Seen &seen, Parameter parameter)
     // store into it: its type says so before anything else can.
     if (parameter == Parameter::copy) {
         return check::notdone("after auto owner = adopt(p), p is not null, and adopt cannot null it: its "
-                              "parameter is a plain int *, a copy of p",
-                              "a plain int * parameter is a copy of the caller's pointer: adopt can set its "
-                              "copy to null, but not p (lessons/3-copy-or-address.md, \"A copy\")",
+                              "parameter is a copy of p, not a reference to it",
+                              "a parameter that is not a reference is a copy of the caller's pointer: adopt "
+                              "can set its copy to null, but not p (lessons/3-copy-or-address.md, \"A copy\")",
                               "take the caller's pointer by reference, as the exercise has it: int *&ptr");
     }
     if (parameter == Parameter::constreference) {

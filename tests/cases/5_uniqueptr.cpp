@@ -141,10 +141,10 @@ std::vector<cases::Case> cases::uniqueptr()
          "make no new int: give the std::unique_ptr<int> the address ptr holds, then set ptr to null", "",
          cases::usual, "@A lost   @B new"},
         {"TakesACopy", check::uniqueptrcheck<&takesacopy::adopt>, cases::notdone,
-         "after auto owner = adopt(p), p is not null, and adopt cannot null it: its parameter is a plain "
-         "int *, a copy of p",
-         "a plain int * parameter is a copy of the caller's pointer: adopt can set its copy to null, but not "
-         "p (lessons/3-copy-or-address.md, \"A copy\")",
+         "after auto owner = adopt(p), p is not null, and adopt cannot null it: its parameter is a copy "
+         "of p, not a reference to it",
+         "a parameter that is not a reference is a copy of the caller's pointer: adopt can set its copy to "
+         "null, but not p (lessons/3-copy-or-address.md, \"A copy\")",
          "take the caller's pointer by reference, as the exercise has it: int *&ptr", "", cases::usual,
          "| A |   | A |   | 7 |"},
         {"ReadsThroughNull", check::uniqueptrcheck<&readsthroughnull::adopt>, cases::notdone,
