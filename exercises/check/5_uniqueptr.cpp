@@ -141,14 +141,15 @@ Verdict judgeempty(const Seen &seen)
 {
     if (!seen.oldkept) {
         return check::notdone(
-            seen.p == "null" ? "adopt(p) deleted the int p pointed to, and returned an empty "
+            seen.p == "null" ? "adopt(p) freed the int p pointed to, and returned an empty "
                                "std::unique_ptr<int>"
-                             : "adopt(p) deleted the int p pointed to, returned an empty "
+                             : "adopt(p) freed the int p pointed to, returned an empty "
                                "std::unique_ptr<int>, and left p holding the freed int's address",
             "adopt hands the int over, alive, to the std::unique_ptr<int> it returns: the int changes owner, "
-            "and nothing is deleted (lessons/6-signature.md, \"std::unique_ptr\")",
-            "take out the delete; make the std::unique_ptr<int> from the address ptr "
-            "holds, then set ptr to null");
+            "and nothing frees it (lessons/6-signature.md, \"std::unique_ptr\")",
+            "free nothing in adopt, neither with delete nor with a std::unique_ptr<int> that goes away "
+            "within it; make the std::unique_ptr<int> that adopt returns from the address ptr holds, then "
+            "set ptr to null");
     }
     if (seen.p == "null") {
         return check::notdone("adopt(p) returned an empty std::unique_ptr<int> and set p to null: nothing "
@@ -171,12 +172,12 @@ Verdict judgecopy(const Seen &seen)
     if (!seen.oldkept) {
         return check::notdone(
             seen.p == "null" ? "after auto owner = adopt(p), owner owns a new int, at another "
-                               "address, and the int p pointed to has been deleted"
+                               "address, and the int p pointed to has been freed"
                              : "after auto owner = adopt(p), owner owns a new int, at another "
-                               "address, the int p pointed to has been deleted, and p still holds "
+                               "address, the int p pointed to has been freed, and p still holds "
                                "the address where that int was",
-            "adopt is to hand over the int p points to, the very one, at its address: a new int and a delete "
-            "make a copy, not the same int (lessons/6-signature.md, \"std::unique_ptr\")",
+            "adopt is to hand over the int p points to, the very one, at its address: a new int, and the "
+            "old one freed, make a copy, not the same int (lessons/6-signature.md, \"std::unique_ptr\")",
             more);
     }
     if (seen.p == "null") {

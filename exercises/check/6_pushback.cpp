@@ -22,7 +22,8 @@ Verdict judgeend(const Seen &seen)
         return check::notdone(list::saw(seen.call, "the list leads to a node that has been freed"),
                               "pushback frees no node: each node stays the list's, and the list leads to "
                               "each (lessons/7-list.md, \"Who owns the nodes\")",
-                              "take out the delete");
+                              "free no node in pushback: no delete, and no std::unique_ptr holding the new "
+                              "node, which frees it as pushback returns");
     case list::End::again:
         return check::notdone(list::saw(seen.call,
                                         "the list runs in a circle: walking it comes back to a node "

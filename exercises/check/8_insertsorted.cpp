@@ -35,7 +35,8 @@ Verdict judgeend(const Seen &seen)
         return check::notdone(list::saw(seen.call, "the list leads to a node that has been freed"),
                               "insertsorted frees no node: the new node is the list's, as the others are, "
                               "and the list leads to each (lessons/7-list.md, \"Who owns the nodes\")",
-                              "take out the delete");
+                              "free no node in insertsorted: no delete, and no std::unique_ptr holding the "
+                              "new node, which frees it as insertsorted returns");
     case list::End::again:
         return check::notdone(list::saw(seen.call,
                                         "the list runs in a circle: walking it comes back to a node "

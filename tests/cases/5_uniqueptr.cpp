@@ -128,9 +128,9 @@ std::vector<cases::Case> cases::uniqueptr()
          "", cases::usual, "| A |   | A |   | 7 |"},
         {"CopiesAndDeletes", check::uniqueptrcheck<&copiesanddeletes::adopt>, cases::notdone,
          "after auto owner = adopt(p), owner owns a new int, at another address, and the int p pointed to "
-         "has been deleted",
-         "adopt is to hand over the int p points to, the very one, at its address: a new int and a delete "
-         "make a copy, not the same int (lessons/6-signature.md, \"std::unique_ptr\")",
+         "has been freed",
+         "adopt is to hand over the int p points to, the very one, at its address: a new int, and the old "
+         "one freed, make a copy, not the same int (lessons/6-signature.md, \"std::unique_ptr\")",
          "make no new int: give the std::unique_ptr<int> the address ptr holds, then set ptr to null", "",
          cases::usual, "@A freed   @B new"},
         {"CopiesAndLeaks", check::uniqueptrcheck<&copiesandleaks::adopt>, cases::notdone,
@@ -155,10 +155,11 @@ std::vector<cases::Case> cases::uniqueptr()
          "read nothing through ptr: neither *ptr nor anything that reads the int",
          "adopting an int holding 7", cases::usual, "| null |"},
         {"DeletesAndReturnsEmpty", check::uniqueptrcheck<&deletesandreturnsempty::adopt>, cases::notdone,
-         "adopt(p) deleted the int p pointed to, and returned an empty std::unique_ptr<int>",
+         "adopt(p) freed the int p pointed to, and returned an empty std::unique_ptr<int>",
          "adopt hands the int over, alive, to the std::unique_ptr<int> it returns: the int changes owner, "
-         "and nothing is deleted (lessons/6-signature.md, \"std::unique_ptr\")",
-         "take out the delete; make the std::unique_ptr<int> from the address ptr holds, then set ptr to "
+         "and nothing frees it (lessons/6-signature.md, \"std::unique_ptr\")",
+         "free nothing in adopt, neither with delete nor with a std::unique_ptr<int> that goes away within "
+         "it; make the std::unique_ptr<int> that adopt returns from the address ptr holds, then set ptr to "
          "null",
          "", cases::usual, "| null |   | null |   | ? |"},
         {"ReturnsEmpty", check::uniqueptrcheck<&returnsempty::adopt>, cases::notdone,
@@ -257,9 +258,9 @@ std::vector<cases::Case> cases::uniqueptr()
          "after it:\n    p       owner\n    +---+   +------+   +---+\n    | A |   | null |   | 0 |"},
         {"CopiesDeletesAndLeavesP", check::uniqueptrcheck<&copiesdeletesandleavesp::adopt>, cases::notdone,
          "after auto owner = adopt(p), owner owns a new int, at another address, the int p pointed to has "
-         "been deleted, and p still holds the address where that int was",
-         "adopt is to hand over the int p points to, the very one, at its address: a new int and a delete "
-         "make a copy, not the same int (lessons/6-signature.md, \"std::unique_ptr\")",
+         "been freed, and p still holds the address where that int was",
+         "adopt is to hand over the int p points to, the very one, at its address: a new int, and the old "
+         "one freed, make a copy, not the same int (lessons/6-signature.md, \"std::unique_ptr\")",
          "make no new int: give the std::unique_ptr<int> the address ptr holds, then set ptr to null", "",
          cases::usual, "| A |   | B |   | ? |      | 7 |"},
     };

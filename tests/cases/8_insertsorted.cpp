@@ -211,7 +211,9 @@ std::vector<cases::Case> cases::insertsorted()
          "after insertsorted(head, 4) on the list 1, 3, 5, the list leads to a node that has been freed",
          "insertsorted frees no node: the new node is the list's, as the others are, and the list leads to "
          "each (lessons/7-list.md, \"Who owns the nodes\")",
-         "take out the delete", "", cases::usual, "leads to a node already freed"},
+         "free no node in insertsorted: no delete, and no std::unique_ptr holding the new node, which frees "
+         "it as insertsorted returns",
+         "", cases::usual, "leads to a node already freed"},
         {"LeaksANode", check::insertsortedcheck<leaksanode::Node, &leaksanode::insertsorted>, cases::notdone,
          "after insertsorted(head, 4) on the list 1, 3, 5, more blocks than the new node are allocated",
          "insertsorted makes one block, the new node, and frees none (lessons/7-list.md, \"A linked list\")",
