@@ -98,9 +98,9 @@ Verdict judge(const Attempt &attempt, const State &seen)
     if (!firstisp) {
         return check::notdone("after swappointers(p, q), p and q hold the addresses they held before",
                               "swappointers got copies of p and q: a parameter that is not a reference is a "
-                              "copy of the caller's pointer, and whatever the function does to its copies, p and q stay "
-                              "as they are.  Through a copy the function can change the int, but not p "
-                              "(lessons/1-memory.md, \"What happens in memory\")",
+                              "copy of the caller's pointer, and whatever the function does to its copies, p "
+                              "and q stay as they are.  Through a copy the function can change the int, but "
+                              "not p (lessons/1-memory.md, \"What happens in memory\")",
                               "make each parameter a reference to the caller's pointer, int *&");
     }
     if (seen.p == To::x && seen.q == To::y) {

@@ -210,7 +210,8 @@ Verdict judge(const Seen &seen, Parameter parameter)
         return check::notdone("after auto owner = adopt(p), p is not null, and adopt cannot null it: its "
                               "parameter is a copy of p, not a reference to it",
                               "a parameter that is not a reference is a copy of the caller's pointer: adopt "
-                              "can set its copy to null, but not p (lessons/3-copy-or-address.md, \"A copy\")",
+                              "can set its copy to null, but not p "
+                              "(lessons/3-copy-or-address.md, \"A copy\")",
                               "take the caller's pointer by reference, as the exercise has it: int *&ptr");
     }
     if (parameter == Parameter::constreference) {

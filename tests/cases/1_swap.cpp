@@ -101,8 +101,8 @@ std::vector<cases::Case> cases::swap()
         {"Shipped", check::swapcheck<&shipped::swappointers>, cases::notdone,
          "after swappointers(p, q), p and q hold the addresses they held before",
          "swappointers got copies of p and q: a parameter that is not a reference is a copy of the caller's "
-         "pointer, and whatever the function does to its copies, p and q stay as they are.  Through a copy the function "
-         "can change the int, but not p (lessons/1-memory.md, \"What happens in memory\")",
+         "pointer, and whatever the function does to its copies, p and q stay as they are.  Through a copy "
+         "the function can change the int, but not p (lessons/1-memory.md, \"What happens in memory\")",
          "make each parameter a reference to the caller's pointer, int *&", ""},
         {"TakesAddresses", check::swapcheck<&takesaddresses::swappointers>, cases::notdone,
          "swappointers(p, q), with p and q two int * variables, does not compile",
@@ -119,8 +119,8 @@ std::vector<cases::Case> cases::swap()
          "", cases::usual, "| A |   | B |   | 2 |   | 1 |"},
         {"OneReference", check::swapcheck<&onereference::swappointers>, cases::notdone,
          "after swappointers(p, q), only one of p and q has moved",
-         "second is a copy of the caller's pointer, not a reference to it, and only the other is the caller's "
-         "pointer itself (lessons/1-memory.md, \"What happens in memory\")",
+         "second is a copy of the caller's pointer, not a reference to it, and only the other is the "
+         "caller's pointer itself (lessons/1-memory.md, \"What happens in memory\")",
          "make both parameters references to the caller's pointers, int *&", ""},
         {"SwapsCopies", check::swapcheck<&swapscopies::swappointers>, cases::notdone,
          "after swappointers(p, q), p and q hold the addresses they held before",

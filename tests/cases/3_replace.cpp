@@ -109,8 +109,8 @@ std::vector<cases::Case> cases::replace()
          ""},
         {"TakesACopy", check::replacecheck<&takesacopy::replace>, cases::notdone,
          "replace(p, 2) cannot move p: its parameter is a copy of p, not a reference to it",
-         "replace got a copy of p: a parameter that is not a reference is a copy of the caller's pointer, and "
-         "storing into it leaves p as it was (lessons/3-copy-or-address.md, \"A copy\")",
+         "replace got a copy of p: a parameter that is not a reference is a copy of the caller's pointer, "
+         "and storing into it leaves p as it was (lessons/3-copy-or-address.md, \"A copy\")",
          "take the caller's pointer by reference, as the exercise had it: int *&ptr", ""},
         {"DeletesTheNewInt", check::replacecheck<&deletesthenewint::replace>, cases::notdone,
          "after replace(p, 2), p points to an int that has been freed",

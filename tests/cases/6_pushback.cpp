@@ -192,8 +192,8 @@ std::vector<cases::Case> cases::pushback()
          "after pushback(head, 4) on the list 1, 2, 3, the list leads to a node that has been freed",
          "pushback frees no node: each node stays the list's, and the list leads to each (lessons/7-list.md, "
          "\"Who owns the nodes\")",
-         "free no node in pushback: no delete, and no std::unique_ptr holding the new node, which frees it as "
-         "pushback returns",
+         "free no node in pushback: no delete, and no std::unique_ptr holding the new node, which frees it "
+         "as pushback returns",
          "", cases::usual, "the last arrow leads to a node already freed"},
         {"LinksBackToTheFirst",
          check::pushbackcheck<linksbacktothefirst::Node, &linksbacktothefirst::pushback>, cases::notdone,
