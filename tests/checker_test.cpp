@@ -234,15 +234,26 @@ TEST(Input, IsNotTheChecks)
     EXPECT_LT(opentook, atendtook + std::chrono::seconds(2));
 }
 
+// Whether a file of exercises/ is one of the learner's versions that
+// build/exercises reset kept, 3_replace.saved.cpp, 3_replace.saved2.cpp and
+// so on, which git does not track.
+bool kept(const std::filesystem::path &file)
+{
+    const std::string saved = file.stem().extension().string();
+    return file.extension() == ".cpp" && saved.rfind(".saved", 0) == 0 &&
+           saved.find_first_not_of("0123456789", 6) == std::string::npos;
+}
+
 // The copies that build/exercises reset puts back are the exercises as they
 // ship, byte for byte, one for each exercise.  (The tests run on the
-// exercises as they come, unedited.)
+// exercises as they come, unedited; the versions that reset kept are the
+// learner's, and left alone.)
 TEST(Exercises, ShipAsTheirCopies)
 {
     const std::filesystem::path exercises = std::filesystem::path(SOURCE_DIR) / "exercises";
     std::size_t copies = 0;
     for (const auto &entry : std::filesystem::directory_iterator(exercises)) {
-        if (entry.path().extension() == ".cpp") {
+        if (entry.path().extension() == ".cpp" && !kept(entry.path())) {
             const std::filesystem::path copy = exercises / "shipped" / entry.path().filename();
             ASSERT_TRUE(std::filesystem::exists(copy))
                 << entry.path().filename() << " has no copy as shipped";
