@@ -129,8 +129,7 @@ Verdict misplaced(Moved moved)
         return check::notdone(
             "after order(&p, &q), p and q point to the same int",
             "one of p and q was overwritten before the address it held was kept: a trade needs somewhere to "
-            "keep one of the two addresses while the other moves (lessons/1-memory.md, \"What happens in "
-            "memory\")",
+            "keep one of the two addresses while the other moves, as in the swap of exercise 1",
             "int *const held = *first; then *first = *second; *second = held;");
     default:
         return check::notdone("after order(&p, &q), p and q no longer hold the two ints' addresses, one each",

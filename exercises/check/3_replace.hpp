@@ -136,7 +136,7 @@ template <auto replace> Verdict run(Announce calling)
     if constexpr (!std::is_invocable_v<Replace, int *&, int>) {
         return check::notdone("replace(p, 2), with p an int *, does not compile",
                               "replace takes the caller's pointer and the new value, as the exercise had it "
-                              "(lessons/1-memory.md, \"What happens in memory\")",
+                              "(lessons/1-memory.md, \"One pointer, two names\")",
                               "void replace(int *&ptr, int value)");
     } else {
         using Parameter = parameter<replace, 0>;

@@ -219,8 +219,8 @@ Verdict judge(const Seen &seen, Parameter parameter)
                               "parameter, an int *const &, names p itself, but as a const pointer, which "
                               "nothing may be stored into",
                               "a reference to a const pointer reads the caller's pointer but may not change "
-                              "it, and adopt is to leave p null (lessons/5-binding.md, \"What an int *& "
-                              "accepts\")",
+                              "it, and adopt is to leave p null (lessons/5-binding.md, \"Three more "
+                              "parameters\")",
                               "take out the const, as the exercise has it: int *&ptr");
     }
     if (parameter == Parameter::other) {
@@ -228,8 +228,8 @@ Verdict judge(const Seen &seen, Parameter parameter)
             "after auto owner = adopt(p), p is not null, and adopt cannot null it: its "
             "parameter takes a temporary int * as well, so it is no reference to p that "
             "may be stored into",
-            "adopt is to leave p null, so its parameter must be a reference to the caller's "
-            "pointer that may change it (lessons/5-binding.md, \"What an int *& accepts\")",
+            "adopt is to leave p null, so its parameter must be a reference to the caller's pointer that may "
+            "change it (lessons/5-binding.md, \"What binds to an int *&\")",
             "take the caller's pointer by reference, as the exercise has it: int *&ptr");
     }
     if (seen.owner == "null") {

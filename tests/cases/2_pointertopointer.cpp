@@ -149,8 +149,7 @@ std::vector<cases::Case> cases::pointertopointer()
         {"OverwritesFirst", check::pointertopointercheck<&overwritesfirst::order>, cases::notdone,
          "after order(&p, &q), p and q point to the same int",
          "one of p and q was overwritten before the address it held was kept: a trade needs somewhere to "
-         "keep "
-         "one of the two addresses while the other moves (lessons/1-memory.md, \"What happens in memory\")",
+         "keep one of the two addresses while the other moves, as in the swap of exercise 1",
          "int *const held = *first; then *first = *second; *second = held;", "", cases::usual,
          "| B |   | B |   | 2 |   | 1 |"},
         {"PointsAtACopy", check::pointertopointercheck<&pointsatacopy::order>, cases::notdone,

@@ -223,7 +223,7 @@ std::vector<cases::Case> cases::uniqueptr()
         {"TakesTheAddress", check::uniqueptrcheck<&takestheaddress::adopt>, cases::notdone,
          "adopt(p), with p an int *, does not compile",
          "adopt takes the caller's int * itself, as the exercise has it, so that it can set it to null "
-         "(lessons/5-binding.md, \"What an int *& accepts\")",
+         "(lessons/5-binding.md, \"What binds to an int *&\")",
          "std::unique_ptr<int> adopt(int *&ptr)", ""},
         {"Exits", check::uniqueptrcheck<&exits::adopt>, cases::notdone,
          "adopt(p), with p null, ended the program, calling exit, instead of returning",
@@ -233,7 +233,7 @@ std::vector<cases::Case> cases::uniqueptr()
          "after auto owner = adopt(p), p is not null, and adopt cannot null it: its parameter, an int *const "
          "&, names p itself, but as a const pointer, which nothing may be stored into",
          "a reference to a const pointer reads the caller's pointer but may not change it, and adopt is to "
-         "leave p null (lessons/5-binding.md, \"What an int *& accepts\")",
+         "leave p null (lessons/5-binding.md, \"Three more parameters\")",
          "take out the const, as the exercise has it: int *&ptr", "", cases::usual, "| A |   | A |   | 7 |"},
         {"ReturnsASecondOwner", check::uniqueptrcheck<&returnsasecondowner::adopt>, cases::notdone,
          "after auto owner = adopt(p), owner holds the address of the int p pointed to, and that int was "
