@@ -15,6 +15,9 @@ file(GLOB_RECURSE sources
   ${SOURCE_DIR}/src/*.cpp ${SOURCE_DIR}/examples/*.cpp
   ${SOURCE_DIR}/exercises/*.cpp ${SOURCE_DIR}/exercises/*.hpp
   ${SOURCE_DIR}/tests/*.cpp ${SOURCE_DIR}/tests/*.hpp)
+# The learner's versions that build/exercises reset kept are the learner's:
+# no check reads them, and format-fix leaves them as they are.
+list(FILTER sources EXCLUDE REGEX "/exercises/[^/]*\\.saved[0-9]*\\.cpp$")
 
 if(CHECK STREQUAL "format")
   run(${PROGRAM} --dry-run --Werror ${sources})

@@ -259,15 +259,26 @@ TEST(Input, IsNotTheChecks)
     EXPECT_LT(opentook, atendtook + std::chrono::seconds(2));
 }
 
+// Whether a file of exercises/ is one of the learner's versions that
+// build/exercises reset kept, 3_replace.saved.cpp, 3_replace.saved2.cpp and
+// so on, which git does not track.
+bool kept(const std::filesystem::path &file)
+{
+    const std::string saved = file.stem().extension().string();
+    return file.extension() == ".cpp" && saved.rfind(".saved", 0) == 0 &&
+           saved.find_first_not_of("0123456789", 6) == std::string::npos;
+}
+
 // The copies that build/exercises reset puts back are the exercises as they
 // ship, byte for byte, one for each exercise.  (The tests run on the
-// exercises as they come, unedited.)
+// exercises as they come, unedited; the versions that reset kept are the
+// learner's, and left alone.)
 TEST(Exercises, ShipAsTheirCopies)
 {
     const std::filesystem::path exercises = std::filesystem::path(SOURCE_DIR) / "exercises";
     std::size_t copies = 0;
     for (const auto &entry : std::filesystem::directory_iterator(exercises)) {
-        if (entry.path().extension() == ".cpp") {
+        if (entry.path().extension() == ".cpp" && !kept(entry.path())) {
             const std::filesystem::path copy = exercises / "shipped" / entry.path().filename();
             ASSERT_TRUE(std::filesystem::exists(copy))
                 << entry.path().filename() << " has no copy as shipped";
@@ -302,12 +313,14 @@ TEST(LongPath, AllSolvedAreAllDone)
 }
 
 // A lesson page's headings, without backquotes, as the hints write plain
-// text, each with its line; and the line of each exercise's "Your turn" on
-// it, by number.
+// text, each with its line and its level (1 for the page's title, 2 for a
+// section, and so on); and the line of each exercise's "Your turn" on it, by
+// number.
 struct Outline {
     struct Heading {
         std::string title;
         std::size_t line;
+        std::size_t level;
     };
     std::vector<Heading> headings;
     std::map<std::size_t, std::size_t> turns; // exercise, line
@@ -323,7 +336,7 @@ Outline outline(const std::string &text)
         if (line.rfind('#', 0) == 0 && line.find("# ") != std::string::npos) {
             std::string title = line.substr(line.find("# ") + 2);
             title.erase(std::remove(title.begin(), title.end(), '`'), title.end());
-            found.headings.push_back({title, number});
+            found.headings.push_back({title, number, line.find("# ") + 1});
         }
         for (std::size_t at = line.find(turn); at != std::string::npos; at = line.find(turn, at + 1)) {
             const std::string rest = line.substr(at + turn.size());
@@ -365,25 +378,31 @@ std::pair<std::size_t, std::size_t> turnof(std::size_t exercise)
 }
 
 // A section that a hint sends the learner to: (lessons/N-name.md, "Title"),
-// quoted in the source as \"Title\".
+// quoted in the source as \"Title\", to read again; or, where the section
+// comes later in the course and the hint says so, (ahead: lessons/N-name.md,
+// "Title").
 struct Citation {
     std::string page; // N-name.md
     std::string title;
+    bool ahead;
 };
 
 std::vector<Citation> cited(const std::string &source)
 {
     const std::string text = joinedliterals(source);
-    const std::string reference = "(lessons/";
     const std::string between = ", \\\"";
     std::vector<Citation> found;
-    for (std::size_t at = text.find(reference); at != std::string::npos; at = text.find(reference, at + 1)) {
-        const std::size_t page = at + reference.size();
-        const std::size_t start = text.find(between, page);
-        const std::size_t end = start == std::string::npos ? start : text.find("\\\")", start);
-        if (end != std::string::npos) {
-            found.push_back({text.substr(page, start - page),
-                             text.substr(start + between.size(), end - start - between.size())});
+    for (const auto &[reference, ahead] :
+         {std::pair<std::string, bool>{"(lessons/", false}, {"(ahead: lessons/", true}}) {
+        for (std::size_t at = text.find(reference); at != std::string::npos;
+             at = text.find(reference, at + 1)) {
+            const std::size_t page = at + reference.size();
+            const std::size_t start = text.find(between, page);
+            const std::size_t end = start == std::string::npos ? start : text.find("\\\")", start);
+            if (end != std::string::npos) {
+                found.push_back({text.substr(page, start - page),
+                                 text.substr(start + between.size(), end - start - between.size()), ahead});
+            }
         }
     }
     return found;
@@ -411,12 +430,14 @@ std::size_t exerciseof(const std::filesystem::path &file)
     return first == 0 ? 1 : first;
 }
 
-// Every section that a hint sends the learner to is a heading, or the start
-// of one, on the lesson page the hint names, and comes before the exercise
-// the hint is given for: on an earlier page, or on the exercise's own page
-// before its "Your turn".  A hint sends the learner back, never ahead to
-// what the course has not taught yet.  A page or section renamed, removed
-// or moved fails here, not in front of a learner.
+// Every section that a hint sends the learner to is a section's heading,
+// not the page's title, or the start of one, on the lesson page the hint
+// names, and comes before the exercise the hint is given for: on an earlier
+// page, or on the exercise's own page before its "Your turn".  A hint sends
+// the learner back, never ahead to what the course has not taught yet,
+// unless it says that it does, "(ahead: ...)", and then the section is
+// indeed ahead.  A page or section renamed, removed or moved fails here, not
+// in front of a learner.
 TEST(Lessons, HintsNameSectionsBeforeTheirExercise)
 {
     const auto lessons = lessonpages();
@@ -438,15 +459,23 @@ TEST(Lessons, HintsNameSectionsBeforeTheirExercise)
             }
             const Outline lesson = outline(read(page->second));
             const auto heading = std::find_if(
-                lesson.headings.begin(), lesson.headings.end(),
-                [&](const Outline::Heading &each) { return each.title.rfind(citation.title, 0) == 0; });
+                lesson.headings.begin(), lesson.headings.end(), [&](const Outline::Heading &each) {
+                    return each.level > 1 && each.title.rfind(citation.title, 0) == 0;
+                });
             if (heading == lesson.headings.end()) {
                 ADD_FAILURE() << file << " sends the learner to \"" << citation.title << "\" on lessons/"
-                              << citation.page << ", where no heading starts with it";
-            } else if (turnpage == 0 || page->first > turnpage ||
-                       (page->first == turnpage && heading->line > turnline)) {
+                              << citation.page << ", where no section's heading starts with it";
+                continue;
+            }
+            const bool ahead = turnpage == 0 || page->first > turnpage ||
+                               (page->first == turnpage && heading->line > turnline);
+            if (ahead && !citation.ahead) {
                 ADD_FAILURE() << file << " sends the learner of exercise " << exercise << " ahead, to \""
                               << citation.title << "\" on lessons/" << citation.page;
+            } else if (!ahead && citation.ahead) {
+                ADD_FAILURE() << file << " says that \"" << citation.title << "\" on lessons/"
+                              << citation.page << " is ahead of exercise " << exercise
+                              << ", which comes after it";
             }
         }
     }

@@ -20,9 +20,11 @@
 
 namespace {
 
-const std::string memory = "lessons/1-memory.md, \"What happens in memory\"";
-const std::string binding = "lessons/5-binding.md, \"What an int *& accepts\"";
+const std::string order = "lessons/1-memory.md, \"Write *&, not &*\"";
+const std::string binding = "lessons/5-binding.md, \"What binds to an int *&\"";
+const std::string parameters = "lessons/5-binding.md, \"Three more parameters\"";
 const std::string address = "lessons/3-copy-or-address.md, \"The pointer's address\"";
+const std::string freeing = "lessons/4-ownership.md, \"Freeing the old int\"";
 const std::string uniqueptr = "lessons/6-signature.md, \"std::unique_ptr\"";
 
 // A mistake compiled: its file, named as in the source tree, whose line
@@ -110,11 +112,11 @@ INSTANTIATE_TEST_SUITE_P(
         Compiled{"AddressOf", "examples/mistakes/addressof.cpp", true, binding, "made on the spot"},
         Compiled{"Nullptr", "examples/mistakes/nullptr.cpp", true, binding, "nullptr is a value"},
         Compiled{"ConstPointer", "examples/mistakes/constpointer.cpp", true, binding, "itself const"},
-        Compiled{"ConstReference", "examples/mistakes/constreference.cpp", true, binding,
+        Compiled{"ConstReference", "examples/mistakes/constreference.cpp", true, parameters,
                  "never store into it"},
-        Compiled{"ConstInt", "examples/mistakes/constint.cpp", true, binding, "could then change"},
-        Compiled{"PointerToReference", "examples/mistakes/pointertoreference.cpp", true, memory,
-                 "no address of its own"},
+        Compiled{"ConstInt", "examples/mistakes/constint.cpp", true, parameters, "could then change"},
+        Compiled{"PointerToReference", "examples/mistakes/pointertoreference.cpp", true, order,
+                 "is written *&"},
         Compiled{"FromConstInt", "tests/compileerrors/fromconstint.cpp", false, binding,
                  "a const int * is not an int *"},
         Compiled{"NodePointer", "tests/compileerrors/nodepointer.cpp", false, address, "one * apart"},
@@ -123,8 +125,37 @@ INSTANTIATE_TEST_SUITE_P(
         Compiled{"UniquePtrCopied", "tests/compileerrors/uniqueptr.cpp", false, uniqueptr,
                  "cannot be copied"},
         Compiled{"CopiedInAHeader", "tests/compileerrors/instantiated.cpp", false, uniqueptr,
-                 "cannot be copied"}),
+                 "cannot be copied"},
+        Compiled{"DeleteTheInt", "tests/compileerrors/deletevalue.cpp", false, freeing, "takes the pointer"},
+        Compiled{"UniquePtrAssignedARawPointer", "tests/compileerrors/uniqueptrassigned.cpp", false,
+                 uniqueptr, "explicit"},
+        Compiled{"RawPointerReturnedAsUniquePtr", "tests/compileerrors/uniqueptrreturned.cpp", false,
+                 uniqueptr, "explicit"},
+        Compiled{"RawPointerPassedAsUniquePtr", "tests/compileerrors/uniqueptrpassed.cpp", false, uniqueptr,
+                 "explicit"}),
     suite::byname);
+
+// Each section that the checker names for a mistake is a section of its
+// lesson page: a heading below the page's title that starts with its title,
+// as the page writes it without backquotes.
+TEST(Sections, AreOnTheirPages)
+{
+    for (const std::string &section : {order, binding, parameters, address, freeing, uniqueptr}) {
+        const std::size_t comma = section.find(", \"");
+        ASSERT_NE(comma, std::string::npos) << section;
+        const std::string title = section.substr(comma + 3, section.size() - comma - 4);
+        std::ifstream page(std::string(SOURCE_DIR) + "/" + section.substr(0, comma));
+        ASSERT_TRUE(page) << section;
+        bool found = false;
+        for (std::string line; std::getline(page, line);) {
+            line.erase(std::remove(line.begin(), line.end(), '`'), line.end());
+            const std::size_t text = line.find_first_not_of('#');
+            found = found || (text >= 2 && text != std::string::npos && line.compare(text, 1, " ") == 0 &&
+                              line.compare(text + 1, title.size(), title) == 0);
+        }
+        EXPECT_TRUE(found) << "no section of " << section.substr(0, comma) << " is \"" << title << "\"";
+    }
+}
 
 // Output that no compiler here prints, and what is made of it.
 struct Printed {
@@ -199,9 +230,9 @@ INSTANTIATE_TEST_SUITE_P(
         Printed{"VisualConstReference",
                 ninja + "C3892: 'ptr': you cannot assign to a variable that is const\n", windowspath,
                 "exercises/4_binding.cpp:14", "C3892: 'ptr': you cannot assign to a variable that is const",
-                binding, "never store into it"},
+                parameters, "never store into it"},
         Printed{"VisualConstObject", ninja + "C2166: l-value specifies const object\n", windowspath,
-                "exercises/4_binding.cpp:14", "C2166: l-value specifies const object", binding,
+                "exercises/4_binding.cpp:14", "C2166: l-value specifies const object", parameters,
                 "never store into it"},
         Printed{"VisualConstInt",
                 ninja + "C2664: 'int keepmax(const int *&,int)': cannot convert argument 1 from 'int *' to "
@@ -209,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
                 windowspath, "exercises/4_binding.cpp:14",
                 "C2664: 'int keepmax(const int *&,int)': cannot convert argument 1 from 'int *' to 'const "
                 "int *&'",
-                binding, "could then change"},
+                parameters, "could then change"},
         Printed{"VisualFromConstInt",
                 ninja + "C2664: 'int keepmax(int *&,int)': cannot convert argument 1 from 'const int *' to "
                         "'int *&'\n",
@@ -218,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
                 binding, "a const int * is not an int *"},
         Printed{"VisualPointerToReference", ninja + "C2528: 'ptr': pointer to reference is illegal\n",
                 windowspath, "exercises/4_binding.cpp:14", "C2528: 'ptr': pointer to reference is illegal",
-                memory, "no address of its own"},
+                order, "is written *&"},
         Printed{"VisualNodePointer",
                 msbuild +
                     "C2664: 'void pushback(Node **,int)': cannot convert argument 1 from 'Node *' to "
@@ -227,6 +258,27 @@ INSTANTIATE_TEST_SUITE_P(
                 windowspath, "exercises/4_binding.cpp:14",
                 "C2664: 'void pushback(Node **,int)': cannot convert argument 1 from 'Node *' to 'Node **'",
                 address, "one * apart"},
+        Printed{"VisualDeleteTheInt",
+                ninja + "C2541: 'delete': delete : cannot delete objects that are not pointers\n",
+                windowspath, "exercises/4_binding.cpp:14",
+                "C2541: 'delete': delete : cannot delete objects that are not pointers", freeing,
+                "takes the pointer"},
+        Printed{"VisualUniquePtrAssignedARawPointer",
+                msbuild +
+                    "C2440: 'initializing': cannot convert from 'int *' to "
+                    "'std::unique_ptr<int,std::default_delete<int>>'" +
+                    project,
+                windowspath, "exercises/4_binding.cpp:14",
+                "C2440: 'initializing': cannot convert from 'int *' to "
+                "'std::unique_ptr<int,std::default_delete<int>>'",
+                uniqueptr, "explicit"},
+        Printed{"VisualRawPointerPassedAsUniquePtr",
+                ninja + "C2664: 'void keep(std::unique_ptr<int,std::default_delete<int>>)': cannot convert "
+                        "argument 1 from 'int *' to 'std::unique_ptr<int,std::default_delete<int>>'\n",
+                windowspath, "exercises/4_binding.cpp:14",
+                "C2664: 'void keep(std::unique_ptr<int,std::default_delete<int>>)': cannot convert argument "
+                "1 from 'int *' to 'std::unique_ptr<int,std::default_delete<int>>'",
+                uniqueptr, "explicit"},
         Printed{
             "VisualUniquePtrCopied",
             msbuild +
@@ -264,7 +316,7 @@ INSTANTIATE_TEST_SUITE_P(
             "/home/ada/reseat/exercises/4_binding.cpp: In function 'int keepmax(int*&, int)':\n"
             "/home/ada/reseat/exercises/4_binding.cpp:16:12: error: assignment of read-only reference 'ptr'\n"
             "   16 |     ptr = other;\n",
-            unixpath, "exercises/4_binding.cpp:16", "assignment of read-only reference 'ptr'", binding,
+            unixpath, "exercises/4_binding.cpp:16", "assignment of read-only reference 'ptr'", parameters,
             "never store into it"},
         // The first error lies in a header, where a template that the
         // learner's line instantiated failed: that line, with the error's

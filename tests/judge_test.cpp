@@ -146,8 +146,9 @@ INSTANTIATE_TEST_SUITE_P(
              false,
              "swappointers(p, q) crashed",
              crashhint,
-             "print each pointer before going through it, with std::cout: out: shows the first 20 lines "
-             "printed, so where no more were, the last line under out: is the last that ran"},
+             "print each pointer with std::cout before going through it.  The checker shows the first lines "
+             "printed, up to 20, each marked \"out:\"; where fewer were printed, the last one shown is the "
+             "last print before the crash"},
         Case{"CrashedUnseen",
              {[] { callswap(); }, true, true, "SIGKILL"},
              false,

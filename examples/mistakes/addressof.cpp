@@ -1,7 +1,7 @@
-// A non-const reference to int * must be bound to a modifiable lvalue of
-// type exactly int *, such as an int * variable.  `&x` is a pointer value
-// that belongs to no object, so there is nothing testfunc could reseat, and
-// a non-const reference cannot bind to it.
+// A non-const lvalue reference to int *, int *&, binds only to an lvalue of
+// type exactly int * whose object may be assigned, such as an int *
+// variable.  `&x` is an rvalue, a pointer value that belongs to no object,
+// so there is nothing testfunc could reseat, and int *& cannot bind to it.
 //   g++ -std=c++17 -fsyntax-only examples/mistakes/addressof.cpp            compiles
 //   g++ -std=c++17 -fsyntax-only -DMISTAKE examples/mistakes/addressof.cpp  is rejected
 

@@ -1,5 +1,5 @@
-// `int *&` binds to any modifiable lvalue of type `int *`: a pointer that has
-// an address of its own and may be assigned, so testfunc can reseat it.  A
+// `int *&` binds to any lvalue of type `int *` whose object may be assigned:
+// a pointer that has an address of its own, so testfunc can reseat it.  A
 // named variable is one; so are an array element, a pointer reached through
 // a pointer, and a member.  A named `int *const` has an address too, but it
 // may not be assigned, so `int *&` does not bind to it.

@@ -1,8 +1,11 @@
-// A non-const reference to int * must be bound to a modifiable lvalue of
-// type exactly int *, such as an int * variable.  nullptr is not even an
-// int *: its type is std::nullptr_t.  Converting it to int * would make a
-// temporary, and a non-const reference does not bind to one.  g++ says so: "cannot bind non-const lvalue
-// reference of type 'int*&' to a value of type 'std::nullptr_t'".
+// A non-const lvalue reference to int *, int *&, binds only to an lvalue of
+// type exactly int * whose object may be assigned, such as an int *
+// variable.  nullptr is an rvalue, and not even an int *: its type is
+// std::nullptr_t.  Converting it to int * would make a temporary, a
+// nameless int * that lasts to the end of the full-expression that holds
+// the call, and a non-const lvalue reference never binds to one.  g++ says:
+// "cannot bind non-const lvalue reference of type 'int*&' to a value of type
+// 'std::nullptr_t'".
 //   g++ -std=c++17 -fsyntax-only examples/mistakes/nullptr.cpp            compiles
 //   g++ -std=c++17 -fsyntax-only -DMISTAKE examples/mistakes/nullptr.cpp  is rejected
 

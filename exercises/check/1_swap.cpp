@@ -73,8 +73,8 @@ Verdict judge(const Attempt &attempt, const State &seen)
         return check::notdone("after swappointers(p, q), the ints that p and q point to have changed "
                               "their values",
                               "that changes the ints, through the pointers; swap the pointers themselves, "
-                              "and leave the ints as they are (lessons/1-memory.md, \"What happens in "
-                              "memory\")",
+                              "and leave the ints as they are (lessons/1-memory.md, \"One pointer, two "
+                              "names\")",
                               firstisp && secondisq
                                   ? "assign to first and second themselves, not to *first and *second"
                                   : "make each parameter a reference to the caller's pointer, int *&, and "
@@ -85,28 +85,29 @@ Verdict judge(const Attempt &attempt, const State &seen)
                               std::string(firstisp ? "second" : "first") + " is " +
                                   (firstisp ? attempt.second : attempt.first) +
                                   ", and only the other is the caller's pointer itself (lessons/1-memory.md, "
-                                  "\"What happens in memory\")",
+                                  "\"One pointer, two names\")",
                               "make both parameters references to the caller's pointers, int *&");
     }
     if (!firstisp && attempt.constreferences) {
         return check::notdone("after swappointers(p, q), p and q hold the addresses they held before",
                               "first and second name p and q, but through a reference to a const pointer, "
-                              "int *const &, nothing may be stored into them (lessons/1-memory.md, \"What "
-                              "happens in memory\")",
+                              "int *const &, nothing may be stored into them (lessons/1-memory.md, \"Reading "
+                              "the types\")",
                               "take out the const: int *&first, int *&second");
     }
     if (!firstisp) {
         return check::notdone("after swappointers(p, q), p and q hold the addresses they held before",
-                              "swappointers got copies of p and q: a plain int * parameter is a copy of the "
-                              "caller's pointer, and whatever the function does to its copies, p and q stay "
-                              "as they are.  Through a copy the function can change the int, but not p "
-                              "(lessons/1-memory.md, \"What happens in memory\")",
+                              "swappointers got copies of p and q: a parameter that is not a reference is a "
+                              "copy of the caller's pointer, and whatever the function does to its copies, p "
+                              "and q stay as they are.  Through a copy the function can change the int, but "
+                              "not p.  That answers lesson 1's Predict, and lesson 3 runs it (ahead: "
+                              "lessons/3-copy-or-address.md, \"A copy\")",
                               "make each parameter a reference to the caller's pointer, int *&");
     }
     if (seen.p == To::x && seen.q == To::y) {
         return check::notdone("after swappointers(p, q), p and q hold the addresses they held before",
                               "first and second are p and q themselves: assign to them (lessons/1-memory.md, "
-                              "\"What happens in memory\")",
+                              "\"One pointer, two names\")",
                               "first = second; and second = the address first held");
     }
     if (seen.p == seen.q) {
@@ -117,8 +118,7 @@ Verdict judge(const Attempt &attempt, const State &seen)
     }
     if (seen.p != To::y || seen.q != To::x) {
         return check::notdone("after swappointers(p, q), p and q have not traded addresses",
-                              "p must end up holding the address q held, and q the address p held "
-                              "(lessons/1-memory.md, \"What happens in memory\")",
+                              "p must end up holding the address q held, and q the address p held",
                               "int *const held = first; then first = second; second = held;");
     }
     return check::done();

@@ -56,7 +56,7 @@ template <typename Parameter> const char *copyorconst()
 {
     return constpointerreference<Parameter>
                ? "an int *const &, which names the caller's pointer but may not store into it"
-               : "a plain int *, a copy of the caller's pointer";
+               : "a copy of the caller's pointer, not a reference to it";
 }
 
 // What the exercise's solution leaves of `before`.
@@ -88,7 +88,7 @@ template <auto swappointers> Verdict run(Announce calling)
     if constexpr (!std::is_invocable_v<Swap, int *&, int *&>) {
         return check::notdone("swappointers(p, q), with p and q two int * variables, does not compile",
                               "swappointers takes the caller's two pointers themselves, and nothing else "
-                              "(lessons/1-memory.md, \"What happens in memory\")",
+                              "(lessons/1-memory.md, \"One pointer, two names\")",
                               "void swappointers(int *&first, int *&second)");
     } else {
         using First = parameter<swappointers, 0>;

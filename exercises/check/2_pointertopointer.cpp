@@ -69,11 +69,14 @@ std::string name(const Case &c, bool listed)
 
 std::string boxes(const Case &c, const State &state, bool listed)
 {
+    // order's two parameters are drawn unless the call is order(&p, &q):
+    // a null argument is then drawn as the null it is.
+    const bool pandq = listed && c.first == Given::p && c.second == Given::q;
     const auto holds = [](Given given) { return given == Given::p ? "P" : given == Given::q ? "Q" : "null"; };
     const std::string given =
-        listed ? std::string() : std::string("first:") + holds(c.first) + " second:" + holds(c.second) + " ";
-    const char *const at = listed ? "" : "@P";
-    return given + "p" + at + ":" + letter(state.p) + " q" + (listed ? "" : "@Q") + ":" + letter(state.q) +
+        pandq ? std::string() : std::string("first:") + holds(c.first) + " second:" + holds(c.second) + " ";
+    const char *const at = pandq ? "" : "@P";
+    return given + "p" + at + ":" + letter(state.p) + " q" + (pandq ? "" : "@Q") + ":" + letter(state.q) +
            " x@A:" + std::to_string(state.x) + " y@B:" + std::to_string(state.y);
 }
 
@@ -126,8 +129,7 @@ Verdict misplaced(Moved moved)
         return check::notdone(
             "after order(&p, &q), p and q point to the same int",
             "one of p and q was overwritten before the address it held was kept: a trade needs somewhere to "
-            "keep one of the two addresses while the other moves (lessons/1-memory.md, \"What happens in "
-            "memory\")",
+            "keep one of the two addresses while the other moves, as in the swap of exercise 1",
             "int *const held = *first; then *first = *second; *second = held;");
     default:
         return check::notdone("after order(&p, &q), p and q no longer hold the two ints' addresses, one each",

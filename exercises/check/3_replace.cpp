@@ -84,41 +84,42 @@ Verdict judge(const Attempt &attempt, const Case &c, const State &seen)
     if (attempt.constreference) {
         return check::notdone(name + " cannot move p: its parameter is " + attempt.parameter,
                               "a reference to a const pointer, int *const &, names the caller's p itself, "
-                              "but nothing may be stored into p through it (lessons/1-memory.md, \"What "
-                              "happens in memory\")",
+                              "but nothing may be stored into p through it (lessons/1-memory.md, \"Reading "
+                              "the types\")",
                               "take out the const: int *&ptr, as the exercise had it");
     }
     if (attempt.copy) {
         return check::notdone(name + " cannot move p: its parameter is " + attempt.parameter,
-                              "replace got a copy of p: a plain int * parameter is a copy of the caller's "
-                              "pointer (lessons/3-copy-or-address.md, \"A copy\")",
+                              "replace got a copy of p: a parameter that is not a reference is a copy of "
+                              "the caller's pointer, and storing into it leaves p as it was "
+                              "(lessons/3-copy-or-address.md, \"A copy\")",
                               "take the caller's pointer by reference, as the exercise had it: int *&ptr");
     }
     if (seen.p == Leads::null) {
         return check::notdone("after " + name + ", p is null",
                               "the caller's p must point to a new int holding value, as the exercise made it "
-                              "before your change (lessons/4-ownership.md, \"Who owns the ints\")",
+                              "before your change (lessons/4-ownership.md, \"Freeing the old int\")",
                               "make the new int with new int(value), free the old one, and store the new "
                               "int's address into ptr");
     }
     if (seen.pfreed) {
         return check::notdone("after " + name + ", p points to an int that has been freed",
                               "replace freed the int p points to now: keep the new int, and free the one p "
-                              "pointed to before (lessons/4-ownership.md, \"Who owns the ints\")",
+                              "pointed to before (lessons/4-ownership.md, \"Freeing the old int\")",
                               "keep the new int's address in a variable of its own, delete ptr while it "
                               "still leads to the old int, and only then store the new address into ptr");
     }
     if (seen.p == Leads::other) {
         return check::notdone("after " + name + ", p points to an int that new did not make",
                               "the caller's next replace(p, ...) deletes the int p points to, and delete "
-                              "frees only what new made (lessons/4-ownership.md, \"Who owns the ints\")",
+                              "frees only what new made (lessons/4-ownership.md, \"Freeing the old int\")",
                               "make the new int with new: new int(value)");
     }
     if (seen.p == Leads::old) {
         return check::notdone("after " + name + ", p still points to the int it pointed to before",
                               "make a new int holding value and point ptr to it, instead of keeping the old "
-                              "one, even when it holds value already (lessons/4-ownership.md, \"Who owns the "
-                              "ints\")",
+                              "one, even when it holds value already (lessons/4-ownership.md, \"Freeing the "
+                              "old int\")",
                               "make the new int with new int(value) and keep its address in a variable of "
                               "its own, delete ptr, then store the new address into ptr");
     }
@@ -132,14 +133,14 @@ Verdict judge(const Attempt &attempt, const Case &c, const State &seen)
             "after " + name + ", p points to a new int holding " + value +
                 ", but the int it pointed to before is still allocated",
             "nothing points to the old int any more, so nothing can ever free it: free it while its address "
-            "is still known (lessons/4-ownership.md, \"Who owns the ints\")",
+            "is still known (lessons/4-ownership.md, \"Freeing the old int\")",
             "keep the new int's address in a variable of its own, delete ptr while it still leads to the old "
             "int, and only then store the new address into ptr");
     }
     if (seen.extra != 0) {
         return check::notdone("after " + name + ", more blocks are allocated than before it",
                               "make one new int and free the old one, and leave nothing else allocated "
-                              "(lessons/4-ownership.md, \"Who owns the ints\")",
+                              "(lessons/4-ownership.md, \"Freeing the old int\")",
                               "one new, of the new int, and one delete, of the old one");
     }
     return check::done();

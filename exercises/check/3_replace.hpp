@@ -107,7 +107,7 @@ std::string given(const Case &c);
 template <typename Parameter> const char *notp()
 {
     return constpointerreference<Parameter> ? "an int *const &, which names p but may not store into it"
-                                            : "a plain int *, a copy of p";
+                                            : "a copy of p, not a reference to it";
 }
 
 // What differs, in words, where no judge knows why.
@@ -122,7 +122,7 @@ State solved(const Case &c, Announce calling);
 struct Attempt {
     State (*after)(const Case &c, const Call *call, Announce calling) = nullptr;
     bool constreference = false; // an int *const &
-    bool copy = false;           // a plain int *
+    bool copy = false;           // a copy, such as a plain int *
     const char *parameter = "";  // either, in words (notp())
 };
 
@@ -136,7 +136,7 @@ template <auto replace> Verdict run(Announce calling)
     if constexpr (!std::is_invocable_v<Replace, int *&, int>) {
         return check::notdone("replace(p, 2), with p an int *, does not compile",
                               "replace takes the caller's pointer and the new value, as the exercise had it "
-                              "(lessons/1-memory.md, \"What happens in memory\")",
+                              "(lessons/1-memory.md, \"One pointer, two names\")",
                               "void replace(int *&ptr, int value)");
     } else {
         using Parameter = parameter<replace, 0>;

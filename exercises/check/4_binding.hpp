@@ -108,25 +108,25 @@ template <typename First> Verdict refusesbest(std::string saw)
     if constexpr (std::is_same_v<First, None>) {
         return check::notdone(std::move(saw),
                               "keepmax takes two parameters, the caller's best and a candidate: change their "
-                              "types, and nothing else (lessons/5-binding.md, \"What an int *& accepts\")",
+                              "types, and nothing else (lessons/5-binding.md, \"What binds to an int *&\")",
                               "void keepmax(const int *&best, const int *candidate)");
     } else if constexpr (std::is_pointer_v<First>) {
         return check::notdone(std::move(saw),
                               "the calls pass best itself, not its address, &best, as a pointer to a pointer "
                               "would need; a reference reaches the caller's pointer with the calls as they "
-                              "are written (lessons/1-memory.md, \"What happens in memory\")",
+                              "are written (lessons/3-copy-or-address.md, \"The pointer's address\")",
                               "take best as a reference to the caller's pointer, const int *&best, and use "
                               "best, not *best, in the body, as the exercise had it");
     } else if constexpr (changeable<First>) {
         return check::notdone(
             std::move(saw),
-            "a reference to a pointer that may be changed binds only to a modifiable lvalue of exactly its "
-            "own type, and best is a const int * (lessons/5-binding.md, \"What an int *& accepts\")",
+            "a non-const lvalue reference binds only to an lvalue of exactly its own type, and best is a "
+            "const int * (lessons/5-binding.md, \"What binds to an int *&\")",
             "make the first parameter a reference to a const int *: const int *&best");
     } else {
         return check::notdone(std::move(saw),
                               "the first parameter must take best, a const int *, and reach the caller's own "
-                              "pointer, to move it (lessons/5-binding.md, \"What an int *& accepts\")",
+                              "pointer, to move it (lessons/5-binding.md, \"What binds to an int *&\")",
                               "const int *&best");
     }
 }
@@ -140,30 +140,30 @@ template <typename Second, typename Int> Verdict refusescandidates(std::string s
     if constexpr (changeable<Second> && takes<Second, const Int *&>) {
         return check::notdone(
             std::move(saw),
-            "a reference to a pointer that may be changed binds only to a modifiable lvalue of exactly its "
-            "own type: &x and nullptr are values, no objects, and p is an int *, not a const int * "
-            "(lessons/5-binding.md, \"What an int *& accepts\")",
+            "a non-const lvalue reference binds only to an lvalue of exactly its own type: &x and nullptr "
+            "are rvalues, and p is an int *, not a const int * (lessons/5-binding.md, \"What binds to an int "
+            "*&\")",
             more);
     } else if constexpr (changeable<Second> && takes<Second, Int *&>) {
         return check::notdone(
             std::move(saw),
-            "a reference to a pointer that may be changed binds only to a modifiable lvalue of exactly its "
-            "own type: &x and nullptr are values, no objects, and q is a const int *, not an int * "
-            "(lessons/5-binding.md, \"What an int *& accepts\")",
+            "a non-const lvalue reference binds only to an lvalue of exactly its own type: &x and nullptr "
+            "are rvalues, and q is a const int *, not an int * (lessons/5-binding.md, \"What binds to an int "
+            "*&\")",
             more);
     } else if constexpr (changeable<Second>) {
         return check::notdone(std::move(saw),
-                              "a reference to a pointer that may be changed binds only to a modifiable "
-                              "lvalue of exactly its own type: &x and nullptr are values, no objects "
-                              "(lessons/5-binding.md, \"What an int *& accepts\")",
+                              "a non-const lvalue reference binds only to an lvalue of exactly its own type: "
+                              "&x and nullptr are rvalues (lessons/5-binding.md, \"What binds to an int "
+                              "*&\")",
                               more);
     } else if constexpr (std::is_rvalue_reference_v<Second> && takes<Second, Int *> &&
                          takes<Second, std::nullptr_t> && !takes<Second, Int *&> &&
                          !takes<Second, const Int *&>) {
         return check::notdone(std::move(saw),
-                              "a reference with &&, an rvalue reference, binds to a value made on the spot, "
-                              "as &x and nullptr are, and not to a variable of its pointer's type or one "
-                              "alike, as p and q are (lessons/5-binding.md, \"What an int *& accepts\")",
+                              "a reference written with &&, an rvalue reference, binds to rvalues, such as "
+                              "&x and nullptr, and never to an lvalue of its own type (lessons/5-binding.md, "
+                              "\"What binds to an int *&\")",
                               "keepmax only reads the candidate, and copies the address it holds: take a "
                               "copy, const int *candidate");
     } else if constexpr (!takes<Second, const Int *&> && takes<Second, Int *> &&
@@ -177,7 +177,7 @@ template <typename Second, typename Int> Verdict refusescandidates(std::string s
         return check::notdone(
             std::move(saw),
             "the second parameter must take each candidate: an int *, a const int *, the address of an int, "
-            "and nullptr (lessons/5-binding.md, \"What an int *& accepts\")",
+            "and nullptr (lessons/5-binding.md, \"Three more parameters\")",
             "const int *candidate");
     }
 }

@@ -141,14 +141,15 @@ Verdict judgeempty(const Seen &seen)
 {
     if (!seen.oldkept) {
         return check::notdone(
-            seen.p == "null" ? "adopt(p) deleted the int p pointed to, and returned an empty "
+            seen.p == "null" ? "adopt(p) freed the int p pointed to, and returned an empty "
                                "std::unique_ptr<int>"
-                             : "adopt(p) deleted the int p pointed to, returned an empty "
+                             : "adopt(p) freed the int p pointed to, returned an empty "
                                "std::unique_ptr<int>, and left p holding the freed int's address",
             "adopt hands the int over, alive, to the std::unique_ptr<int> it returns: the int changes owner, "
-            "and nothing is deleted (lessons/6-signature.md, \"std::unique_ptr\")",
-            "take out the delete; make the std::unique_ptr<int> from the address ptr "
-            "holds, then set ptr to null");
+            "and nothing frees it (lessons/6-signature.md, \"std::unique_ptr\")",
+            "free nothing in adopt, neither with delete nor with a std::unique_ptr<int> that goes away "
+            "within it; make the std::unique_ptr<int> that adopt returns from the address ptr holds, then "
+            "set ptr to null");
     }
     if (seen.p == "null") {
         return check::notdone("adopt(p) returned an empty std::unique_ptr<int> and set p to null: nothing "
@@ -171,12 +172,12 @@ Verdict judgecopy(const Seen &seen)
     if (!seen.oldkept) {
         return check::notdone(
             seen.p == "null" ? "after auto owner = adopt(p), owner owns a new int, at another "
-                               "address, and the int p pointed to has been deleted"
+                               "address, and the int p pointed to has been freed"
                              : "after auto owner = adopt(p), owner owns a new int, at another "
-                               "address, the int p pointed to has been deleted, and p still holds "
+                               "address, the int p pointed to has been freed, and p still holds "
                                "the address where that int was",
-            "adopt is to hand over the int p points to, the very one, at its address: a new int and a delete "
-            "make a copy, not the same int (lessons/6-signature.md, \"std::unique_ptr\")",
+            "adopt is to hand over the int p points to, the very one, at its address: a new int, and the "
+            "old one freed, make a copy, not the same int (lessons/6-signature.md, \"std::unique_ptr\")",
             more);
     }
     if (seen.p == "null") {
@@ -207,9 +208,10 @@ Verdict judge(const Seen &seen, Parameter parameter)
     // store into it: its type says so before anything else can.
     if (parameter == Parameter::copy) {
         return check::notdone("after auto owner = adopt(p), p is not null, and adopt cannot null it: its "
-                              "parameter is a plain int *, a copy of p",
-                              "a plain int * parameter is a copy of the caller's pointer: adopt can set its "
-                              "copy to null, but not p (lessons/3-copy-or-address.md, \"A copy\")",
+                              "parameter is a copy of p, not a reference to it",
+                              "a parameter that is not a reference is a copy of the caller's pointer: adopt "
+                              "can set its copy to null, but not p "
+                              "(lessons/3-copy-or-address.md, \"A copy\")",
                               "take the caller's pointer by reference, as the exercise has it: int *&ptr");
     }
     if (parameter == Parameter::constreference) {
@@ -217,8 +219,8 @@ Verdict judge(const Seen &seen, Parameter parameter)
                               "parameter, an int *const &, names p itself, but as a const pointer, which "
                               "nothing may be stored into",
                               "a reference to a const pointer reads the caller's pointer but may not change "
-                              "it, and adopt is to leave p null (lessons/5-binding.md, \"What an int *& "
-                              "accepts\")",
+                              "it, and adopt is to leave p null (lessons/5-binding.md, \"Three more "
+                              "parameters\")",
                               "take out the const, as the exercise has it: int *&ptr");
     }
     if (parameter == Parameter::other) {
@@ -226,8 +228,8 @@ Verdict judge(const Seen &seen, Parameter parameter)
             "after auto owner = adopt(p), p is not null, and adopt cannot null it: its "
             "parameter takes a temporary int * as well, so it is no reference to p that "
             "may be stored into",
-            "adopt is to leave p null, so its parameter must be a reference to the caller's "
-            "pointer that may change it (lessons/5-binding.md, \"What an int *& accepts\")",
+            "adopt is to leave p null, so its parameter must be a reference to the caller's pointer that may "
+            "change it (lessons/5-binding.md, \"What binds to an int *&\")",
             "take the caller's pointer by reference, as the exercise has it: int *&ptr");
     }
     if (seen.owner == "null") {

@@ -172,7 +172,7 @@ template <typename Adopt, typename Int> Verdict refused()
     if constexpr (!std::is_invocable_v<Adopt, Int *&>) {
         return check::notdone("adopt(p), with p an int *, does not compile",
                               "adopt takes the caller's int * itself, as the exercise has it, so that it can "
-                              "set it to null (lessons/5-binding.md, \"What an int *& accepts\")",
+                              "set it to null (lessons/5-binding.md, \"What binds to an int *&\")",
                               "std::unique_ptr<int> adopt(int *&ptr)");
     } else {
         using Result = std::invoke_result_t<Adopt, Int *&>;

@@ -22,34 +22,36 @@ Verdict judgeend(const Seen &seen)
         return check::notdone(list::saw(seen.call, "the list leads to a node that has been freed"),
                               "pushback frees no node: each node stays the list's, and the list leads to "
                               "each (lessons/7-list.md, \"Who owns the nodes\")",
-                              "take out the delete");
+                              "free no node in pushback: no delete, and no std::unique_ptr holding the new "
+                              "node, which frees it as pushback returns");
     case list::End::again:
         return check::notdone(list::saw(seen.call,
                                         "the list runs in a circle: walking it comes back to a node "
                                         "already passed"),
                               "the new node is the last one, and the last node's next is null: nothing after "
-                              "it leads back (lessons/7-list.md, \"A linked list\")",
+                              "it leads back (lessons/7-list.md, \"Nodes\")",
                               "make the new node with a null next, and store its address only into the "
                               "null where the walk stopped");
     case list::End::other:
         if (walk.madenode != nullptr) {
             return check::notdone(list::saw(seen.call, "the new node's next leads to no node of the list"),
                                   "the new node ends the list, and what ends a list is a null next "
-                                  "(lessons/7-list.md, \"A linked list\")",
+                                  "(lessons/7-list.md, \"Nodes\")",
                                   "give the new node a null next when making it: new Node{value, nullptr}");
         }
         if (seen.notanode) {
             return check::notdone(
                 list::saw(seen.call, "the list leads to a block that new made, but not as one Node"),
                 "each node of the list is one Node, made on its own with new: a block made as an array of "
-                "Nodes, even of none, is no node to link in (lessons/7-list.md, \"A linked list\")",
+                "Nodes, even of none, is no node to link in (lessons/7-list.md, \"Putting a node at the "
+                "front\")",
                 "make the node with new Node{value, nullptr}, not new Node[...]");
         }
         if (seen.mallocmade) {
             return check::notdone(
                 list::saw(seen.call, "the list leads to a node that malloc made, not new"),
                 "the list's nodes are made with new, and whoever frees them uses delete, which may not take "
-                "what malloc made (lessons/4-ownership.md, \"Who owns the ints\")",
+                "what malloc made (lessons/4-ownership.md, \"Freeing the old int\")",
                 "make the node with new: new Node{value, nullptr}");
         }
         if (seen.onstack) {
@@ -57,13 +59,13 @@ Verdict judgeend(const Seen &seen)
                 list::saw(seen.call, "the list leads to a Node on the stack, a local of the "
                                      "call's"),
                 "a local Node is gone once pushback returns, and the list would lead to where it was: a node "
-                "that outlives the call is made with new (lessons/4-ownership.md, \"Who owns the ints\")",
+                "that outlives the call is made with new (lessons/4-ownership.md, \"Freeing the old int\")",
                 "make the node with new, new Node{value, nullptr}, and link in its address");
         }
         return check::notdone(
             list::saw(seen.call, "the list leads to an address that new did not return"),
             "every node of the list is one that new made: the null that ends the list is to lead to the new "
-            "node, and the new node's next is null (lessons/7-list.md, \"A linked list\")",
+            "node, and the new node's next is null (lessons/7-list.md, \"Putting a node at the front\")",
             "make the node with new, new Node{value, nullptr}, and link in its address");
     case list::End::null: break;
     }
@@ -76,7 +78,8 @@ Verdict judgeorder(const Case &c, const Seen &seen)
     if (walk.made > 1) {
         return check::notdone(
             list::saw(seen.call, "pushback made more than one node, and the list is ", list::values(walk)),
-            "pushback makes one node, and links it in once (lessons/7-list.md, \"A linked list\")",
+            "pushback makes one node, and links it in once (lessons/7-list.md, \"Putting a node at the "
+            "front\")",
             c.count == 0 ? "follow each path through pushback on an empty list: one of them makes a node "
                            "and then goes on to make another"
                          : "follow pushback through this call and count the nodes it makes: one new, run "
@@ -93,15 +96,15 @@ Verdict judgeorder(const Case &c, const Seen &seen)
         return check::notdone(
             list::saw(seen.call, "values have moved from node to node: the list is ", list::values(walk)),
             "move no value: the nodes stay as they are, and a new one goes after the last "
-            "(lessons/7-list.md, \"A linked list\")",
+            "(lessons/7-list.md, \"Removing a node\")",
             "make a new node holding value, and link it in at the null that ends the list");
     }
     if (allthere && c.count > 0 && walk.order.at(0) == list::made) {
         return check::notdone(
             list::saw(seen.call, "the new node is at the front: the list is ", list::values(walk)),
             "pushback puts the new node at the end, after the last node: the null that ends the list is to "
-            "lead to it, and head, which leads to the first node, stays as it is (lessons/7-list.md, \"A "
-            "linked list\")",
+            "lead to it, and head, which leads to the first node, stays as it is (lessons/7-list.md, "
+            "\"Removing a node\")",
             "walk to the null that ends the list, &head first, then each node's &next, and "
             "store the new node there");
     }
@@ -110,7 +113,7 @@ Verdict judgeorder(const Case &c, const Seen &seen)
             list::saw(seen.call, "head points to the new node, and the list is ", list::values(walk),
                       ": the nodes it held are lost"),
             "head, the caller's pointer to the first node, was given the new node's address: of the pointers "
-            "in the list, only the null that ends it is to change (lessons/7-list.md, \"A linked list\")",
+            "in the list, only the null that ends it is to change (lessons/7-list.md, \"Removing a node\")",
             "leave head as it is: walk a pointer of pushback's own to the null that ends "
             "the list, and store the new node's address there");
     }
@@ -119,7 +122,7 @@ Verdict judgeorder(const Case &c, const Seen &seen)
             list::saw(seen.call, "head no longer points to the first node, and the nodes "
                                  "before it are lost"),
             "head is the caller's own pointer, not one to walk with: moving it along the list moves the "
-            "caller's head, and the nodes it passes are lost (lessons/7-list.md, \"A linked list\")",
+            "caller's head, and the nodes it passes are lost (lessons/7-list.md, \"Removing a node\")",
             "leave head where it is and walk a pointer of pushback's own: Node **link = "
             "&head, moved on along &(*link)->next");
     }
@@ -133,7 +136,8 @@ Verdict judge(const Case &c, const Seen &seen, bool takescopy)
         return check::notdone(
             list::saw(seen.call, "head is still null"),
             "pushback got a copy of head: a plain Node * parameter is a copy of the caller's pointer, and "
-            "storing into it leaves the caller's head null (lessons/7-list.md, \"A linked list\")",
+            "storing into it leaves the caller's head null (lessons/7-list.md, \"Putting a node at the "
+            "front\")",
             "take the caller's head itself, by reference, as the exercise had it: Node *&head");
     }
     // Each judged only if the one before finds nothing wrong.
@@ -147,7 +151,8 @@ Verdict judge(const Case &c, const Seen &seen, bool takescopy)
         return check::notdone(
             list::saw(seen.call, "head is still null"),
             "on an empty list, head itself is the null that ends the list, where the new node goes; a walk "
-            "from &head stops there at once, with no case of its own (lessons/7-list.md, \"A linked list\")",
+            "from &head stops there at once, with no case of its own (lessons/7-list.md, \"Removing a "
+            "node\")",
             "store the new node's address into *link where the walk stopped: on an empty "
             "list, link is still &head, and *link is head");
     }
@@ -159,7 +164,7 @@ Verdict judge(const Case &c, const Seen &seen, bool takescopy)
         return check::notdone(
             list::saw(seen.call, "the list is as it was: no new node ends it"),
             "the new node must be linked in: the null that ended the list is to lead to it, and storing into "
-            "a copy of that null changes nothing of the list (lessons/7-list.md, \"A linked list\")",
+            "a copy of that null changes nothing of the list (lessons/7-list.md, \"Removing a node\")",
             "walk a Node **link to the null that ends the list and store into *link, the "
             "null itself, not into a copy of it");
     }
@@ -168,7 +173,7 @@ Verdict judge(const Case &c, const Seen &seen, bool takescopy)
                                         "the list does not hold the nodes it held before, in their "
                                         "order, then the new node"),
                               "pushback changes one pointer, the null that ends the list, and leaves every "
-                              "other as it was (lessons/7-list.md, \"A linked list\")",
+                              "other as it was (lessons/7-list.md, \"Removing a node\")",
                               "walk to the null at the end, &head first, then each node's &next, and store "
                               "the new node there, and nowhere else");
     }
@@ -176,7 +181,7 @@ Verdict judge(const Case &c, const Seen &seen, bool takescopy)
         return check::notdone(
             list::saw(seen.call, "values have moved from node to node: the list is ", list::values(walk)),
             "move no value: the nodes stay as they are, and a new one goes after the last "
-            "(lessons/7-list.md, \"A linked list\")",
+            "(lessons/7-list.md, \"Removing a node\")",
             "make a new node holding value, and link it in at the null that ends the list");
     }
     if (walk.madevalue != c.value) {
@@ -190,7 +195,8 @@ Verdict judge(const Case &c, const Seen &seen, bool takescopy)
             list::saw(seen.call, seen.after > seen.before + 1
                                      ? "more blocks than the new node are allocated"
                                      : "blocks that were allocated before it have been freed"),
-            "pushback makes one block, the new node, and frees none (lessons/7-list.md, \"A linked list\")",
+            "pushback makes one block, the new node, and frees none (lessons/7-list.md, \"Putting a node at "
+            "the front\")",
             "find each new and each delete in pushback: only the new of the node holding "
             "value belongs there");
     }
@@ -230,15 +236,15 @@ check::Call announced(const Case &c, bool byaddress)
     check::Call call;
     call.name = list::named(named(c), byaddress);
     call.endless.hint = "each time round, the walk must move on to the next pointer, and stop at the null "
-                        "that ends the list (lessons/7-list.md, \"A linked list\")";
+                        "that ends the list (lessons/7-list.md, \"Removing a node\")";
     call.endless.more = "each time round, move link on to &(*link)->next, while *link is not null";
     call.crash.hint =
         c.count == 0
             ? "on an empty list there is no last node to go through: head itself is the null that ends the "
-              "list, and a Node ** walked from &head stops at it at once (lessons/7-list.md, \"A linked "
-              "list\")"
+              "list, and a Node ** walked from &head stops at it at once (lessons/7-list.md, \"Removing a "
+              "node\")"
             : "a crash in a walk most often comes from going through the null that ends the list: stop at "
-              "that null, and go through no null pointer (lessons/7-list.md, \"A linked list\")";
+              "that null, and go through no null pointer (lessons/7-list.md, \"Removing a node\")";
     call.crash.more = c.count == 0
                           ? "walk Node **link from &head while *link is not null, and store the new node "
                             "into *link: on an empty list that is head itself"

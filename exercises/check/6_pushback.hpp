@@ -79,7 +79,7 @@ template <auto pushback, typename N> Verdict run(Announce calling)
     if constexpr (!list::takesreference<pushback, N> && !list::takesaddress<pushback, N>) {
         return check::notdone("pushback(head, 4), with head a Node *, does not compile",
                               "pushback takes the caller's head, which it may have to move, and the value, "
-                              "as the exercise had it (lessons/7-list.md, \"A linked list\")",
+                              "as the exercise had it (lessons/7-list.md, \"Putting a node at the front\")",
                               "void pushback(Node *&head, int value), or C's way void pushback(Node **head, "
                               "int value)");
     } else {

@@ -33,7 +33,7 @@ Verdict judgeorder(const Case &c, const Seen &seen, const std::array<std::size_t
             list::saw(seen.call, walk.reached == 0 ? "head is null, and the nodes that stay are lost"
                                                    : "head has moved past nodes that stay, which are lost"),
             "head is the caller's own pointer, not one to walk with: moving it along the list moves the "
-            "caller's head, and the nodes it passes are lost (lessons/7-list.md, \"A linked list\")",
+            "caller's head, and the nodes it passes are lost (lessons/7-list.md, \"Removing a node\")",
             "leave head where it is and walk a pointer of removeall's own: Node **link = "
             "&head, which rewrites head only where the first node goes");
     }
@@ -57,8 +57,8 @@ Verdict judgeorder(const Case &c, const Seen &seen, const std::array<std::size_t
             list::saw(seen.call, "a node holding the value, right after a removed one, is "
                                  "still in the list"),
             "after an unlink, the pointer that led to the removed node leads to the node after it, which has "
-            "not been looked at yet: moving on then steps past it unseen (lessons/7-list.md, \"A linked "
-            "list\")",
+            "not been looked at yet: moving on then steps past it unseen (lessons/7-list.md, \"Removing a "
+            "node\")",
             moveonkept);
     }
     std::size_t first = 0;
@@ -69,7 +69,7 @@ Verdict judgeorder(const Case &c, const Seen &seen, const std::array<std::size_t
         return check::notdone(list::saw(seen.call, "the first node holding the value is gone, and the others "
                                                    "holding it are still in the list"),
                               "removeall removes every node that holds value: after removing one, the walk "
-                              "goes on to the end of the list (lessons/7-list.md, \"A linked list\")",
+                              "goes on to the end of the list (lessons/7-list.md, \"Removing a node\")",
                               "take out whatever ends the loop after the first removal (a return or a "
                               "break), and let it go on from *link, which leads to the node after the "
                               "removed one");
@@ -77,7 +77,7 @@ Verdict judgeorder(const Case &c, const Seen &seen, const std::array<std::size_t
     if (left > 0) {
         return check::notdone(list::saw(seen.call, "a node holding the value is still in the list"),
                               "look at every node, the one head points to first, and unlink each that holds "
-                              "value (lessons/7-list.md, \"A linked list\")",
+                              "value (lessons/7-list.md, \"Removing a node\")",
                               "the loop runs until *link is null, and looks at (*link)->value each time");
     }
     return check::notdone(
@@ -85,7 +85,7 @@ Verdict judgeorder(const Case &c, const Seen &seen, const std::array<std::size_t
                                           : "nodes that do not hold the value are gone from "
                                             "the list, or out of their order"),
         "removeall rewrites only the pointers that led to the nodes it removes, each to the node after the "
-        "removed one: the other nodes stay, in their order (lessons/7-list.md, \"A linked list\")",
+        "removed one: the other nodes stay, in their order (lessons/7-list.md, \"Removing a node\")",
         "unlink a node by storing its next into *link, the pointer that led to it, and "
         "change no other pointer");
 }
@@ -114,7 +114,8 @@ Verdict judge(const Case &c, const Seen &seen, bool takescopy)
                                      : "head still points to the first node, which removeall "
                                        "has freed: head now dangles"),
             "removeall got a copy of head: a plain Node * parameter is a copy of the caller's pointer, and "
-            "storing into it leaves the caller's head where it was (lessons/7-list.md, \"A linked list\")",
+            "storing into it leaves the caller's head where it was (lessons/7-list.md, \"Putting a node at "
+            "the front\")",
             "take the caller's head itself, by reference, as the exercise had it: Node *&head");
     }
     switch (walk.end) {
@@ -132,13 +133,13 @@ Verdict judge(const Case &c, const Seen &seen, bool takescopy)
                                             "hold the value"),
                                   "the node freed is not the one unlinked: keep the address of the node to "
                                   "remove before rewriting the pointer that led to it, and free that one "
-                                  "(lessons/7-list.md, \"A linked list\")",
+                                  "(lessons/7-list.md, \"Removing a node\")",
                                   "Node *const found = *link; before *link = found->next; then delete found, "
                                   "not *link");
         }
         return check::notdone(list::saw(seen.call, "the list still leads to a node that was freed"),
                               "unlink a node before freeing it: the pointer that led to it must lead to the "
-                              "node after it (lessons/7-list.md, \"A linked list\")",
+                              "node after it (lessons/7-list.md, \"Removing a node\")",
                               "*link = found->next; then delete found");
     case list::End::again:
     case list::End::other:
@@ -147,7 +148,7 @@ Verdict judge(const Case &c, const Seen &seen, bool takescopy)
                                      ? "the list runs in a circle"
                                      : "the list leads to a block that is none of its nodes"),
             "removeall rewrites only pointers that led to removed nodes, each to the node after it: the list "
-            "still ends in the null after its last node (lessons/7-list.md, \"A linked list\")",
+            "still ends in the null after its last node (lessons/7-list.md, \"Removing a node\")",
             "*link = found->next is the one store removeall makes for each removed node");
     case list::End::null: break;
     }
@@ -155,7 +156,7 @@ Verdict judge(const Case &c, const Seen &seen, bool takescopy)
         return check::notdone(
             list::saw(seen.call, "values have moved from node to node"),
             "move no value: unlink the nodes themselves, by rewriting the pointers that lead to them, and "
-            "the nodes after them follow (lessons/7-list.md, \"A linked list\")",
+            "the nodes after them follow (lessons/7-list.md, \"Removing a node\")",
             "*link = found->next unlinks the node *link led to");
     }
     bool same = walk.reached == keptcount;
@@ -175,7 +176,8 @@ Verdict judge(const Case &c, const Seen &seen, bool takescopy)
     if (seen.after + removecount != seen.before) {
         return check::notdone(
             list::saw(seen.call, "other blocks than the removed nodes were allocated or freed"),
-            "removeall frees the nodes it unlinks, and makes nothing (lessons/7-list.md, \"A linked list\")",
+            "removeall frees the nodes it unlinks, and makes nothing (lessons/7-list.md, \"Removing a "
+            "node\")",
             "find each new and each delete in removeall: no new belongs there, and each delete frees a node "
             "just unlinked");
     }
@@ -242,7 +244,7 @@ check::Call announced(const Case &c, bool byaddress)
     call.name = list::named(named(c), byaddress);
     call.endless.hint =
         "each time round, the loop must either unlink a node or move on past one that it keeps, and end at "
-        "the null after the last node (lessons/7-list.md, \"A linked list\")";
+        "the null after the last node (lessons/7-list.md, \"Removing a node\")";
     call.endless.more = c.more;
     call.crash.hint = c.crash;
     call.crash.more = c.more;

@@ -32,7 +32,7 @@ struct Case {
 inline constexpr const char *crashinwalk =
     "a crash in the walk most often comes from going through a null pointer, or through a node already "
     "deleted: once a node is unlinked, the pointer that led to it leads to the node after it, or is the null "
-    "that ends the list (lessons/7-list.md, \"A linked list\")";
+    "that ends the list (lessons/7-list.md, \"Removing a node\")";
 inline constexpr const char *moveonkept =
     "move link on, to &(*link)->next, only when the node it leads to stays; "
     "after *link = found->next, *link already leads to the next node to look at";
@@ -47,13 +47,13 @@ inline constexpr std::array cases = {
          3,
          7,
          "when no node holds value, the walk reaches the null after the last node: stop there, and go "
-         "through no null pointer (lessons/7-list.md, \"A linked list\")",
+         "through no null pointer (lessons/7-list.md, \"Removing a node\")",
          "the loop goes on while *link is not null, and reads (*link)->value only then"},
     Case{{1, 2, 3, 2},
          4,
          2,
          "the last node was removed: the pointer that led to it is then the null that ends the list, and "
-         "moving on past it goes through that null (lessons/7-list.md, \"A linked list\")",
+         "moving on past it goes through that null (lessons/7-list.md, \"Removing a node\")",
          moveonkept},
     Case{{1, 2, 2, 3}, 4, 2, crashinwalk, moveonkept},
     Case{{1, 1, 2}, 3, 1, crashinwalk, moveonkept},
@@ -62,7 +62,7 @@ inline constexpr std::array cases = {
          0,
          7,
          "on an empty list head itself is null, and there is no node to look at: the walk must stop before "
-         "going through it (lessons/7-list.md, \"A linked list\")",
+         "going through it (lessons/7-list.md, \"Removing a node\")",
          "loop while the pointer looked at is not null; on an empty list that is head, and the loop never "
          "starts"},
 };
@@ -120,7 +120,7 @@ template <auto removeall, typename N> Verdict run(Announce calling)
         return check::notdone(
             "removeall(head, 2), with head a Node *, does not compile",
             "removeall takes the caller's head, which it may have to move, and the value, as the exercise "
-            "had it (lessons/7-list.md, \"A linked list\")",
+            "had it (lessons/7-list.md, \"Putting a node at the front\")",
             "void removeall(Node *&head, int value), or C's way void removeall(Node **head, "
             "int value)");
     } else {

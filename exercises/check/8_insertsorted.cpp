@@ -35,7 +35,8 @@ Verdict judgeend(const Seen &seen)
         return check::notdone(list::saw(seen.call, "the list leads to a node that has been freed"),
                               "insertsorted frees no node: the new node is the list's, as the others are, "
                               "and the list leads to each (lessons/7-list.md, \"Who owns the nodes\")",
-                              "take out the delete");
+                              "free no node in insertsorted: no delete, and no std::unique_ptr holding the "
+                              "new node, which frees it as insertsorted returns");
     case list::End::again:
         return check::notdone(list::saw(seen.call,
                                         "the list runs in a circle: walking it comes back to a node "
@@ -43,14 +44,14 @@ Verdict judgeend(const Seen &seen)
                               "the new node's next is to lead to the node that comes after its place, the "
                               "one that the pointer it is stored into led to, or be the null that ends the "
                               "list; head leads to the first node, which comes after the new one only when "
-                              "the new one comes first (lessons/7-list.md, \"A linked list\")",
+                              "the new one comes first (lessons/7-list.md, \"Removing a node\")",
                               "make the new node with the old *link as its next, not head: *link = new "
                               "Node{value, *link}");
     case list::End::other:
         return check::notdone(
             list::saw(seen.call, "the list leads to an address that is no node new made"),
             "every node of the list is one that new made, and each next leads to the node after it or is the "
-            "null that ends the list (lessons/7-list.md, \"A linked list\")",
+            "null that ends the list (lessons/7-list.md, \"Putting a node at the front\")",
             "make the node with new, its next the node that comes after its place: *link = "
             "new Node{value, *link}");
     case list::End::null: break;
@@ -68,7 +69,7 @@ Verdict judgeplace(const Case &c, const Seen &seen, std::size_t at)
         return check::notdone(sawlist(seen, line),
                               "a value the list already holds goes after the nodes that hold it, as the "
                               "exercise has it: the walk passes each node holding less than value, and each "
-                              "holding the same (lessons/7-list.md, \"A linked list\")",
+                              "holding the same (lessons/7-list.md, \"Removing a node\")",
                               "go on while the node *link leads to holds value or less: (*link)->value <= "
                               "value");
     }
@@ -81,7 +82,7 @@ Verdict judgeplace(const Case &c, const Seen &seen, std::size_t at)
             "the new node belongs after every node holding no more than value, and before the first holding "
             "more, or at the end: a walk from &head passes such nodes and stops at the pointer that leads to "
             "the first larger node, or at the null.  That pointer, head or a node's next, is the one to "
-            "store the new node into (lessons/7-list.md, \"A linked list\")",
+            "store the new node into (lessons/7-list.md, \"Removing a node\")",
             "walk Node **link from &head while *link is not null and (*link)->value <= "
             "value, moving link on to &(*link)->next; then *link = new Node{value, *link}");
     }
@@ -93,7 +94,7 @@ Verdict judgeplace(const Case &c, const Seen &seen, std::size_t at)
             sawlist(seen, line),
             "the new node comes first here, so the pointer that is to lead to it is head itself, which is no "
             "node's next: a walk over a plain Node * reaches only nodes, and their nexts, and cannot change "
-            "head; a Node ** walked from &head reaches head too (lessons/7-list.md, \"A linked list\")",
+            "head; a Node ** walked from &head reaches head too (lessons/7-list.md, \"Removing a node\")",
             "walk a Node **link from &head, not a Node * from head: when the new node comes "
             "first, the walk stops at once, *link is head itself, and *link = new "
             "Node{value, *link} moves it");
@@ -101,7 +102,7 @@ Verdict judgeplace(const Case &c, const Seen &seen, std::size_t at)
     return check::notdone(sawlist(seen, line),
                           "the new node goes before the first node holding more than value: the walk stops "
                           "at the pointer that leads to that node, not at the node itself, and storing into "
-                          "that pointer puts the new node before it (lessons/7-list.md, \"A linked list\")",
+                          "that pointer puts the new node before it (lessons/7-list.md, \"Removing a node\")",
                           "stop while *link still leads to the first node holding more, and store into *link "
                           "a new node whose next is that node: *link = new Node{value, *link}");
 }
@@ -129,7 +130,7 @@ Verdict judgelost(const Case &c, const Seen &seen)
             list::saw(seen.call, line),
             "when the new node comes first, the pointer that is to lead to it is the caller's head: storing "
             "it into a copy of head, such as a local that the walk started from, leaves the caller's head as "
-            "it was, and the node is lost (lessons/7-list.md, \"A linked list\")",
+            "it was, and the node is lost (lessons/7-list.md, \"Putting a node at the front\")",
             "start the walk at the caller's head itself: Node **link = &head, or, C's way, "
             "Node **link = head");
     }
@@ -139,7 +140,7 @@ Verdict judgelost(const Case &c, const Seen &seen)
                       ": the new node is in no place in it"),
             "the new node is to be stored into the pointer that leads to its place, a node's next or head, "
             "itself: storing it into a copy of that pointer, a local of insertsorted's, changes nothing of "
-            "the list, and the node is lost (lessons/7-list.md, \"A linked list\")",
+            "the list, and the node is lost (lessons/7-list.md, \"Removing a node\")",
             "walk a Node **link, which holds the address of the pointer itself, from &head "
             "along &(*link)->next, and store into *link");
     }
@@ -151,7 +152,7 @@ Verdict judgelost(const Case &c, const Seen &seen)
                                         list::values(walk)),
                               "the new node goes between two nodes: its next is to lead on to the node that "
                               "came after its place, the one that the pointer it is stored into led to, or "
-                              "nothing leads to that node any more (lessons/7-list.md, \"A linked list\")",
+                              "nothing leads to that node any more (lessons/7-list.md, \"Removing a node\")",
                               "make the new node with the old *link as its next: *link = new Node{value, "
                               "*link}");
     }
@@ -164,7 +165,7 @@ Verdict judgelost(const Case &c, const Seen &seen)
             list::saw(seen.call, "head no longer leads to the first node: the list is ", list::values(walk)),
             "head moves only when the new node comes first, and then to the new node, whose next leads to "
             "the old first node.  head is the caller's own pointer, not one to walk with: moving it along "
-            "the list loses the nodes it passes (lessons/7-list.md, \"A linked list\")",
+            "the list loses the nodes it passes (lessons/7-list.md, \"Removing a node\")",
             "leave head where it is and walk a pointer of insertsorted's own: Node **link = "
             "&head, moved on along &(*link)->next");
     }
@@ -173,7 +174,7 @@ Verdict judgelost(const Case &c, const Seen &seen)
                                     "node among them: the list is ",
                                     list::values(walk)),
                           "insertsorted changes one pointer, the one that leads to the new node's place, and "
-                          "leaves every other as it was (lessons/7-list.md, \"A linked list\")",
+                          "leaves every other as it was (lessons/7-list.md, \"Removing a node\")",
                           "once the walk has stopped, *link = new Node{value, *link} is the one store "
                           "insertsorted makes");
 }
@@ -190,7 +191,7 @@ Verdict judge(const Case &c, const Seen &seen, bool takescopy)
             list::saw(seen.call, line),
             "insertsorted got a copy of head: a plain Node * parameter is a copy of the caller's pointer, "
             "and storing the new node into it, as a node that comes first needs, leaves the caller's head as "
-            "it was (lessons/7-list.md, \"A linked list\")",
+            "it was (lessons/7-list.md, \"Putting a node at the front\")",
             "take the caller's head itself, by reference, as the exercise had it: Node *&head");
     }
     if (Verdict verdict = judgeend(seen); !verdict.done) {
@@ -200,7 +201,8 @@ Verdict judge(const Case &c, const Seen &seen, bool takescopy)
         return check::notdone(
             list::saw(seen.call, "insertsorted made more than one node, and the list is ",
                       list::values(walk)),
-            "insertsorted makes one node, and links it in once (lessons/7-list.md, \"A linked list\")",
+            "insertsorted makes one node, and links it in once (lessons/7-list.md, \"Putting a node at the "
+            "front\")",
             "follow each path through insertsorted: one of them makes a node and then goes on to make "
             "another");
     }
@@ -208,7 +210,7 @@ Verdict judge(const Case &c, const Seen &seen, bool takescopy)
         return check::notdone(
             list::saw(seen.call, "values have moved from node to node: the list is ", list::values(walk)),
             "move no value: the nodes keep theirs, and the new node is linked in between two of them, or at "
-            "either end (lessons/7-list.md, \"A linked list\")",
+            "either end (lessons/7-list.md, \"Removing a node\")",
             "make a new node holding value, and store it into the pointer that leads to its place, with "
             "the node that pointer led to as its next");
     }
@@ -239,8 +241,8 @@ Verdict judge(const Case &c, const Seen &seen, bool takescopy)
             list::saw(seen.call, seen.after > seen.before + 1
                                      ? "more blocks than the new node are allocated"
                                      : "blocks that were allocated before it have been freed"),
-            "insertsorted makes one block, the new node, and frees none (lessons/7-list.md, \"A linked "
-            "list\")",
+            "insertsorted makes one block, the new node, and frees none (lessons/7-list.md, \"Putting a node "
+            "at the front\")",
             "find each new and each delete in insertsorted: only the new of the node holding value belongs "
             "there");
     }
@@ -292,9 +294,9 @@ check::Call announced(const Case &c, bool byaddress)
 {
     check::Call call;
     call.name = list::named(named(c), byaddress);
-    call.endless.hint = "each time round, the walk must move on to the next pointer, and stop at "
-                        "the first node holding more than value or at the null that ends the list "
-                        "(lessons/7-list.md, \"A linked list\")";
+    call.endless.hint = "each time round, the walk must move on to the next pointer, and stop at the first "
+                        "node holding more than value or at the null that ends the list (lessons/7-list.md, "
+                        "\"Removing a node\")";
     call.endless.more = "each time round, move link on to &(*link)->next";
     call.crash.hint = c.crash;
     call.crash.more = c.more;

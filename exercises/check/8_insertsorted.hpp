@@ -35,12 +35,12 @@ struct Case {
 
 inline constexpr const char *crashinwalk =
     "a crash in a walk most often comes from going through a null pointer: the walk stops at the null that "
-    "ends the list, and goes through no null pointer (lessons/7-list.md, \"A linked list\")";
+    "ends the list, and goes through no null pointer (lessons/7-list.md, \"Removing a node\")";
 inline constexpr const char *testnullfirst =
     "the loop tests *link against null first, and reads (*link)->value only when it is not null";
 inline constexpr const char *crashpasttheend =
     "when no node holds more than value, the walk reaches the null that ends the list, which is where the "
-    "new node goes: stop there, and go through no null pointer (lessons/7-list.md, \"A linked list\")";
+    "new node goes: stop there, and go through no null pointer (lessons/7-list.md, \"Removing a node\")";
 
 // In the order a learner meets them: the middle, which putting the node at
 // the front or at the end gets wrong; the front, where head moves; the end,
@@ -55,8 +55,8 @@ inline constexpr std::array cases = {
          0,
          2,
          "on an empty list head is null, and there is no first node to read a value from: head itself is "
-         "where the new node goes, and a walk from &head stops there at once (lessons/7-list.md, \"A linked "
-         "list\")",
+         "where the new node goes, and a walk from &head stops there at once (lessons/7-list.md, \"Removing "
+         "a node\")",
          "test *link against null before reading (*link)->value: on an empty list *link is head, the walk "
          "stops at once, and the store into *link sets head"},
     Case{{1}, 1, 2, crashpasttheend, testnullfirst},
@@ -117,7 +117,8 @@ template <auto insertsorted, typename N> Verdict run(Announce calling)
     if constexpr (!list::takesreference<insertsorted, N> && !list::takesaddress<insertsorted, N>) {
         return check::notdone("insertsorted(head, 4), with head a Node *, does not compile",
                               "insertsorted takes the caller's head, which it may have to move, and the "
-                              "value, as the exercise had it (lessons/7-list.md, \"A linked list\")",
+                              "value, as the exercise had it (lessons/7-list.md, \"Putting a node at the "
+                              "front\")",
                               "void insertsorted(Node *&head, int value), or C's way void insertsorted(Node "
                               "**head, int value)");
     } else {

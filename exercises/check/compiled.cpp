@@ -26,6 +26,8 @@ enum class Mistake : unsigned char {
     pointertoreference, // int &*
     levels,             // a Node * where a Node ** is wanted, or the other way round
     uniqueptrcopy,      // a std::unique_ptr copied
+    deletevalue,        // delete given what is no pointer, such as *ptr
+    uniqueptrfromraw,   // a std::unique_ptr made from a raw pointer with =, returned or passed
 };
 
 struct Description {
@@ -34,9 +36,11 @@ struct Description {
     const char *section;
 };
 
-constexpr const char *memory = "lessons/1-memory.md, \"What happens in memory\"";
-constexpr const char *binding = "lessons/5-binding.md, \"What an int *& accepts\"";
+constexpr const char *order = "lessons/1-memory.md, \"Write *&, not &*\"";
+constexpr const char *binding = "lessons/5-binding.md, \"What binds to an int *&\"";
+constexpr const char *parameters = "lessons/5-binding.md, \"Three more parameters\"";
 constexpr const char *address = "lessons/3-copy-or-address.md, \"The pointer's address\"";
+constexpr const char *freeing = "lessons/4-ownership.md, \"Freeing the old int\"";
 constexpr const char *uniqueptr = "lessons/6-signature.md, \"std::unique_ptr\"";
 
 // Each says what the code did, as the language sees it, and leaves the
@@ -57,19 +61,20 @@ constexpr std::array descriptions = {
     Description{Mistake::constreference,
                 "through a reference to a const pointer, such as int *const &, a function may read the "
                 "caller's pointer but never store into it",
-                binding},
+                parameters},
     Description{Mistake::constint,
                 "an int * is not a const int *: were a const int *& to name it, the function could store "
                 "there the address of a const int, which the caller could then change",
-                binding},
+                parameters},
     Description{Mistake::fromconstint,
                 "a const int * is not an int *: through an int *& the function could change the int it "
                 "points to, and that int may not be changed",
                 binding},
     Description{Mistake::pointertoreference,
                 "int &* would be a pointer to a reference, and there is none: a reference is not an object, "
-                "and has no address of its own to point to",
-                memory},
+                "and has no address of its own to point to.  A reference to a pointer is written *&, as in "
+                "int *&",
+                order},
     Description{Mistake::levels,
                 "a pointer and the address of a pointer are different types, one * apart: here one is "
                 "given, or stored, where the other is wanted",
@@ -77,6 +82,15 @@ constexpr std::array descriptions = {
     Description{Mistake::uniqueptrcopy,
                 "a std::unique_ptr cannot be copied: it is the one owner of its block, and a copy would "
                 "make two; it can only hand the block over",
+                uniqueptr},
+    Description{Mistake::deletevalue,
+                "delete is given something that is not a pointer, such as *ptr, the int itself: it takes the "
+                "pointer, the address that new gave, and frees what is there",
+                freeing},
+    Description{Mistake::uniqueptrfromraw,
+                "a std::unique_ptr is never made from a raw pointer unasked: its constructor from one is "
+                "explicit, and runs only when called by name, not for = ptr, nor for a raw pointer returned "
+                "or passed where a std::unique_ptr is wanted",
                 uniqueptr},
 };
 
@@ -89,7 +103,7 @@ constexpr bool inorder()
     }
     return true;
 }
-static_assert(inorder() && descriptions.back().mistake == Mistake::uniqueptrcopy,
+static_assert(inorder() && descriptions.back().mistake == Mistake::uniqueptrfromraw,
               "every mistake has its row, in the enum's order");
 
 // The words that tell a mistake in a compiler's message and its notes, as
@@ -104,6 +118,7 @@ struct Words {
 constexpr std::array rows = {
     // g++
     Words{Mistake::uniqueptrcopy, {"use of deleted function 'std::unique_ptr<", "(const std::unique_ptr<"}},
+    Words{Mistake::deletevalue, {"argument given to 'delete', expected pointer", ""}},
     Words{Mistake::addressof,
           {"cannot bind non-const lvalue reference of type '", "*&' to an rvalue of type '"}},
     Words{Mistake::nullvalue, {"*&' to a value of type 'std::nullptr_t'", ""}},
@@ -118,6 +133,7 @@ constexpr std::array rows = {
     // (with libc++, whose std::unique_ptr has its copy deleted implicitly)
     Words{Mistake::uniqueptrcopy, {"call to implicitly-deleted copy constructor of 'std::unique_ptr<", ""}},
     Words{Mistake::uniqueptrcopy, {"selected deleted operator '='", "'std::unique_ptr<"}},
+    Words{Mistake::deletevalue, {"cannot delete expression of type '", ""}},
     Words{Mistake::addressof, {"candidate function not viable: expects an lvalue for ", ""}},
     Words{Mistake::nullvalue, {"no known conversion from 'std::nullptr_t' to '", "&'"}},
     Words{Mistake::constint, {"no known conversion from 'int*' to 'const int*&'", ""}},
@@ -127,9 +143,11 @@ constexpr std::array rows = {
     Words{Mistake::pointertoreference, {"declared as a pointer to a reference of type '", ""}},
     // Visual C++: no compiler of it here, so these rows follow the texts
     // that its documentation gives of each error (C2280, C2664, C3892,
-    // C2166, C2528), with types spelt as its examples spell them ('int *').
+    // C2166, C2528, C2541), with types spelt as its examples spell them
+    // ('int *').
     // Its nullptr is named either way, as the documentation shows neither.
     Words{Mistake::uniqueptrcopy, {"C2280: 'std::unique_ptr<", "attempting to reference a deleted function"}},
+    Words{Mistake::deletevalue, {"C2541: ", "cannot delete objects that are not pointers"}},
     Words{Mistake::addressof, {"cannot convert argument ", "from 'int*' to 'int*&'"}},
     Words{Mistake::nullvalue, {"cannot convert argument ", "from 'nullptr' to '"}},
     Words{Mistake::nullvalue, {"cannot convert argument ", "from 'std::nullptr_t' to '"}},
@@ -326,10 +344,8 @@ std::string_view pointertype(std::string_view type)
     return type;
 }
 
-// Whether a line names, one after the other, two pointer types one *
-// apart: Node * and Node **, int ** and int *.  Their names differ, so no
-// row can hold them.
-bool onelevelapart(std::string_view line)
+// What a line quotes, in order.
+std::vector<std::string_view> quotes(std::string_view line)
 {
     std::vector<std::string_view> quoted;
     for (std::size_t open = line.find('\''); open != std::string_view::npos;) {
@@ -340,15 +356,48 @@ bool onelevelapart(std::string_view line)
         quoted.push_back(line.substr(open + 1, close - open - 1));
         open = line.find('\'', close + 1);
     }
+    return quoted;
+}
+
+// Whether a type as quoted is a pointer, const or not: int *, Node *const.
+bool pointer(std::string_view type)
+{
+    type = pointertype(type);
+    return !type.empty() && type.back() == '*' && type.find('(') == std::string_view::npos;
+}
+
+// Whether a line names, one after the other, two pointer types one *
+// apart: Node * and Node **, int ** and int *.  Their names differ, so no
+// row can hold them.
+bool onelevelapart(std::string_view line)
+{
+    const std::vector<std::string_view> quoted = quotes(line);
     for (std::size_t i = 0; i + 1 < quoted.size(); ++i) {
         std::string_view fewer = pointertype(quoted[i]);
         std::string_view more = pointertype(quoted[i + 1]);
         if (fewer.size() > more.size()) {
             std::swap(fewer, more);
         }
-        const bool pointers =
-            !fewer.empty() && fewer.back() == '*' && fewer.find('(') == std::string_view::npos;
-        if (pointers && more.size() == fewer.size() + 1 && startswith(more, fewer) && more.back() == '*') {
+        if (pointer(fewer) && more.size() == fewer.size() + 1 && startswith(more, fewer) &&
+            more.back() == '*') {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether a line names a raw pointer type and then, as what it was to
+// become, a std::unique_ptr: int * and std::unique_ptr<int>, whatever the
+// compiler's words around them, and however const the pointer is.
+bool rawtouniqueptr(std::string_view line)
+{
+    const std::vector<std::string_view> quoted = quotes(line);
+    for (std::size_t i = 0; i + 1 < quoted.size(); ++i) {
+        std::string_view to = quoted[i + 1];
+        if (startswith(to, "const ")) {
+            to.remove_prefix(6);
+        }
+        if (pointer(quoted[i]) && startswith(to, "std::unique_ptr<")) {
             return true;
         }
     }
@@ -369,6 +418,9 @@ const Description *mistakeof(const std::vector<std::string> &lines)
         if (fits) {
             return &descriptions.at(static_cast<std::size_t>(row.mistake));
         }
+    }
+    if (std::any_of(lines.begin(), lines.end(), rawtouniqueptr)) {
+        return &descriptions.at(static_cast<std::size_t>(Mistake::uniqueptrfromraw));
     }
     if (std::any_of(lines.begin(), lines.end(), onelevelapart)) {
         return &descriptions.at(static_cast<std::size_t>(Mistake::levels));

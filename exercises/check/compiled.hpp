@@ -16,7 +16,7 @@ struct Error {
     std::string where;    // "exercises/5_uniqueptr.cpp:14": the file as the learner names it, and the line
     std::string message;  // the compiler's own, one line, without "error:" and without the position
     std::string sentence; // the course's words for the mistake, or empty where the course knows none
-    std::string section;  // where the course teaches it: lessons/5-binding.md, "What an int *& accepts"
+    std::string section;  // where the course teaches it: lessons/5-binding.md, "What binds to an int *&"
 };
 
 // The first error in `output` that lies in the exercise's file: at a line

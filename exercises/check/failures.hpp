@@ -47,14 +47,15 @@ inline constexpr std::array descriptions = {
         Failure::endless, "endless", " did not return within", Own::endless,
         "an endless loop, or a recursion that never stops?  See what ends each loop and each recursion, "
         "and whether it can happen",
-        "print what each loop's condition reads, each time round, with std::cout: out: shows the first 20 "
-        "lines printed, the first times round"},
+        "print, with std::cout, what each loop's condition reads each time round: the checker shows the "
+        "first lines printed, up to 20, each marked \"out:\""},
     Description{
         Failure::crash, "crash", " crashed", Own::crash,
         "a crash most often comes from going through a pointer that is null, freed or never set, or from "
         "a recursion that never stops",
-        "print each pointer before going through it, with std::cout: out: shows the first 20 lines printed, "
-        "so where no more were, the last line under out: is the last that ran"},
+        "print each pointer with std::cout before going through it.  The checker shows the first lines "
+        "printed, up to 20, each marked \"out:\"; where fewer were printed, the last one shown is the last "
+        "print before the crash"},
     Description{Failure::overflow, "overflow", " overflowed the stack, and crashed", Own::none,
                 "a function that calls itself must come to a call where it does not, and this one never did",
                 "find the call that should end the recursion, and why it is never reached"},

@@ -28,7 +28,11 @@
 //   names p and q themselves (an int * may be read as a const int *const,
 //   which can change neither the pointer nor its int), and &x and nullptr,
 //   values, through a temporary const int * made from each, which lasts
-//   until the end of the full-expression the call is in.
+//   until the end of the full-expression the call is in.  (That it names p
+//   itself comes from a correction of the rule made in 2019, which g++ 12
+//   and clang++ 14 follow under -std=c++17 too.  By C++17 as published, it
+//   would name a temporary copy of p, as for &x; keepmax does the same
+//   either way.)
 void keepmax(const int *&best, const int *candidate)
 {
     if (candidate != nullptr && (best == nullptr || *candidate > *best)) {

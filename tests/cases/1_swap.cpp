@@ -114,32 +114,33 @@ std::vector<cases::Case> cases::swap()
     return {
         {"Shipped", check::swapcheck<&shipped::swappointers>, cases::notdone,
          "after swappointers(p, q), p and q hold the addresses they held before",
-         "swappointers got copies of p and q: a plain int * parameter is a copy of the caller's pointer, and "
-         "whatever the function does to its copies, p and q stay as they are.  Through a copy the function "
-         "can change the int, but not p (lessons/1-memory.md, \"What happens in memory\")",
+         "swappointers got copies of p and q: a parameter that is not a reference is a copy of the caller's "
+         "pointer, and whatever the function does to its copies, p and q stay as they are.  Through a copy "
+         "the function can change the int, but not p.  That answers lesson 1's Predict, and lesson 3 runs it "
+         "(ahead: lessons/3-copy-or-address.md, \"A copy\")",
          "make each parameter a reference to the caller's pointer, int *&", ""},
         {"TakesAddresses", check::swapcheck<&takesaddresses::swappointers>, cases::notdone,
          "swappointers(p, q), with p and q two int * variables, does not compile",
          "swappointers takes the caller's two pointers themselves, and nothing else (lessons/1-memory.md, "
-         "\"What happens in memory\")",
+         "\"One pointer, two names\")",
          "void swappointers(int *&first, int *&second)", ""},
         {"Solved", check::swapcheck<&solved::swappointers>, cases::done, "", "", "", ""},
         {"SwapsTheInts", check::swapcheck<&swapstheints::swappointers>, cases::notdone,
          "after swappointers(p, q), the ints that p and q point to have changed their values",
          "that changes the ints, through the pointers; swap the pointers themselves, and leave the ints as "
-         "they are (lessons/1-memory.md, \"What happens in memory\")",
+         "they are (lessons/1-memory.md, \"One pointer, two names\")",
          "make each parameter a reference to the caller's pointer, int *&, and assign to first and second "
          "themselves, not to *first and *second",
          "", cases::usual, "| A |   | B |   | 2 |   | 1 |"},
         {"OneReference", check::swapcheck<&onereference::swappointers>, cases::notdone,
          "after swappointers(p, q), only one of p and q has moved",
-         "second is a plain int *, a copy of the caller's pointer, and only the other is the caller's "
-         "pointer itself (lessons/1-memory.md, \"What happens in memory\")",
+         "second is a copy of the caller's pointer, not a reference to it, and only the other is the "
+         "caller's pointer itself (lessons/1-memory.md, \"One pointer, two names\")",
          "make both parameters references to the caller's pointers, int *&", ""},
         {"SwapsCopies", check::swapcheck<&swapscopies::swappointers>, cases::notdone,
          "after swappointers(p, q), p and q hold the addresses they held before",
-         "first and second are p and q themselves: assign to them (lessons/1-memory.md, \"What happens in "
-         "memory\")",
+         "first and second are p and q themselves: assign to them (lessons/1-memory.md, \"One pointer, two "
+         "names\")",
          "first = second; and second = the address first held", ""},
         {"OverwritesFirst", check::swapcheck<&overwritesfirst::swappointers>, cases::notdone,
          "after swappointers(p, q), p and q point to the same int",
@@ -148,15 +149,14 @@ std::vector<cases::Case> cases::swap()
          "int *const held = first; then first = second; second = held;", ""},
         {"LosesAPointer", check::swapcheck<&losesapointer::swappointers>, cases::notdone,
          "after swappointers(p, q), p and q have not traded addresses",
-         "p must end up holding the address q held, and q the address p held (lessons/1-memory.md, \"What "
-         "happens in memory\")",
+         "p must end up holding the address q held, and q the address p held",
          "int *const held = first; then first = second; second = held;", ""},
         {"Loops", check::swapcheck<&loops::swappointers>, cases::notdone,
          "swappointers(p, q) did not return within",
          "an endless loop, or a recursion that never stops?  See what ends each loop and each recursion, and "
          "whether it can happen",
-         "print what each loop's condition reads, each time round, with std::cout: out: shows the first 20 "
-         "lines printed, the first times round",
+         "print, with std::cout, what each loop's condition reads each time round: the checker shows the "
+         "first lines printed, up to 20, each marked \"out:\"",
          "", cases::endless},
         {"Recurses", check::swapcheck<&recurses::swappointers>, cases::notdone,
          "swappointers(p, q) overflowed the stack, and crashed",
@@ -193,8 +193,9 @@ std::vector<cases::Case> cases::swap()
          "swappointers(p, q) crashed",
          "a crash most often comes from going through a pointer that is null, freed or never set, or from a "
          "recursion that never stops",
-         "print each pointer before going through it, with std::cout: out: shows the first 20 lines printed, "
-         "so where no more were, the last line under out: is the last that ran",
+         "print each pointer with std::cout before going through it.  The checker shows the first lines "
+         "printed, up to 20, each marked \"out:\"; where fewer were printed, the last one shown is the last "
+         "print before the crash",
          "about to crash"},
         {"PrintsWithAHelper", check::swapcheck<&printswithahelper::swappointers>, cases::done, "", "", "",
          "swapping the pointer to 1"},
@@ -202,7 +203,7 @@ std::vector<cases::Case> cases::swap()
         {"SwapsTheIntsThroughCopies", check::swapcheck<&swapstheintsthroughcopies::swappointers>,
          cases::notdone, "after swappointers(p, q), the ints that p and q point to have changed their values",
          "that changes the ints, through the pointers; swap the pointers themselves, and leave the ints as "
-         "they are (lessons/1-memory.md, \"What happens in memory\")",
+         "they are (lessons/1-memory.md, \"One pointer, two names\")",
          "make each parameter a reference to the caller's pointer, int *&, and assign to first and second "
          "themselves, not to *first and *second",
          "", cases::usual, "| A |   | B |   | 2 |   | 1 |"},

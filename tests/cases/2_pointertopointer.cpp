@@ -149,8 +149,7 @@ std::vector<cases::Case> cases::pointertopointer()
         {"OverwritesFirst", check::pointertopointercheck<&overwritesfirst::order>, cases::notdone,
          "after order(&p, &q), p and q point to the same int",
          "one of p and q was overwritten before the address it held was kept: a trade needs somewhere to "
-         "keep "
-         "one of the two addresses while the other moves (lessons/1-memory.md, \"What happens in memory\")",
+         "keep one of the two addresses while the other moves, as in the swap of exercise 1",
          "int *const held = *first; then *first = *second; *second = held;", "", cases::usual,
          "| B |   | B |   | 2 |   | 1 |"},
         {"PointsAtACopy", check::pointertopointercheck<&pointsatacopy::order>, cases::notdone,
@@ -179,13 +178,13 @@ std::vector<cases::Case> cases::pointertopointer()
          "(lessons/3-copy-or-address.md, \"The pointer's address\")",
          "return at once when first or second is nullptr: look at them themselves, before *first, *second or "
          "the ints",
-         ""},
+         "", cases::usual, "| P |   | null |   | A |"},
         {"NullsTheOther", check::pointertopointercheck<&nullstheother::order>, cases::notdone,
          "after order(nullptr, &q), q no longer holds the address it held",
          "with a null argument there are not two pointers to order: order does nothing at all, and leaves p, "
          "q and the ints as they are (lessons/3-copy-or-address.md, \"The pointer's address\")",
          "return at once when first or second is nullptr, before changing anything", "", cases::usual,
-         "| A |   | null |"},
+         "| null |   | Q |    | A |   | null |"},
         {"TakesReferences", check::pointertopointercheck<&takesreferences::order>, cases::notdone,
          "order(&p, &q) does not compile: order takes p and q themselves, by reference",
          "the call passes the addresses of p and q, each an int **: take those, as the exercise says, and go "

@@ -94,7 +94,7 @@ std::vector<cases::Case> cases::replace()
          "after replace(p, 2), p points to a new int holding 2, but the int it pointed to before is still "
          "allocated",
          "nothing points to the old int any more, so nothing can ever free it: free it while its address is "
-         "still known (lessons/4-ownership.md, \"Who owns the ints\")",
+         "still known (lessons/4-ownership.md, \"Freeing the old int\")",
          "keep the new int's address in a variable of its own, delete ptr while it still leads to the old "
          "int, "
          "and only then store the new address into ptr",
@@ -102,20 +102,20 @@ std::vector<cases::Case> cases::replace()
         {"TakesTheAddress", check::replacecheck<&takestheaddress::replace>, cases::notdone,
          "replace(p, 2), with p an int *, does not compile",
          "replace takes the caller's pointer and the new value, as the exercise had it (lessons/1-memory.md, "
-         "\"What happens in memory\")",
+         "\"One pointer, two names\")",
          "void replace(int *&ptr, int value)", ""},
         {"Solved", check::replacecheck<&solved::replace>, cases::done, "", "", "", ""},
         {"SolvedFreeingFirst", check::replacecheck<&solvedfreeingfirst::replace>, cases::done, "", "", "",
          ""},
         {"TakesACopy", check::replacecheck<&takesacopy::replace>, cases::notdone,
-         "replace(p, 2) cannot move p: its parameter is a plain int *, a copy of p",
-         "replace got a copy of p: a plain int * parameter is a copy of the caller's pointer "
-         "(lessons/3-copy-or-address.md, \"A copy\")",
+         "replace(p, 2) cannot move p: its parameter is a copy of p, not a reference to it",
+         "replace got a copy of p: a parameter that is not a reference is a copy of the caller's pointer, "
+         "and storing into it leaves p as it was (lessons/3-copy-or-address.md, \"A copy\")",
          "take the caller's pointer by reference, as the exercise had it: int *&ptr", ""},
         {"DeletesTheNewInt", check::replacecheck<&deletesthenewint::replace>, cases::notdone,
          "after replace(p, 2), p points to an int that has been freed",
          "replace freed the int p points to now: keep the new int, and free the one p pointed to before "
-         "(lessons/4-ownership.md, \"Who owns the ints\")",
+         "(lessons/4-ownership.md, \"Freeing the old int\")",
          "keep the new int's address in a variable of its own, delete ptr while it still leads to the old "
          "int, "
          "and only then store the new address into ptr",
@@ -132,19 +132,18 @@ std::vector<cases::Case> cases::replace()
         {"NullsThePointer", check::replacecheck<&nullsthepointer::replace>, cases::notdone,
          "after replace(p, 2), p is null",
          "the caller's p must point to a new int holding value, as the exercise made it before your change "
-         "(lessons/4-ownership.md, \"Who owns the ints\")",
+         "(lessons/4-ownership.md, \"Freeing the old int\")",
          "make the new int with new int(value), free the old one, and store the new int's address into ptr",
          ""},
         {"PointsToAStatic", check::replacecheck<&pointstoastatic::replace>, cases::notdone,
          "after replace(p, 2), p points to an int that new did not make",
          "the caller's next replace(p, ...) deletes the int p points to, and delete frees only what new made "
-         "(lessons/4-ownership.md, \"Who owns the ints\")",
+         "(lessons/4-ownership.md, \"Freeing the old int\")",
          "make the new int with new: new int(value)", ""},
         {"ChangesTheValue", check::replacecheck<&changesthevalue::replace>, cases::notdone,
          "after replace(p, 2), p still points to the int it pointed to before",
          "make a new int holding value and point ptr to it, instead of keeping the old one, even when it "
-         "holds "
-         "value already (lessons/4-ownership.md, \"Who owns the ints\")",
+         "holds value already (lessons/4-ownership.md, \"Freeing the old int\")",
          "make the new int with new int(value) and keep its address in a variable of its own, delete ptr, "
          "then "
          "store the new address into ptr",
@@ -156,7 +155,7 @@ std::vector<cases::Case> cases::replace()
         {"MakesTwo", check::replacecheck<&makestwo::replace>, cases::notdone,
          "after replace(p, 2), more blocks are allocated than before it",
          "make one new int and free the old one, and leave nothing else allocated (lessons/4-ownership.md, "
-         "\"Who owns the ints\")",
+         "\"Freeing the old int\")",
          "one new, of the new int, and one delete, of the old one", ""},
         {"FreesWithFree", check::replacecheck<&freeswithfree::replace>, cases::notdone,
          "replace(p, 2) used free on a block that new made",
@@ -179,8 +178,7 @@ std::vector<cases::Case> cases::replace()
         {"KeepsAnEqualInt", check::replacecheck<&keepsanequalint::replace>, cases::notdone,
          "after replace(p, 1) with p's int holding 1, p still points to the int it pointed to before",
          "make a new int holding value and point ptr to it, instead of keeping the old one, even when it "
-         "holds "
-         "value already (lessons/4-ownership.md, \"Who owns the ints\")",
+         "holds value already (lessons/4-ownership.md, \"Freeing the old int\")",
          "make the new int with new int(value) and keep its address in a variable of its own, delete ptr, "
          "then "
          "store the new address into ptr",
@@ -189,8 +187,7 @@ std::vector<cases::Case> cases::replace()
          "replace(p, 2) cannot move p: its parameter is an int *const &, which names p but may not store "
          "into it",
          "a reference to a const pointer, int *const &, names the caller's p itself, but nothing may be "
-         "stored "
-         "into p through it (lessons/1-memory.md, \"What happens in memory\")",
+         "stored into p through it (lessons/1-memory.md, \"Reading the types\")",
          "take out the const: int *&ptr, as the exercise had it", ""},
     };
 }

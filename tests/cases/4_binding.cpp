@@ -81,8 +81,8 @@ std::vector<cases::Case> cases::binding()
         {"Shipped", check::bindingcheck<&shipped::keepmax>, cases::notdone,
          "keepmax(best, p), keepmax(best, q), keepmax(best, &x) and keepmax(best, nullptr) do not compile: "
          "the first parameter does not take best, a const int *, nor the second q, &x or nullptr",
-         "a reference to a pointer that may be changed binds only to a modifiable lvalue of exactly its own "
-         "type, and best is a const int * (lessons/5-binding.md, \"What an int *& accepts\")",
+         "a non-const lvalue reference binds only to an lvalue of exactly its own type, and best is a const "
+         "int * (lessons/5-binding.md, \"What binds to an int *&\")",
          "make the first parameter a reference to a const int *: const int *&best", ""},
         {"Solved", check::bindingcheck<&solved::keepmax>, cases::done, "", "", "", ""},
         {"SolvedWithAConstReference", check::bindingcheck<&solvedwithaconstreference::keepmax>, cases::done,
@@ -98,31 +98,29 @@ std::vector<cases::Case> cases::binding()
         {"BestNotConst", check::bindingcheck<&bestnotconst::keepmax>, cases::notdone,
          "keepmax(best, p), keepmax(best, q), keepmax(best, &x) and keepmax(best, nullptr) do not compile: "
          "the first parameter does not take best, a const int *, nor the second q",
-         "a reference to a pointer that may be changed binds only to a modifiable lvalue of exactly its own "
-         "type, and best is a const int * (lessons/5-binding.md, \"What an int *& accepts\")",
+         "a non-const lvalue reference binds only to an lvalue of exactly its own type, and best is a const "
+         "int * (lessons/5-binding.md, \"What binds to an int *&\")",
          "make the first parameter a reference to a const int *: const int *&best", ""},
         {"PointerToPointer", check::bindingcheck<&pointertopointer::keepmax>, cases::notdone,
          "keepmax(best, p), keepmax(best, q), keepmax(best, &x) and keepmax(best, nullptr) do not compile: "
          "the first parameter does not take best, a const int *",
          "the calls pass best itself, not its address, &best, as a pointer to a pointer would need; a "
-         "reference reaches the caller's pointer with the calls as they are written (lessons/1-memory.md, "
-         "\"What happens in memory\")",
+         "reference reaches the caller's pointer with the calls as they are written "
+         "(lessons/3-copy-or-address.md, \"The pointer's address\")",
          "take best as a reference to the caller's pointer, const int *&best, and use best, not *best, in "
          "the body, as the exercise had it",
          ""},
         {"ReferenceToPointerToConst", check::bindingcheck<&referencetopointertoconst::keepmax>,
          cases::notdone, "keepmax(best, p), keepmax(best, &x) and keepmax(best, nullptr) do not compile",
-         "a reference to a pointer that may be changed binds only to a modifiable lvalue of exactly its own "
-         "type: &x and nullptr are values, no objects, and p is an int *, not a const int * "
-         "(lessons/5-binding.md, \"What an int *& accepts\")",
+         "a non-const lvalue reference binds only to an lvalue of exactly its own type: &x and nullptr are "
+         "rvalues, and p is an int *, not a const int * (lessons/5-binding.md, \"What binds to an int *&\")",
          "keepmax never moves the candidate, so it needs no reference to the caller's pointer: take a copy, "
          "const int *candidate",
          ""},
         {"FixesBestOnly", check::bindingcheck<&fixesbestonly::keepmax>, cases::notdone,
          "keepmax(best, q), keepmax(best, &x) and keepmax(best, nullptr) do not compile",
-         "a reference to a pointer that may be changed binds only to a modifiable lvalue of exactly its own "
-         "type: &x and nullptr are values, no objects, and q is a const int *, not an int * "
-         "(lessons/5-binding.md, \"What an int *& accepts\")",
+         "a non-const lvalue reference binds only to an lvalue of exactly its own type: &x and nullptr are "
+         "rvalues, and q is a const int *, not an int * (lessons/5-binding.md, \"What binds to an int *&\")",
          "keepmax never moves the candidate, so it needs no reference to the caller's pointer: take a copy, "
          "const int *candidate",
          ""},
@@ -169,9 +167,8 @@ std::vector<cases::Case> cases::binding()
          "|   | 2 |"},
         {"CandidateAnRvalueReference", check::bindingcheck<&candidateanrvaluereference::keepmax>,
          cases::notdone, "keepmax(best, p) and keepmax(best, q) do not compile",
-         "a reference with &&, an rvalue reference, binds to a value made on the spot, as &x and nullptr "
-         "are, and not to a variable of its pointer's type or one alike, as p and q are "
-         "(lessons/5-binding.md, \"What an int *& accepts\")",
+         "a reference written with &&, an rvalue reference, binds to rvalues, such as &x and nullptr, and "
+         "never to an lvalue of its own type (lessons/5-binding.md, \"What binds to an int *&\")",
          "keepmax only reads the candidate, and copies the address it holds: take a copy, const int "
          "*candidate",
          ""},

@@ -128,9 +128,9 @@ std::vector<cases::Case> cases::uniqueptr()
          "", cases::usual, "| A |   | A |   | 7 |"},
         {"CopiesAndDeletes", check::uniqueptrcheck<&copiesanddeletes::adopt>, cases::notdone,
          "after auto owner = adopt(p), owner owns a new int, at another address, and the int p pointed to "
-         "has been deleted",
-         "adopt is to hand over the int p points to, the very one, at its address: a new int and a delete "
-         "make a copy, not the same int (lessons/6-signature.md, \"std::unique_ptr\")",
+         "has been freed",
+         "adopt is to hand over the int p points to, the very one, at its address: a new int, and the old "
+         "one freed, make a copy, not the same int (lessons/6-signature.md, \"std::unique_ptr\")",
          "make no new int: give the std::unique_ptr<int> the address ptr holds, then set ptr to null", "",
          cases::usual, "@A freed   @B new"},
         {"CopiesAndLeaks", check::uniqueptrcheck<&copiesandleaks::adopt>, cases::notdone,
@@ -141,10 +141,10 @@ std::vector<cases::Case> cases::uniqueptr()
          "make no new int: give the std::unique_ptr<int> the address ptr holds, then set ptr to null", "",
          cases::usual, "@A lost   @B new"},
         {"TakesACopy", check::uniqueptrcheck<&takesacopy::adopt>, cases::notdone,
-         "after auto owner = adopt(p), p is not null, and adopt cannot null it: its parameter is a plain "
-         "int *, a copy of p",
-         "a plain int * parameter is a copy of the caller's pointer: adopt can set its copy to null, but not "
-         "p (lessons/3-copy-or-address.md, \"A copy\")",
+         "after auto owner = adopt(p), p is not null, and adopt cannot null it: its parameter is a copy "
+         "of p, not a reference to it",
+         "a parameter that is not a reference is a copy of the caller's pointer: adopt can set its copy to "
+         "null, but not p (lessons/3-copy-or-address.md, \"A copy\")",
          "take the caller's pointer by reference, as the exercise has it: int *&ptr", "", cases::usual,
          "| A |   | A |   | 7 |"},
         {"ReadsThroughNull", check::uniqueptrcheck<&readsthroughnull::adopt>, cases::notdone,
@@ -155,10 +155,11 @@ std::vector<cases::Case> cases::uniqueptr()
          "read nothing through ptr: neither *ptr nor anything that reads the int",
          "adopting an int holding 7", cases::usual, "| null |"},
         {"DeletesAndReturnsEmpty", check::uniqueptrcheck<&deletesandreturnsempty::adopt>, cases::notdone,
-         "adopt(p) deleted the int p pointed to, and returned an empty std::unique_ptr<int>",
+         "adopt(p) freed the int p pointed to, and returned an empty std::unique_ptr<int>",
          "adopt hands the int over, alive, to the std::unique_ptr<int> it returns: the int changes owner, "
-         "and nothing is deleted (lessons/6-signature.md, \"std::unique_ptr\")",
-         "take out the delete; make the std::unique_ptr<int> from the address ptr holds, then set ptr to "
+         "and nothing frees it (lessons/6-signature.md, \"std::unique_ptr\")",
+         "free nothing in adopt, neither with delete nor with a std::unique_ptr<int> that goes away within "
+         "it; make the std::unique_ptr<int> that adopt returns from the address ptr holds, then set ptr to "
          "null",
          "", cases::usual, "| null |   | null |   | ? |"},
         {"ReturnsEmpty", check::uniqueptrcheck<&returnsempty::adopt>, cases::notdone,
@@ -222,7 +223,7 @@ std::vector<cases::Case> cases::uniqueptr()
         {"TakesTheAddress", check::uniqueptrcheck<&takestheaddress::adopt>, cases::notdone,
          "adopt(p), with p an int *, does not compile",
          "adopt takes the caller's int * itself, as the exercise has it, so that it can set it to null "
-         "(lessons/5-binding.md, \"What an int *& accepts\")",
+         "(lessons/5-binding.md, \"What binds to an int *&\")",
          "std::unique_ptr<int> adopt(int *&ptr)", ""},
         {"Exits", check::uniqueptrcheck<&exits::adopt>, cases::notdone,
          "adopt(p), with p null, ended the program, calling exit, instead of returning",
@@ -232,7 +233,7 @@ std::vector<cases::Case> cases::uniqueptr()
          "after auto owner = adopt(p), p is not null, and adopt cannot null it: its parameter, an int *const "
          "&, names p itself, but as a const pointer, which nothing may be stored into",
          "a reference to a const pointer reads the caller's pointer but may not change it, and adopt is to "
-         "leave p null (lessons/5-binding.md, \"What an int *& accepts\")",
+         "leave p null (lessons/5-binding.md, \"Three more parameters\")",
          "take out the const, as the exercise has it: int *&ptr", "", cases::usual, "| A |   | A |   | 7 |"},
         {"ReturnsASecondOwner", check::uniqueptrcheck<&returnsasecondowner::adopt>, cases::notdone,
          "after auto owner = adopt(p), owner holds the address of the int p pointed to, and that int was "
@@ -257,9 +258,9 @@ std::vector<cases::Case> cases::uniqueptr()
          "after it:\n    p       owner\n    +---+   +------+   +---+\n    | A |   | null |   | 0 |"},
         {"CopiesDeletesAndLeavesP", check::uniqueptrcheck<&copiesdeletesandleavesp::adopt>, cases::notdone,
          "after auto owner = adopt(p), owner owns a new int, at another address, the int p pointed to has "
-         "been deleted, and p still holds the address where that int was",
-         "adopt is to hand over the int p points to, the very one, at its address: a new int and a delete "
-         "make a copy, not the same int (lessons/6-signature.md, \"std::unique_ptr\")",
+         "been freed, and p still holds the address where that int was",
+         "adopt is to hand over the int p points to, the very one, at its address: a new int, and the old "
+         "one freed, make a copy, not the same int (lessons/6-signature.md, \"std::unique_ptr\")",
          "make no new int: give the std::unique_ptr<int> the address ptr holds, then set ptr to null", "",
          cases::usual, "| A |   | B |   | ? |      | 7 |"},
     };

@@ -129,7 +129,7 @@ std::vector<cases::Case> cases::pushback()
         {"Shipped", check::pushbackcheck<shipped::Node, &shipped::pushback>, cases::notdone,
          "pushback(head, 4) on an empty list crashed",
          "on an empty list there is no last node to go through: head itself is the null that ends the list, "
-         "and a Node ** walked from &head stops at it at once (lessons/7-list.md, \"A linked list\")",
+         "and a Node ** walked from &head stops at it at once (lessons/7-list.md, \"Removing a node\")",
          "walk Node **link from &head while *link is not null, and store the new node into *link: on an "
          "empty list that is head itself",
          ""},
@@ -140,7 +140,7 @@ std::vector<cases::Case> cases::pushback()
          "after pushback(head, 4) on the list 1, 2, 3, head points to the new node, and the list is 4: the "
          "nodes it held are lost",
          "head, the caller's pointer to the first node, was given the new node's address: of the pointers in "
-         "the list, only the null that ends it is to change (lessons/7-list.md, \"A linked list\")",
+         "the list, only the null that ends it is to change (lessons/7-list.md, \"Removing a node\")",
          "leave head as it is: walk a pointer of pushback's own to the null that ends the list, and store "
          "the new node's address there",
          "", cases::usual, "lost, with nothing leading to them: A holding 1, B holding 2, C holding 3"},
@@ -148,21 +148,21 @@ std::vector<cases::Case> cases::pushback()
          cases::notdone,
          "after pushback(head, 4) on the list 1, 2, 3, the new node is at the front: the list is 4, 1, 2, 3",
          "pushback puts the new node at the end, after the last node: the null that ends the list is to lead "
-         "to it, and head, which leads to the first node, stays as it is (lessons/7-list.md, \"A linked "
-         "list\")",
+         "to it, and head, which leads to the first node, stays as it is (lessons/7-list.md, \"Removing a "
+         "node\")",
          "walk to the null that ends the list, &head first, then each node's &next, and store the new node "
          "there",
          "", cases::usual, "| o---->| 4 | o---->| 1 | o---->| 2 | o---->| 3 | null |"},
         {"TakesACopy", check::pushbackcheck<takesacopy::Node, &takesacopy::pushback>, cases::notdone,
          "after pushback(head, 4) on an empty list, head is still null",
          "pushback got a copy of head: a plain Node * parameter is a copy of the caller's pointer, and "
-         "storing into it leaves the caller's head null (lessons/7-list.md, \"A linked list\")",
+         "storing into it leaves the caller's head null (lessons/7-list.md, \"Putting a node at the front\")",
          "take the caller's head itself, by reference, as the exercise had it: Node *&head", ""},
         {"LeavesAnEmptyListAlone",
          check::pushbackcheck<leavesanemptylistalone::Node, &leavesanemptylistalone::pushback>,
          cases::notdone, "after pushback(head, 4) on an empty list, head is still null",
          "on an empty list, head itself is the null that ends the list, where the new node goes; a walk from "
-         "&head stops there at once, with no case of its own (lessons/7-list.md, \"A linked list\")",
+         "&head stops there at once, with no case of its own (lessons/7-list.md, \"Removing a node\")",
          "store the new node's address into *link where the walk stopped: on an empty list, link is still "
          "&head, and *link is head",
          ""},
@@ -170,35 +170,36 @@ std::vector<cases::Case> cases::pushback()
          cases::notdone,
          "after pushback(head, 4) on the list 1, 2, 3, the list is as it was: no new node ends it",
          "the new node must be linked in: the null that ended the list is to lead to it, and storing into a "
-         "copy of that null changes nothing of the list (lessons/7-list.md, \"A linked list\")",
+         "copy of that null changes nothing of the list (lessons/7-list.md, \"Removing a node\")",
          "walk a Node **link to the null that ends the list and store into *link, the null itself, not into "
          "a copy of it",
          "", cases::usual, "lost, with nothing leading to them: N holding 4"},
         {"LeavesNextUnset", check::pushbackcheck<leavesnextunset::Node, &leavesnextunset::pushback>,
          cases::notdone,
          "after pushback(head, 4) on the list 1, 2, 3, the new node's next leads to no node of the list",
-         "the new node ends the list, and what ends a list is a null next (lessons/7-list.md, \"A linked "
-         "list\")",
+         "the new node ends the list, and what ends a list is a null next (lessons/7-list.md, \"Nodes\")",
          "give the new node a null next when making it: new Node{value, nullptr}", ""},
         {"LinksALocalNode", check::pushbackcheck<linksalocalnode::Node, &linksalocalnode::pushback>,
          cases::notdone,
          "after pushback(head, 4) on the list 1, 2, 3, the list leads to a Node on the stack, a local of the "
          "call's",
          "a local Node is gone once pushback returns, and the list would lead to where it was: a node that "
-         "outlives the call is made with new (lessons/4-ownership.md, \"Who owns the ints\")",
+         "outlives the call is made with new (lessons/4-ownership.md, \"Freeing the old int\")",
          "make the node with new, new Node{value, nullptr}, and link in its address", ""},
         {"FreesTheNewNode", check::pushbackcheck<freesthenewnode::Node, &freesthenewnode::pushback>,
          cases::notdone,
          "after pushback(head, 4) on the list 1, 2, 3, the list leads to a node that has been freed",
          "pushback frees no node: each node stays the list's, and the list leads to each (lessons/7-list.md, "
          "\"Who owns the nodes\")",
-         "take out the delete", "", cases::usual, "the last arrow leads to a node already freed"},
+         "free no node in pushback: no delete, and no std::unique_ptr holding the new node, which frees it "
+         "as pushback returns",
+         "", cases::usual, "the last arrow leads to a node already freed"},
         {"LinksBackToTheFirst",
          check::pushbackcheck<linksbacktothefirst::Node, &linksbacktothefirst::pushback>, cases::notdone,
          "after pushback(head, 4) on the list 1, 2, 3, the list runs in a circle: walking it comes back to a "
          "node already passed",
          "the new node is the last one, and the last node's next is null: nothing after it leads back "
-         "(lessons/7-list.md, \"A linked list\")",
+         "(lessons/7-list.md, \"Nodes\")",
          "make the new node with a null next, and store its address only into the null where the walk "
          "stopped",
          "", cases::usual, "the last arrow leads back to node A"},
@@ -206,7 +207,7 @@ std::vector<cases::Case> cases::pushback()
          "after pushback(head, 4) on the list 1, 2, 3, the list does not hold the nodes it held before, in "
          "their order, then the new node",
          "pushback changes one pointer, the null that ends the list, and leaves every other as it was "
-         "(lessons/7-list.md, \"A linked list\")",
+         "(lessons/7-list.md, \"Removing a node\")",
          "walk to the null at the end, &head first, then each node's &next, and store the new node there, "
          "and nowhere else",
          ""},
@@ -214,7 +215,7 @@ std::vector<cases::Case> cases::pushback()
          "after pushback(head, 4) on the list 1, 2, 3, values have moved from node to node: the list is 1, "
          "2, 4, 3",
          "move no value: the nodes stay as they are, and a new one goes after the last (lessons/7-list.md, "
-         "\"A linked list\")",
+         "\"Removing a node\")",
          "make a new node holding value, and link it in at the null that ends the list", ""},
         {"ForgetsTheValue", check::pushbackcheck<forgetsthevalue::Node, &forgetsthevalue::pushback>,
          cases::notdone,
@@ -223,25 +224,26 @@ std::vector<cases::Case> cases::pushback()
          "make the node with the value: new Node{value, nullptr}", ""},
         {"MakesALink", check::pushbackcheck<makesalink::Node, &makesalink::pushback>, cases::notdone,
          "after pushback(head, 4) on the list 1, 2, 3, more blocks than the new node are allocated",
-         "pushback makes one block, the new node, and frees none (lessons/7-list.md, \"A linked list\")",
+         "pushback makes one block, the new node, and frees none (lessons/7-list.md, \"Putting a node at the "
+         "front\")",
          "find each new and each delete in pushback: only the new of the node holding value belongs there",
          ""},
         {"TakesNoHead", check::pushbackcheck<takesnohead::Node, &takesnohead::pushback>, cases::notdone,
          "pushback(head, 4), with head a Node *, does not compile",
          "pushback takes the caller's head, which it may have to move, and the value, as the exercise had it "
-         "(lessons/7-list.md, \"A linked list\")",
+         "(lessons/7-list.md, \"Putting a node at the front\")",
          "void pushback(Node *&head, int value), or C's way void pushback(Node **head, int value)", ""},
         {"GoesPastTheLast", check::pushbackcheck<goespastthelast::Node, &goespastthelast::pushback>,
          cases::notdone, "pushback(head, 4) on the list 1, 2, 3 crashed",
          "a crash in a walk most often comes from going through the null that ends the list: stop at that "
-         "null, and go through no null pointer (lessons/7-list.md, \"A linked list\")",
+         "null, and go through no null pointer (lessons/7-list.md, \"Removing a node\")",
          "the walk goes on while *link, the pointer looked at, is not null, and reads (*link)->next only "
          "then",
          ""},
         {"NeverMovesOn", check::pushbackcheck<nevermoveson::Node, &nevermoveson::pushback>, cases::notdone,
          "pushback(head, 4) on the list 1, 2, 3 did not return within",
          "each time round, the walk must move on to the next pointer, and stop at the null that ends the "
-         "list (lessons/7-list.md, \"A linked list\")",
+         "list (lessons/7-list.md, \"Removing a node\")",
          "each time round, move link on to &(*link)->next, while *link is not null", "", cases::endless,
          "| o---->| 1 | o---->| 2 | o---->| 3 | null |"},
         {"StoresIntoHead", check::pushbackcheck<storesintohead::Node, &storesintohead::pushback>,
@@ -249,13 +251,13 @@ std::vector<cases::Case> cases::pushback()
          "after pushback(head, 4) on the list 1, 2, 3, head points to the new node, and the list is 4: the "
          "nodes it held are lost",
          "head, the caller's pointer to the first node, was given the new node's address: of the pointers in "
-         "the list, only the null that ends it is to change (lessons/7-list.md, \"A linked list\")",
+         "the list, only the null that ends it is to change (lessons/7-list.md, \"Removing a node\")",
          "leave head as it is: walk a pointer of pushback's own to the null that ends the list, and store "
          "the new node's address there",
          ""},
         {"MakesTwoNodes", check::pushbackcheck<makestwonodes::Node, &makestwonodes::pushback>, cases::notdone,
          "after pushback(head, 4) on an empty list, pushback made more than one node, and the list is 4, 4",
-         "pushback makes one node, and links it in once (lessons/7-list.md, \"A linked list\")",
+         "pushback makes one node, and links it in once (lessons/7-list.md, \"Putting a node at the front\")",
          "follow each path through pushback on an empty list: one of them makes a node and then goes on to "
          "make another",
          ""},
@@ -264,7 +266,7 @@ std::vector<cases::Case> cases::pushback()
          cases::notdone,
          "after pushback(head, 4) on the list 1, 2, 3, the list leads to a node that malloc made, not new",
          "the list's nodes are made with new, and whoever frees them uses delete, which may not take what "
-         "malloc made (lessons/4-ownership.md, \"Who owns the ints\")",
+         "malloc made (lessons/4-ownership.md, \"Freeing the old int\")",
          "make the node with new: new Node{value, nullptr}", ""},
         {"PushesAtTheFrontAndRotates",
          check::pushbackcheck<pushesatthefrontandrotates::Node, &pushesatthefrontandrotates::pushback>,
@@ -272,7 +274,7 @@ std::vector<cases::Case> cases::pushback()
          "after pushback(head, 4) on the list 1, 2, 3, values have moved from node to node: the list is 1, "
          "2, 3, 4",
          "move no value: the nodes stay as they are, and a new one goes after the last (lessons/7-list.md, "
-         "\"A linked list\")",
+         "\"Removing a node\")",
          "make a new node holding value, and link it in at the null that ends the list", ""},
         {"TakesTheAddressAndPushesAtTheFront",
          check::pushbackcheck<takestheaddressandpushesatthefront::Node,
@@ -280,8 +282,8 @@ std::vector<cases::Case> cases::pushback()
          cases::notdone,
          "after pushback(&head, 4) on the list 1, 2, 3, the new node is at the front: the list is 4, 1, 2, 3",
          "pushback puts the new node at the end, after the last node: the null that ends the list is to lead "
-         "to it, and head, which leads to the first node, stays as it is (lessons/7-list.md, \"A linked "
-         "list\")",
+         "to it, and head, which leads to the first node, stays as it is (lessons/7-list.md, \"Removing a "
+         "node\")",
          "walk to the null that ends the list, &head first, then each node's &next, and store the new node "
          "there",
          ""},
@@ -289,7 +291,7 @@ std::vector<cases::Case> cases::pushback()
          cases::notdone,
          "after pushback(head, 4) on the list 1, 2, 3, pushback made more than one node, and the list is 1, "
          "2, 3, 4, 4, 4, 4",
-         "pushback makes one node, and links it in once (lessons/7-list.md, \"A linked list\")",
+         "pushback makes one node, and links it in once (lessons/7-list.md, \"Putting a node at the front\")",
          "follow pushback through this call and count the nodes it makes: one new, run once, makes the node "
          "holding value",
          "", cases::usual, "and 2 more nodes"},
@@ -299,15 +301,14 @@ std::vector<cases::Case> cases::pushback()
          "one "
          "Node",
          "each node of the list is one Node, made on its own with new: a block made as an array of Nodes, "
-         "even of none, is no node to link in (lessons/7-list.md, \"A linked list\")",
+         "even of none, is no node to link in (lessons/7-list.md, \"Putting a node at the front\")",
          "make the node with new Node{value, nullptr}, not new Node[...]", "", cases::usual,
          "the last arrow leads to a block that is no node"},
         {"PointsHeadAtTheNewNode",
          check::pushbackcheck<pointsheadatthenewnode::Node, &pointsheadatthenewnode::pushback>,
          cases::notdone,
          "after pushback(head, 4) on the list 1, 2, 3, the new node's next leads to no node of the list",
-         "the new node ends the list, and what ends a list is a null next (lessons/7-list.md, \"A linked "
-         "list\")",
+         "the new node ends the list, and what ends a list is a null next (lessons/7-list.md, \"Nodes\")",
          "give the new node a null next when making it: new Node{value, nullptr}", "", cases::usual,
          "lost, with nothing leading to them: A holding 1, B holding 2, C holding 3"},
         {"ChecksForAnEmptyList",

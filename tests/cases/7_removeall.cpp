@@ -121,7 +121,7 @@ std::vector<cases::Case> cases::removeall()
         {"Shipped", check::removeallcheck<shipped::Node, &shipped::removeall>, cases::notdone,
          "removeall(head, 2) on the list 1, 2, 3, 2 crashed",
          "the last node was removed: the pointer that led to it is then the null that ends the list, and "
-         "moving on past it goes through that null (lessons/7-list.md, \"A linked list\")",
+         "moving on past it goes through that null (lessons/7-list.md, \"Removing a node\")",
          "move link on, to &(*link)->next, only when the node it leads to stays; after *link = found->next, "
          "*link already leads to the next node to look at",
          "", cases::usual, "| o---->| 1 | o---->| 2 | o---->| 3 | o---->| 2 | null |"},
@@ -150,7 +150,7 @@ std::vector<cases::Case> cases::removeall()
          "after removeall(head, 2) on the list 1, 2, 3, 2, the first node holding the value is gone, and the "
          "others holding it are still in the list",
          "removeall removes every node that holds value: after removing one, the walk goes on to the end of "
-         "the list (lessons/7-list.md, \"A linked list\")",
+         "the list (lessons/7-list.md, \"Removing a node\")",
          "take out whatever ends the loop after the first removal (a return or a break), and let it go on "
          "from *link, which leads to the node after the removed one",
          ""},
@@ -159,14 +159,15 @@ std::vector<cases::Case> cases::removeall()
          "after removeall(head, 2) on the list 1, 2, 2, 3, a node holding the value, right after a removed "
          "one, is still in the list",
          "after an unlink, the pointer that led to the removed node leads to the node after it, which has "
-         "not been looked at yet: moving on then steps past it unseen (lessons/7-list.md, \"A linked list\")",
+         "not been looked at yet: moving on then steps past it unseen (lessons/7-list.md, \"Removing a "
+         "node\")",
          "move link on, to &(*link)->next, only when the node it leads to stays; after *link = found->next, "
          "*link already leads to the next node to look at",
          "", cases::usual, "freed by the call: B, which held 2"},
         {"WalksTheHead", check::removeallcheck<walksthehead::Node, &walksthehead::removeall>, cases::notdone,
          "after removeall(head, 7) on the list 1, 2, 3, head is null, and the nodes that stay are lost",
          "head is the caller's own pointer, not one to walk with: moving it along the list moves the "
-         "caller's head, and the nodes it passes are lost (lessons/7-list.md, \"A linked list\")",
+         "caller's head, and the nodes it passes are lost (lessons/7-list.md, \"Removing a node\")",
          "leave head where it is and walk a pointer of removeall's own: Node **link = &head, which rewrites "
          "head only where the first node goes",
          ""},
@@ -174,7 +175,7 @@ std::vector<cases::Case> cases::removeall()
          check::removeallcheck<goesintoanemptylist::Node, &goesintoanemptylist::removeall>, cases::notdone,
          "removeall(head, 7) on an empty list crashed",
          "on an empty list head itself is null, and there is no node to look at: the walk must stop before "
-         "going through it (lessons/7-list.md, \"A linked list\")",
+         "going through it (lessons/7-list.md, \"Removing a node\")",
          "loop while the pointer looked at is not null; on an empty list that is head, and the loop never "
          "starts",
          ""},
@@ -182,45 +183,46 @@ std::vector<cases::Case> cases::removeall()
          "after removeall(head, 1) on the list 1, 1, 2, head still points to the first node, which removeall "
          "has freed: head now dangles",
          "removeall got a copy of head: a plain Node * parameter is a copy of the caller's pointer, and "
-         "storing into it leaves the caller's head where it was (lessons/7-list.md, \"A linked list\")",
+         "storing into it leaves the caller's head where it was (lessons/7-list.md, \"Putting a node at the "
+         "front\")",
          "take the caller's head itself, by reference, as the exercise had it: Node *&head", ""},
         {"FreesTheNodeAfter", check::removeallcheck<freesthenodeafter::Node, &freesthenodeafter::removeall>,
          cases::notdone,
          "after removeall(head, 2) on the list 1, 2, 3, 2, the list leads to a node that was freed, which "
          "does not hold the value",
          "the node freed is not the one unlinked: keep the address of the node to remove before rewriting "
-         "the pointer that led to it, and free that one (lessons/7-list.md, \"A linked list\")",
+         "the pointer that led to it, and free that one (lessons/7-list.md, \"Removing a node\")",
          "Node *const found = *link; before *link = found->next; then delete found, not *link", ""},
         {"FreesWithoutUnlinking",
          check::removeallcheck<freeswithoutunlinking::Node, &freeswithoutunlinking::removeall>,
          cases::notdone,
          "after removeall(head, 2) on the list 1, 2, 3, 2, the list still leads to a node that was freed",
          "unlink a node before freeing it: the pointer that led to it must lead to the node after it "
-         "(lessons/7-list.md, \"A linked list\")",
+         "(lessons/7-list.md, \"Removing a node\")",
          "*link = found->next; then delete found", ""},
         {"CopiesTheNextNode", check::removeallcheck<copiesthenextnode::Node, &copiesthenextnode::removeall>,
          cases::notdone,
          "after removeall(head, 2) on the list 1, 2, 3, 2, the list leads to a block that is none of its "
          "nodes",
          "removeall rewrites only pointers that led to removed nodes, each to the node after it: the list "
-         "still ends in the null after its last node (lessons/7-list.md, \"A linked list\")",
+         "still ends in the null after its last node (lessons/7-list.md, \"Removing a node\")",
          "*link = found->next is the one store removeall makes for each removed node", ""},
         {"MovesValues", check::removeallcheck<movesvalues::Node, &movesvalues::removeall>, cases::notdone,
          "after removeall(head, 2) on the list 1, 2, 3, 2, values have moved from node to node",
          "move no value: unlink the nodes themselves, by rewriting the pointers that lead to them, and the "
-         "nodes after them follow (lessons/7-list.md, \"A linked list\")",
+         "nodes after them follow (lessons/7-list.md, \"Removing a node\")",
          "*link = found->next unlinks the node *link led to", ""},
         {"SkipsTheFirst", check::removeallcheck<skipsthefirst::Node, &skipsthefirst::removeall>,
          cases::notdone,
          "after removeall(head, 1) on the list 1, 1, 2, a node holding the value is still in the list",
          "look at every node, the one head points to first, and unlink each that holds value "
-         "(lessons/7-list.md, \"A linked list\")",
+         "(lessons/7-list.md, \"Removing a node\")",
          "the loop runs until *link is null, and looks at (*link)->value each time", ""},
         {"LosesTheRest", check::removeallcheck<losestherest::Node, &losestherest::removeall>, cases::notdone,
          "after removeall(head, 2) on the list 1, 2, 3, 2, nodes that do not hold the value are gone from "
          "the list, or out of their order",
          "removeall rewrites only the pointers that led to the nodes it removes, each to the node after the "
-         "removed one: the other nodes stay, in their order (lessons/7-list.md, \"A linked list\")",
+         "removed one: the other nodes stay, in their order (lessons/7-list.md, \"Removing a node\")",
          "unlink a node by storing its next into *link, the pointer that led to it, and change no other "
          "pointer",
          ""},
@@ -234,21 +236,21 @@ std::vector<cases::Case> cases::removeall()
         {"MakesANode", check::removeallcheck<makesanode::Node, &makesanode::removeall>, cases::notdone,
          "after removeall(head, 7) on the list 1, 2, 3, other blocks than the removed nodes were allocated "
          "or freed",
-         "removeall frees the nodes it unlinks, and makes nothing (lessons/7-list.md, \"A linked list\")",
+         "removeall frees the nodes it unlinks, and makes nothing (lessons/7-list.md, \"Removing a node\")",
          "find each new and each delete in removeall: no new belongs there, and each delete frees a node "
          "just unlinked",
          ""},
         {"TakesNoHead", check::removeallcheck<takesnohead::Node, &takesnohead::removeall>, cases::notdone,
          "removeall(head, 2), with head a Node *, does not compile",
          "removeall takes the caller's head, which it may have to move, and the value, as the exercise had "
-         "it (lessons/7-list.md, \"A linked list\")",
+         "it (lessons/7-list.md, \"Putting a node at the front\")",
          "void removeall(Node *&head, int value), or C's way void removeall(Node **head, int value)", ""},
         {"EmptiesTheListUnchecked",
          check::removeallcheck<emptiesthelistunchecked::Node, &emptiesthelistunchecked::removeall>,
          cases::notdone, "removeall(head, 5) on the list 5, 5, 5 crashed",
          "a crash in the walk most often comes from going through a null pointer, or through a node already "
          "deleted: once a node is unlinked, the pointer that led to it leads to the node after it, or is the "
-         "null that ends the list (lessons/7-list.md, \"A linked list\")",
+         "null that ends the list (lessons/7-list.md, \"Removing a node\")",
          "move link on, to &(*link)->next, only when the node it leads to stays; after *link = found->next, "
          "*link already leads to the next node to look at",
          ""},
@@ -256,7 +258,7 @@ std::vector<cases::Case> cases::removeall()
          check::removeallcheck<movesononlyafteraremoval::Node, &movesononlyafteraremoval::removeall>,
          cases::notdone, "removeall(head, 7) on the list 1, 2, 3 did not return within",
          "each time round, the loop must either unlink a node or move on past one that it keeps, and end at "
-         "the null after the last node (lessons/7-list.md, \"A linked list\")",
+         "the null after the last node (lessons/7-list.md, \"Removing a node\")",
          "the loop goes on while *link is not null, and reads (*link)->value only then", "", cases::endless},
         {"FreesTwice", check::removeallcheck<freestwice::Node, &freestwice::removeall>, cases::notdone,
          "removeall(head, 2) on the list 1, 2, 3, 2 deleted a block that had already been deleted",
@@ -269,7 +271,7 @@ std::vector<cases::Case> cases::removeall()
         {"RecursesForever", check::removeallcheck<recursesforever::Node, &recursesforever::removeall>,
          cases::notdone, "removeall(head, 7) on the list 1, 2, 3 crashed",
          "when no node holds value, the walk reaches the null after the last node: stop there, and go "
-         "through no null pointer (lessons/7-list.md, \"A linked list\")",
+         "through no null pointer (lessons/7-list.md, \"Removing a node\")",
          "the loop goes on while *link is not null, and reads (*link)->value only then", ""},
         {"DeletesTheNextNode",
          check::removeallcheck<deletesthenextnode::Node, &deletesthenextnode::removeall>, cases::notdone,

@@ -113,7 +113,7 @@ std::vector<cases::Case> cases::insertsorted()
          "the new node belongs after every node holding no more than value, and before the first holding "
          "more, or at the end: a walk from &head passes such nodes and stops at the pointer that leads to "
          "the first larger node, or at the null.  That pointer, head or a node's next, is the one to store "
-         "the new node into (lessons/7-list.md, \"A linked list\")",
+         "the new node into (lessons/7-list.md, \"Removing a node\")",
          "walk Node **link from &head while *link is not null and (*link)->value <= value, moving link on to "
          "&(*link)->next; then *link = new Node{value, *link}",
          "", cases::usual, "| o---->| 4 | o---->| 1 | o---->| 3 | o---->| 5 | null |"},
@@ -127,7 +127,7 @@ std::vector<cases::Case> cases::insertsorted()
          "than 0: the list is 1, 0, 3, 5",
          "the new node comes first here, so the pointer that is to lead to it is head itself, which is no "
          "node's next: a walk over a plain Node * reaches only nodes, and their nexts, and cannot change "
-         "head; a Node ** walked from &head reaches head too (lessons/7-list.md, \"A linked list\")",
+         "head; a Node ** walked from &head reaches head too (lessons/7-list.md, \"Removing a node\")",
          "walk a Node **link from &head, not a Node * from head: when the new node comes first, the walk "
          "stops at once, *link is head itself, and *link = new Node{value, *link} moves it",
          ""},
@@ -137,7 +137,7 @@ std::vector<cases::Case> cases::insertsorted()
          "in no place in it",
          "the new node is to be stored into the pointer that leads to its place, a node's next or head, "
          "itself: storing it into a copy of that pointer, a local of insertsorted's, changes nothing of the "
-         "list, and the node is lost (lessons/7-list.md, \"A linked list\")",
+         "list, and the node is lost (lessons/7-list.md, \"Removing a node\")",
          "walk a Node **link, which holds the address of the pointer itself, from &head along "
          "&(*link)->next, and store into *link",
          "", cases::usual, "lost, with nothing leading to them: N holding 4"},
@@ -148,15 +148,15 @@ std::vector<cases::Case> cases::insertsorted()
          "the list is 1, 3, 5, 4",
          "the new node goes before the first node holding more than value: the walk stops at the pointer "
          "that leads to that node, not at the node itself, and storing into that pointer puts the new node "
-         "before it (lessons/7-list.md, \"A linked list\")",
+         "before it (lessons/7-list.md, \"Removing a node\")",
          "stop while *link still leads to the first node holding more, and store into *link a new node whose "
          "next is that node: *link = new Node{value, *link}",
          ""},
         {"GoesPastTheEnd", check::insertsortedcheck<goespasttheend::Node, &goespasttheend::insertsorted>,
          cases::notdone, "insertsorted(head, 9) on the list 1, 3, 5 crashed",
          "when no node holds more than value, the walk reaches the null that ends the list, which is where "
-         "the new node goes: stop there, and go through no null pointer (lessons/7-list.md, \"A linked "
-         "list\")",
+         "the new node goes: stop there, and go through no null pointer (lessons/7-list.md, \"Removing a "
+         "node\")",
          "the loop tests *link against null first, and reads (*link)->value only when it is not null", ""},
         {"LosesTheRest", check::insertsortedcheck<losestherest::Node, &losestherest::insertsorted>,
          cases::notdone,
@@ -164,7 +164,7 @@ std::vector<cases::Case> cases::insertsorted()
          "were after its place are lost: the list is 1, 3, 4",
          "the new node goes between two nodes: its next is to lead on to the node that came after its place, "
          "the one that the pointer it is stored into led to, or nothing leads to that node any more "
-         "(lessons/7-list.md, \"A linked list\")",
+         "(lessons/7-list.md, \"Removing a node\")",
          "make the new node with the old *link as its next: *link = new Node{value, *link}", "", cases::usual,
          "lost, with nothing leading to them: C holding 5"},
         {"PutsItAtTheEnd", check::insertsortedcheck<putsitattheend::Node, &putsitattheend::insertsorted>,
@@ -173,7 +173,7 @@ std::vector<cases::Case> cases::insertsorted()
          "the list is 1, 3, 5, 4",
          "the new node goes before the first node holding more than value: the walk stops at the pointer "
          "that leads to that node, not at the node itself, and storing into that pointer puts the new node "
-         "before it (lessons/7-list.md, \"A linked list\")",
+         "before it (lessons/7-list.md, \"Removing a node\")",
          "stop while *link still leads to the first node holding more, and store into *link a new node whose "
          "next is that node: *link = new Node{value, *link}",
          ""},
@@ -185,7 +185,7 @@ std::vector<cases::Case> cases::insertsorted()
          "the new node belongs after every node holding no more than value, and before the first holding "
          "more, or at the end: a walk from &head passes such nodes and stops at the pointer that leads to "
          "the first larger node, or at the null.  That pointer, head or a node's next, is the one to store "
-         "the new node into (lessons/7-list.md, \"A linked list\")",
+         "the new node into (lessons/7-list.md, \"Removing a node\")",
          "walk Node **link from &head while *link is not null and (*link)->value <= value, moving link on to "
          "&(*link)->next; then *link = new Node{value, *link}",
          ""},
@@ -194,7 +194,7 @@ std::vector<cases::Case> cases::insertsorted()
          "which the new node goes",
          "insertsorted got a copy of head: a plain Node * parameter is a copy of the caller's pointer, and "
          "storing the new node into it, as a node that comes first needs, leaves the caller's head as it was "
-         "(lessons/7-list.md, \"A linked list\")",
+         "(lessons/7-list.md, \"Putting a node at the front\")",
          "take the caller's head itself, by reference, as the exercise had it: Node *&head", ""},
         {"TakesTheAddressOfACopy",
          check::insertsortedcheck<takestheaddressofacopy::Node, &takestheaddressofacopy::insertsorted>,
@@ -203,7 +203,7 @@ std::vector<cases::Case> cases::insertsorted()
          "new node, which comes first, is lost",
          "when the new node comes first, the pointer that is to lead to it is the caller's head: storing it "
          "into a copy of head, such as a local that the walk started from, leaves the caller's head as it "
-         "was, and the node is lost (lessons/7-list.md, \"A linked list\")",
+         "was, and the node is lost (lessons/7-list.md, \"Putting a node at the front\")",
          "start the walk at the caller's head itself: Node **link = &head, or, C's way, Node **link = head",
          ""},
         {"FreesTheNewNode", check::insertsortedcheck<freesthenewnode::Node, &freesthenewnode::insertsorted>,
@@ -211,17 +211,20 @@ std::vector<cases::Case> cases::insertsorted()
          "after insertsorted(head, 4) on the list 1, 3, 5, the list leads to a node that has been freed",
          "insertsorted frees no node: the new node is the list's, as the others are, and the list leads to "
          "each (lessons/7-list.md, \"Who owns the nodes\")",
-         "take out the delete", "", cases::usual, "leads to a node already freed"},
+         "free no node in insertsorted: no delete, and no std::unique_ptr holding the new node, which frees "
+         "it as insertsorted returns",
+         "", cases::usual, "leads to a node already freed"},
         {"LeaksANode", check::insertsortedcheck<leaksanode::Node, &leaksanode::insertsorted>, cases::notdone,
          "after insertsorted(head, 4) on the list 1, 3, 5, more blocks than the new node are allocated",
-         "insertsorted makes one block, the new node, and frees none (lessons/7-list.md, \"A linked list\")",
+         "insertsorted makes one block, the new node, and frees none (lessons/7-list.md, \"Putting a node at "
+         "the front\")",
          "find each new and each delete in insertsorted: only the new of the node holding value belongs "
          "there",
          "", cases::usual, "N holding 4"},
         {"NeverMovesOn", check::insertsortedcheck<nevermoveson::Node, &nevermoveson::insertsorted>,
          cases::notdone, "insertsorted(head, 4) on the list 1, 3, 5 did not return within",
          "each time round, the walk must move on to the next pointer, and stop at the first node holding "
-         "more than value or at the null that ends the list (lessons/7-list.md, \"A linked list\")",
+         "more than value or at the null that ends the list (lessons/7-list.md, \"Removing a node\")",
          "each time round, move link on to &(*link)->next", "", cases::endless,
          "| o---->| 1 | o---->| 3 | o---->| 5 | null |"},
         {"GoesBeforeTheEqualOne",
@@ -230,15 +233,15 @@ std::vector<cases::Case> cases::insertsorted()
          "after insertsorted(head, 3) on the list 1, 3, 5, the new node, holding 3, is before the node "
          "holding 3 that was there: the list is 1, 3, 3, 5",
          "a value the list already holds goes after the nodes that hold it, as the exercise has it: the walk "
-         "passes each node holding less than value, and each holding the same (lessons/7-list.md, \"A linked "
-         "list\")",
+         "passes each node holding less than value, and each holding the same (lessons/7-list.md, \"Removing "
+         "a node\")",
          "go on while the node *link leads to holds value or less: (*link)->value <= value", ""},
         {"ReadsAnEmptyHead",
          check::insertsortedcheck<readsanemptyhead::Node, &readsanemptyhead::insertsorted>, cases::notdone,
          "insertsorted(head, 2) on an empty list crashed",
          "on an empty list head is null, and there is no first node to read a value from: head itself is "
-         "where the new node goes, and a walk from &head stops there at once (lessons/7-list.md, \"A linked "
-         "list\")",
+         "where the new node goes, and a walk from &head stops there at once (lessons/7-list.md, \"Removing "
+         "a node\")",
          "test *link against null before reading (*link)->value: on an empty list *link is head, the walk "
          "stops at once, and the store into *link sets head",
          ""},
@@ -249,7 +252,7 @@ std::vector<cases::Case> cases::insertsorted()
          "to a node already passed",
          "the new node's next is to lead to the node that comes after its place, the one that the pointer it "
          "is stored into led to, or be the null that ends the list; head leads to the first node, which "
-         "comes after the new one only when the new one comes first (lessons/7-list.md, \"A linked list\")",
+         "comes after the new one only when the new one comes first (lessons/7-list.md, \"Removing a node\")",
          "make the new node with the old *link as its next, not head: *link = new Node{value, *link}", "",
          cases::usual, "leads back to node A"},
         {"WalksTheHead", check::insertsortedcheck<walksthehead::Node, &walksthehead::insertsorted>,
@@ -258,7 +261,7 @@ std::vector<cases::Case> cases::insertsorted()
          "is 4, 5",
          "head moves only when the new node comes first, and then to the new node, whose next leads to the "
          "old first node.  head is the caller's own pointer, not one to walk with: moving it along the list "
-         "loses the nodes it passes (lessons/7-list.md, \"A linked list\")",
+         "loses the nodes it passes (lessons/7-list.md, \"Removing a node\")",
          "leave head where it is and walk a pointer of insertsorted's own: Node **link = &head, moved on "
          "along &(*link)->next",
          ""},
@@ -267,7 +270,7 @@ std::vector<cases::Case> cases::insertsorted()
          "after insertsorted(head, 4) on the list 1, 3, 5, values have moved from node to node: the list is "
          "1, 3, 4, 5",
          "move no value: the nodes keep theirs, and the new node is linked in between two of them, or at "
-         "either end (lessons/7-list.md, \"A linked list\")",
+         "either end (lessons/7-list.md, \"Removing a node\")",
          "make a new node holding value, and store it into the pointer that leads to its place, with the "
          "node that pointer led to as its next",
          ""},
@@ -275,14 +278,15 @@ std::vector<cases::Case> cases::insertsorted()
          check::insertsortedcheck<takesthevaluefirst::Node, &takesthevaluefirst::insertsorted>,
          cases::notdone, "insertsorted(head, 4), with head a Node *, does not compile",
          "insertsorted takes the caller's head, which it may have to move, and the value, as the exercise "
-         "had it (lessons/7-list.md, \"A linked list\")",
+         "had it (lessons/7-list.md, \"Putting a node at the front\")",
          "void insertsorted(Node *&head, int value), or C's way void insertsorted(Node **head, int value)",
          ""},
         {"MakesTwoNodes", check::insertsortedcheck<makestwonodes::Node, &makestwonodes::insertsorted>,
          cases::notdone,
          "after insertsorted(head, 2) on an empty list, insertsorted made more than one node, and the list "
          "is 2, 2",
-         "insertsorted makes one node, and links it in once (lessons/7-list.md, \"A linked list\")",
+         "insertsorted makes one node, and links it in once (lessons/7-list.md, \"Putting a node at the "
+         "front\")",
          "follow each path through insertsorted: one of them makes a node and then goes on to make another",
          ""},
         {"GoesBeforeAnEqualFirst",
