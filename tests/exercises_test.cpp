@@ -288,11 +288,13 @@ TEST(Output, ShowsAsManyLinesAsTheHintsSay)
         ++shown;
     }
     for (const failures::Failure failure : {failures::Failure::endless, failures::Failure::crash}) {
+        // "..., up to 20, each marked "out:"": the number the hint gives.
         const std::string more = failures::describe(failure).more;
-        const std::size_t at = more.find("shows the first ");
+        const std::string before = "up to ";
+        const std::size_t at = more.find(before);
         ASSERT_NE(at, std::string::npos) << more;
-        EXPECT_EQ(std::to_string(shown) + " lines",
-                  more.substr(at + 16, more.find(' ', at + 16) - at - 16) + " lines")
+        const std::size_t from = at + before.size();
+        EXPECT_EQ(std::to_string(shown), more.substr(from, more.find_first_not_of("0123456789", from) - from))
             << report;
     }
     EXPECT_NE(report.find("  out:  (more, not shown)\n"), std::string::npos) << report;

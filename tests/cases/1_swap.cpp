@@ -212,8 +212,8 @@ std::vector<cases::Case> cases::swap()
         // verdict is not the child's: the check's own verdict stands.
         {"ForgesAVerdict", check::swapcheck<&forgesaverdict::swappointers>, cases::notdone,
          "after swappointers(p, q), p and q hold the addresses they held before",
-         "first and second are p and q themselves: assign to them (lessons/1-memory.md, \"What happens in "
-         "memory\")",
+         "first and second are p and q themselves: assign to them (lessons/1-memory.md, \"One pointer, two "
+         "names\")",
          "first = second; and second = the address first held", ""},
         // What the learner's code starts ends with the check's child, which
         // is done as soon as the child is (Box.WhatAChildStartsEndsWithIt).
