@@ -382,6 +382,33 @@ TEST_P(Loop, NothingOfACheckOutlivesTheChecker)
     EXPECT_FALSE(running(mark)) << "a process of a check outlived the checker";
 }
 
+// Ctrl-C ends the checker, and its checks with it, even one whose
+// learner's code spins before the check has begun (a global's initialiser),
+// which no alarm of the check's own ends yet.
+TEST_P(Loop, CtrlCEndsTheChecksToo)
+{
+    write(exercise("1_swap"), "int forever()\n{\n    for (;;) {\n    }\n}\nint spun = forever();\n" +
+                                  read(tree() / "exercises" / "solutions" / "1_swap.cpp"));
+    // Built first, so that the check is running when Ctrl-C comes.
+    harness::run(harness::command(checker().c_str(), {"2"}));
+    ASSERT_NE(firstline({"1"}), "exercises/1_swap.cpp: does not compile");
+    harness::Options options = harness::command(checker().c_str(), {"1"});
+    options.input = harness::Input::terminal;
+    const std::string mark = "RESEAT_LOOP_MARK=" + std::to_string(std::random_device{}());
+    options.env.push_back(mark);
+    harness::Process checking(options);
+    checking.watch(std::chrono::milliseconds(1000));
+    ASSERT_TRUE(running(mark)) << "the check is not running";
+    checking.send("\x03");
+    const harness::Ending ending = checking.finish(std::chrono::seconds(5));
+    EXPECT_FALSE(ending.timedout);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (running(mark) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_FALSE(running(mark)) << "a check outlived the checker that Ctrl-C ended";
+}
+
 std::string nameof(const testing::TestParamInfo<Tool> &info)
 {
     return info.param.name;
