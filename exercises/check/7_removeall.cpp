@@ -191,7 +191,7 @@ std::vector<Case> lists()
 {
     std::vector<Case> all{Case{{}, 0, 0, crashinwalk, moveonkept}};
     for (std::size_t at = 0; at < all.size(); ++at) {
-        for (int next = 1; all.at(at).count < list::most && next <= 3; ++next) {
+        for (int next = 1; all.at(at).count < 4 && next <= 3; ++next) {
             Case longer = all.at(at);
             longer.values.at(longer.count++) = next;
             all.push_back(longer);

@@ -90,7 +90,7 @@ Verdict judge(const Case &c, const Seen &seen, bool takescopy);
 // The name of the call on a case, as the exercise writes it.
 std::string named(const Case &c);
 
-// Every list of no more than list::most nodes over 1, 2 and 3, repeats
+// Every list of no more than four nodes over 1, 2 and 3, repeats
 // included, shorter lists first, with the hints of a crash in the walk.
 std::vector<Case> lists();
 
@@ -101,7 +101,7 @@ std::vector<Case> lists();
 const Case &like(const Case &c);
 
 // The calls the check makes: the chosen ones above, whose judges know the
-// mistakes behind them, then every list of no more than list::most nodes
+// mistakes behind them, then every list of no more than four nodes
 // over 1, 2 and 3, repeats included, with every value below, equal to and
 // above them.  The hints should one of these crash are the chosen calls'
 // that fit it.

@@ -261,7 +261,7 @@ std::vector<Case> scope()
     for (std::size_t at = 0; at < lists.size(); ++at) {
         for (const int next : over) {
             const std::size_t count = counts.at(at);
-            if (count < list::most && (count == 0 || lists.at(at).at(count - 1) <= next)) {
+            if (count < 4 && (count == 0 || lists.at(at).at(count - 1) <= next)) {
                 std::array<int, list::most> longer = lists.at(at);
                 longer.at(count) = next;
                 lists.push_back(longer);

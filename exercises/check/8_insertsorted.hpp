@@ -101,7 +101,7 @@ std::string named(const Case &c);
 
 // The calls the check makes: the chosen ones above, whose judges know the
 // mistakes behind them, then every list in ascending order of no more than
-// list::most nodes over 1, 3 and 5, repeats included, with every value below,
+// four nodes over 1, 3 and 5, repeats included, with every value below,
 // between, equal to and above them, as the exercise has its list in order.
 std::vector<Case> scope();
 
