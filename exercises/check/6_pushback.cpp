@@ -207,6 +207,7 @@ std::vector<Case> scope()
     std::vector<Case> all(cases.begin(), cases.end());
     // Every list over `over` of `fewest` to `longest` nodes, shorter lists
     // first, each with every value of `values`.
+    // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the fewest, then the most, as a range goes
     const auto add = [&all](const std::vector<int> &over, std::size_t fewest, std::size_t longest,
                             const std::vector<int> &values) {
         std::vector<Case> lists{Case{{}, 0, 0}};

@@ -187,6 +187,7 @@ std::string named(const Case &c)
     return "removeall(head, " + std::to_string(c.value) + ") on " + list::named(c.values, c.count);
 }
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the fewest, then the most, as a range goes
 std::vector<Case> lists(const std::vector<int> &over, std::size_t fewest, std::size_t longest)
 {
     std::vector<Case> all{Case{{}, 0, 0, crashinwalk, moveonkept}};
