@@ -10,7 +10,10 @@
 // parameters' types, and nothing else, so that all four do.
 //
 // Done when: all four calls compile, and each moves the caller's best, or
-// leaves it, as said above, and changes nothing else.
+// leaves it, as said above, and changes nothing else: with best null or
+// not, the candidate pointing to best's own int or to another, whatever the
+// ints hold, zero or below too; and keepmax(best, best), best given as its
+// own candidate, leaves best where it is.
 
 void keepmax(int *&best, int *&candidate)
 {

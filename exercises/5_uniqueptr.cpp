@@ -8,9 +8,9 @@
 // first.
 //
 // Done when: after auto owner = adopt(p), owner owns the int p pointed to,
-// holding what it held, and p is null, with nothing else allocated; and
-// with p null, adopt(p) returns an empty std::unique_ptr<int>, p stays null,
-// and nothing is allocated.
+// holding what it held, zero or below too, and p is null, with nothing else
+// allocated; and with p null, adopt(p) returns an empty
+// std::unique_ptr<int>, p stays null, and nothing is allocated.
 
 #include <memory>
 

@@ -4,13 +4,14 @@
 // the address of the next node, null in the last; the caller's head points
 // to the first node, or is null while the list is empty.  pushback(head,
 // value) should put a new node holding value at the end.  As it is, it
-// links the new node to the last node, and an empty list has none.  Make
-// pushback work on every list.  (Leave struct Node as it is: the checker
-// makes Nodes of its own.)
+// puts the new node after the last node, and an empty list has no last
+// node.  Make pushback work on every list.  (Leave struct Node as it is: the
+// checker makes Nodes of its own.)
 //
-// Done when: after pushback(head, 4), the list holds what it held before, in
-// the same nodes and order, then a new node holding 4 that ends it, on an
-// empty list as on a longer one.
+// Done when: after pushback(head, value), the list holds what it held
+// before, in the same nodes and order, then a new node holding value that
+// ends it: on an empty list as on longer ones, of one to six nodes, their
+// values repeated or not, and whatever value is, zero or below too.
 
 struct Node {
     int value;

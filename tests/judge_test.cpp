@@ -366,6 +366,28 @@ INSTANTIATE_TEST_SUITE_P(
                           "  done, it would be:\n"
                           "    +------+\n"
                           "    | null |\n"
+                          "    +------+\n"},
+                    // More nodes lost and freed than a line of 80 columns
+                    // holds: broken between two nodes, the rest under the first.
+                    Drawn{"ManyLostAndFreed",
+                          "A-1 B0 C-1 D0 E-1 F0 .|.|.|N-2 O-2 P-2 Q-2 |A-1 B0 C-1 D0 E-1 F0 ",
+                          "  head, before the call:\n"
+                          "    +---+   +----+---+   +---+---+   +----+---+   +---+---+   +----+---+\n"
+                          "    | o---->| -1 | o---->| 0 | o---->| -1 | o---->| 0 | o---->| -1 | o---->...\n"
+                          "    +---+   +----+---+   +---+---+   +----+---+   +---+---+   +----+---+\n"
+                          "              A            B           C            D           E\n"
+                          "    and 1 more node\n"
+                          "  after it:\n"
+                          "    +------+\n"
+                          "    | null |\n"
+                          "    +------+\n"
+                          "    lost, with nothing leading to them: N holding -2, O holding -2,\n"
+                          "                                        P holding -2, Q holding -2\n"
+                          "    freed by the call: A, which held -1, B, which held 0, C, which held -1,\n"
+                          "                       D, which held 0, E, which held -1, F, which held 0\n"
+                          "  done, it would be:\n"
+                          "    +------+\n"
+                          "    | null |\n"
                           "    +------+\n"}),
     suite::byname);
 

@@ -13,16 +13,31 @@ namespace solution {
 #include "../solutions/1_swap.cpp" // NOLINT(bugprone-suspicious-include)
 } // namespace solution
 
-std::vector<State> scope()
+std::vector<Case> scope()
 {
-    std::vector<State> all{asnamed};
-    for (const int y : {2, 1, 0}) {
-        for (const To p : {To::x, To::y}) {
-            for (const To q : {To::x, To::y}) {
-                if (State{p, q, 1, y} != asnamed) {
-                    all.push_back({p, q, 1, y});
+    // The ints hold zero and a negative value too: a swap leaves them as
+    // they are whatever they hold, and one that reads them may go wrong only
+    // on such values.
+    std::vector<Case> all{{asnamed}};
+    for (const int x : {1, 2, 0, -1}) {
+        for (const int y : {2, 1, 0, -1}) {
+            for (const To p : {To::x, To::y}) {
+                for (const To q : {To::x, To::y}) {
+                    if (State{p, q, x, y} != asnamed) {
+                        all.push_back({{p, q, x, y}});
+                    }
                 }
             }
+        }
+    }
+    // One pointer given twice: first and second are then two names of the
+    // same p, and a swap that stores into one before it has read the other
+    // reads what it stored.  Done leaves p as it was; q, not given, stays at
+    // the other int.
+    for (const int x : {1, 2, 0, -1}) {
+        for (const int y : {2, 1, 0, -1}) {
+            all.push_back({{To::x, To::y, x, y}, true});
+            all.push_back({{To::y, To::x, x, y}, true});
         }
     }
     return all;
@@ -34,17 +49,19 @@ std::string boxes(const State &state)
            " y@B:" + std::to_string(state.y);
 }
 
-std::string named(const State &before)
+std::string named(const Case &c)
 {
-    if (before == asnamed) {
+    if (c == Case{asnamed}) {
         return "swappointers(p, q)";
     }
+    const State &before = c.before;
     const auto code = [](To to) { return to == To::x ? "&x" : "&y"; };
-    return std::string("swappointers(p, q) with p = ") + code(before.p) + ", q = " + code(before.q) +
-           ", x = " + std::to_string(before.x) + ", y = " + std::to_string(before.y);
+    return std::string(c.twice ? "swappointers(p, p)" : "swappointers(p, q)") +
+           " with p = " + code(before.p) + ", q = " + code(before.q) + ", x = " + std::to_string(before.x) +
+           ", y = " + std::to_string(before.y);
 }
 
-std::string difference(const State &before, const State &seen, const State &done)
+std::string difference(const Case &c, const State &seen, const State &done)
 {
     const auto holds = [](const State &state) {
         return std::string("p ") + letter(state.p) + " and q " + letter(state.q);
@@ -53,13 +70,13 @@ std::string difference(const State &before, const State &seen, const State &done
         return "x " + std::to_string(state.x) + " and y " + std::to_string(state.y);
     };
     const bool moved = seen.p != done.p || seen.q != done.q;
-    return "after " + named(before) + ", " + (moved ? holds(seen) : values(seen)) + " hold, where done " +
+    return "after " + named(c) + ", " + (moved ? holds(seen) : values(seen)) + " hold, where done " +
            (moved ? holds(done) : values(done)) + " would";
 }
 
-State solved(const State &before)
+State solved(const Case &c)
 {
-    return after(solution::swappointers, before);
+    return after(solution::swappointers, c);
 }
 
 // Why the call, as the exercise names it, left `seen` where the solution
@@ -126,19 +143,19 @@ Verdict judge(const Attempt &attempt, const State &seen)
 
 Verdict checked(Announce calling, const Attempt &attempt)
 {
-    for (const State &before : scope()) {
-        const State done = solved(before);
+    for (const Case &c : scope()) {
+        const State done = solved(c);
         check::Call call;
-        call.name = named(before);
-        call.drawing = "boxes|" + boxes(before);
+        call.name = named(c);
+        call.drawing = "boxes|" + boxes(c.before);
         calling(call);
-        const State seen = attempt.after(before);
+        const State seen = attempt.after(c);
         if (seen != done) {
             // The judges know the mistakes behind the call the exercise
             // names; on any other, the checker says what it saw.
-            Verdict verdict = before == asnamed ? judge(attempt, seen) : check::done();
+            Verdict verdict = c == Case{asnamed} ? judge(attempt, seen) : check::done();
             if (verdict.done) {
-                verdict = check::differs(difference(before, seen, done));
+                verdict = check::differs(difference(c, seen, done));
             }
             verdict.drawing = call.drawing + "|" + boxes(seen) + "|" + boxes(done);
             return verdict;

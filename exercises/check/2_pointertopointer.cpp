@@ -35,8 +35,19 @@ void addpointings(std::vector<Case> &all, Given first, Given second, int x, int 
 
 std::vector<Case> others()
 {
+    // The ints the check has always tried first, then every other pair of
+    // -1, 0, 1 and 2: an int of zero, or one below it, is as much an int to
+    // order as any.
+    std::vector<std::array<int, 2>> pairs{{2, 1}, {1, 2}, {2, 2}};
+    for (const int x : {2, 1, 0, -1}) {
+        for (const int y : {1, 2, 0, -1}) {
+            if (std::find(pairs.begin(), pairs.end(), std::array<int, 2>{x, y}) == pairs.end()) {
+                pairs.push_back({x, y});
+            }
+        }
+    }
     std::vector<Case> all;
-    for (const auto &[x, y] : {std::array<int, 2>{2, 1}, {1, 2}, {2, 2}}) {
+    for (const auto &[x, y] : pairs) {
         for (const Given first : {Given::p, Given::q, Given::null}) {
             for (const Given second : {Given::q, Given::p, Given::null}) {
                 addpointings(all, first, second, x, y);

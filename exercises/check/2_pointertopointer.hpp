@@ -4,8 +4,8 @@
 // first or second, at the lower address or the higher, and equal; then
 // order(nullptr, &q) and order(&p, nullptr)), then first and second each &p,
 // &q or nullptr (order(&p, &p) included), p and q each pointing to x or to y
-// (the same int for both included), with x and y unequal either way round,
-// or equal.
+// (the same int for both included), with x and y each -1, 0, 1 or 2: unequal
+// either way round, or equal.
 #pragma once
 
 #include "boxes.hpp"
@@ -67,7 +67,7 @@ bool namedbyexercise(const Case &c);
 void addpointings(std::vector<Case> &all, Given first, Given second, int x, int y);
 
 // Every other call: first and second each &p, &q or nullptr, p and q each
-// pointing to x or to y, x and y unequal either way round, or equal.
+// pointing to x or to y, x and y each -1, 0, 1 or 2.
 std::vector<Case> others();
 
 const char *argument(Given given);

@@ -15,9 +15,11 @@ namespace solution {
 
 std::vector<Case> scope()
 {
+    // Zero and a negative value among them: replace makes an int holding
+    // whatever value is, and frees the old one whatever it holds.
     std::vector<Case> all{Case{}};
-    for (const int old : {1, 2, 0}) {
-        for (const int value : {2, 1, 0}) {
+    for (const int old : {1, 2, 0, -1}) {
+        for (const int value : {2, 1, 0, -1}) {
             if (Case{old, value} != Case{}) {
                 all.push_back({old, value});
             }

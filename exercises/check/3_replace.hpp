@@ -1,9 +1,9 @@
 // The check of exercise 3: replace(p, value) leaves p, its old int and the
 // blocks allocated as the exercise's solution does, on every case of a small
 // scope: first the call the exercise names (p pointing to a new int holding
-// 1, replace(p, 2)), then p's int holding 0, 1 or 2 and value 0, 1 or 2, the
-// same as the old int's or not.  (The exercise gives p an int made with new:
-// p is never null.)
+// 1, replace(p, 2)), then p's int holding -1, 0, 1 or 2 and value -1, 0, 1
+// or 2, the same as the old int's or not.  (The exercise gives p an int made
+// with new: p is never null.)
 #pragma once
 
 #include "check.hpp"

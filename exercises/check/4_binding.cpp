@@ -61,9 +61,18 @@ std::size_t index(Where where)
 
 std::vector<Case> scope()
 {
+    // The ints the check has always tried first (2 and 3, 3 and 2, then both
+    // 2), then every other pair of -1, 0, 1 and 2: with best null, a
+    // candidate's int of zero or below is still the largest so far.  small,
+    // which only the five calls point to, holds 1.
+    std::vector<std::array<int, 3>> allints{{2, 3, 1}, {3, 2, 1}};
+    for (const int x : {2, 1, 0, -1}) {
+        for (const int y : {2, 1, 0, -1}) {
+            allints.push_back({x, y, 1});
+        }
+    }
     std::vector<Case> all;
-    for (const std::array<int, 3> &ints :
-         {std::array<int, 3>{2, 3, 1}, std::array<int, 3>{3, 2, 1}, std::array<int, 3>{2, 2, 1}}) {
+    for (const std::array<int, 3> &ints : allints) {
         for (const Where best : {Where::null, Where::x, Where::y}) {
             for (const Given given : {Given::p, Given::q, Given::address}) {
                 for (const Where candidate : {Where::x, Where::y}) {
@@ -71,6 +80,10 @@ std::vector<Case> scope()
                 }
             }
             all.push_back({best, Given::null, Where::null, ints});
+            // best given as its own candidate: whatever keepmax does, best is
+            // where it was, unless it stores into best before reading the
+            // candidate, which a candidate taken by reference then shows.
+            all.push_back({best, Given::best, best, ints});
         }
     }
     return all;
@@ -88,6 +101,8 @@ std::string named(const Case &given)
         with += ", " + candidate + " = " + code(given.candidate);
     } else if (given.given == Given::address) {
         candidate = code(given.candidate);
+    } else if (given.given == Given::best) {
+        candidate = "best";
     }
     return "keepmax(best, " + candidate + ") with " + with + ", x = " + std::to_string(given.ints.at(0)) +
            ", y = " + std::to_string(given.ints.at(1));
@@ -233,12 +248,15 @@ std::string difference(const Case &given, const State &seen, const State &done)
 
 void crashhints(Call &call, const Case &given)
 {
-    if (given.best == Where::null && given.given != Given::null) {
+    // keepmax(best, best) with best null has a null candidate too.
+    const bool bestnull = given.best == Where::null;
+    const bool candidatenull = given.given == Given::null || (given.given == Given::best && bestnull);
+    if (bestnull && !candidatenull) {
         call.crash.hint =
             "best is null here, pointing to no int: there is no int of best's to compare with, and going "
             "through a null pointer crashes (lessons/3-copy-or-address.md, \"The pointer's address\")";
         call.crash.more = "look whether best is null before *best, as the exercise's body did";
-    } else if (given.best != Where::null && given.given == Given::null) {
+    } else if (!bestnull && candidatenull) {
         call.crash.hint =
             "the candidate is null here, the address of no int: going through it crashes, and a null "
             "candidate changes nothing (lessons/3-copy-or-address.md, \"The pointer's address\")";

@@ -4,8 +4,9 @@
 // candidate and the ints as the exercise's solution does, on every
 // arrangement the exercise allows: first the five calls the check has always
 // made, then best null or pointing to x or to y, the candidate given each of
-// the four ways, pointing to x or to y (best's own int included), with x and
-// y unequal either way or equal.
+// the four ways, pointing to x or to y (best's own int included), or given as
+// best itself, keepmax(best, best), with x and y 2 and 3, 3 and 2, then each
+// -1, 0, 1 or 2.
 #pragma once
 
 #include "check.hpp"
@@ -212,8 +213,9 @@ inline constexpr std::array<std::string_view, 5> names = {"x", "y", "small", "nu
 std::size_t index(Where where);
 
 // How a call gives its candidate: as p, an int * variable; as q, a
-// const int * variable; as the address of an int, &x; or as nullptr.
-enum class Given : unsigned char { p, q, address, null };
+// const int * variable; as the address of an int, &x; as nullptr; or as best
+// itself, keepmax(best, best), a const int * variable as q is.
+enum class Given : unsigned char { p, q, address, null, best };
 
 // The check's ints: x, y and small, at A, B and C.
 template <typename Int> struct Ints {
@@ -241,7 +243,7 @@ template <typename Int> struct Ints {
 struct Case {
     Where best = Where::x;
     Given given = Given::p;
-    Where candidate = Where::y; // null where given is Given::null
+    Where candidate = Where::y; // null where given is Given::null, best's where Given::best
     std::array<int, 3> ints = {2, 3, 1};
 };
 
@@ -278,6 +280,7 @@ template <typename Int, typename Keepmax> State after(Keepmax keepmax, const Cas
         break;
     case Given::address: keepmax(best, ints.at(given.candidate)); break;
     case Given::null: keepmax(best, nullptr); break;
+    case Given::best: keepmax(best, best); break;
     }
     return {ints.where(best), candidate, {ints.x, ints.y, ints.small}};
 }
@@ -325,7 +328,8 @@ inline constexpr std::array steps = {
 };
 
 // Every other arrangement: best null, at x or at y; the candidate given each
-// way, at x or at y; x and y unequal either way, and equal.
+// way, at x or at y, or best itself; x and y 2 and 3, 3 and 2, then each -1,
+// 0, 1 or 2.
 std::vector<Case> scope();
 
 // The call as the checker names it, with what best, the candidate and the

@@ -17,7 +17,7 @@ namespace solution {
 
 std::vector<Case> scope()
 {
-    return {{false, 7}, {true, 0}, {false, 0}};
+    return {{false, 7}, {true, 0}, {false, 0}, {false, -1}};
 }
 
 std::string boxes(const Seen &seen)

@@ -1,7 +1,8 @@
 // The check of exercise 5: auto owner = adopt(p) leaves owner, p and the
 // blocks as the exercise's solution does, on every case the exercise allows:
 // first the calls it names, p pointing to an int made with new, holding 7,
-// and p null, then p pointing to an int holding 0.  What is compared is what
+// and p null, then p pointing to an int holding 0, and to one holding -1
+// (no value of the int stands for no int).  What is compared is what
 // owner owns (the int p pointed to, a new int, nothing, or another address),
 // where p points, which ints are freed and what the others hold, and how many
 // blocks more than before are left allocated.
@@ -27,7 +28,7 @@ struct Case {
     int value = 7;
 };
 
-// The calls the exercise names, then the int holding 0.
+// The calls the exercise names, then the ints holding 0 and -1.
 std::vector<Case> scope();
 
 // What auto owner = adopt(p) left, seen from outside.  The int p pointed to

@@ -211,23 +211,41 @@ std::string named(const Case &c)
 std::vector<Case> scope()
 {
     std::vector<Case> all(cases.begin(), cases.end());
-    std::vector<Case> lists{Case{{}, 0, 0}};
-    for (std::size_t at = 0; at < lists.size(); ++at) {
-        for (int next = 1; lists.at(at).count < list::most && next <= 3; ++next) {
-            Case longer = lists.at(at);
-            longer.values.at(longer.count++) = next;
-            lists.push_back(longer);
-        }
-    }
-    for (Case c : lists) {
-        for (c.value = 0; c.value <= 4; ++c.value) {
-            const bool chosen = std::any_of(cases.begin(), cases.end(),
-                                            [&c](const Case &other) { return named(other) == named(c); });
-            if (!chosen) {
-                all.push_back(c);
+    // Every list over `over` of `fewest` to `longest` nodes, shorter lists
+    // first, each with every value of `values`.
+    // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the fewest, then the most, as a range goes
+    const auto add = [&all](const std::vector<int> &over, std::size_t fewest, std::size_t longest,
+                            const std::vector<int> &values) {
+        std::vector<Case> lists{Case{{}, 0, 0}};
+        for (std::size_t at = 0; at < lists.size(); ++at) {
+            for (const int next : over) {
+                if (lists.at(at).count < longest) {
+                    Case longer = lists.at(at);
+                    longer.values.at(longer.count++) = next;
+                    lists.push_back(longer);
+                }
             }
         }
-    }
+        for (Case c : lists) {
+            for (const int value : values) {
+                c.value = value;
+                const bool chosen = std::any_of(cases.begin(), cases.end(),
+                                                [&c](const Case &other) { return named(other) == named(c); });
+                if (c.count >= fewest && !chosen) {
+                    all.push_back(c);
+                }
+            }
+        }
+    };
+    // Up to four nodes over three values, zero and a negative one among
+    // them, with a value below them, equal to each, between two and above.
+    add({-1, 0, 2}, 0, 4, {-2, -1, 0, 1, 2, 3});
+    // Then five and six nodes, over two values, each list with repeats: a
+    // walk that gives up after a few nodes, or that a value met before
+    // misleads, shows there.  Over two values, with three values to push,
+    // they stay few: the checker keeps only the first run::recordslimit
+    // bytes of what a check sends, and a verdict after them would be lost.
+    add({0, 2}, 5, list::most, {0, 1, 2});
     return all;
 }
 

@@ -1,8 +1,9 @@
 // The check of exercise 6: pushback(head, value) leaves the list as the
 // exercise's solution does, node by node, with what it made and freed: first
-// on the calls whose mistakes its judges (6_pushback.cpp) know (4 put on the list 1, 2,
-// 3, on the list 1 and on an empty list), then on every list of up to four
-// nodes over 1, 2 and 3, with every value from 0 to 4.
+// on the calls whose mistakes its judges (6_pushback.cpp) know (4 put on the
+// list 1, 2, 3, on the list 1 and on an empty list), then on every list of up
+// to four nodes over -1, 0 and 2, with every value from -2 to 3, then on
+// every list of five or six nodes over 0 and 2, with the value 0, 1 or 2.
 #pragma once
 
 #include "check.hpp"
@@ -62,8 +63,9 @@ Verdict judge(const Case &c, const Seen &seen, bool takescopy);
 std::string named(const Case &c);
 
 // The calls the check makes: the chosen ones above, then every list of no
-// more than list::most nodes over 1, 2 and 3, repeats included, with every
-// value below, equal to and above them.
+// more than four nodes over -1, 0 and 2, repeats included, with every value
+// below, equal to, between and above them, then every list of five or six
+// nodes over 0 and 2, with each of them and the value between.
 std::vector<Case> scope();
 
 // The hints should a call crash or not return, which depend on whether the

@@ -189,16 +189,21 @@ std::string named(const Case &c)
     return "removeall(head, " + std::to_string(c.value) + ") on " + list::named(c.values, c.count);
 }
 
-std::vector<Case> lists()
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the fewest, then the most, as a range goes
+std::vector<Case> lists(const std::vector<int> &over, std::size_t fewest, std::size_t longest)
 {
     std::vector<Case> all{Case{{}, 0, 0, crashinwalk, moveonkept}};
     for (std::size_t at = 0; at < all.size(); ++at) {
-        for (int next = 1; all.at(at).count < list::most && next <= 3; ++next) {
-            Case longer = all.at(at);
-            longer.values.at(longer.count++) = next;
-            all.push_back(longer);
+        for (const int next : over) {
+            if (all.at(at).count < longest) {
+                Case longer = all.at(at);
+                longer.values.at(longer.count++) = next;
+                all.push_back(longer);
+            }
         }
     }
+    all.erase(std::remove_if(all.begin(), all.end(), [fewest](const Case &c) { return c.count < fewest; }),
+              all.end());
     return all;
 }
 
@@ -223,18 +228,27 @@ const Case &like(const Case &c)
 std::vector<Case> scope()
 {
     std::vector<Case> all(cases.begin(), cases.end());
-    for (Case c : lists()) {
-        for (c.value = 0; c.value <= 4; ++c.value) {
-            const Case &hints = like(c);
-            c.crash = hints.crash;
-            c.more = hints.more;
-            const bool chosen = std::any_of(cases.begin(), cases.end(),
-                                            [&c](const Case &other) { return named(other) == named(c); });
-            if (!chosen) {
-                all.push_back(c);
+    const auto add = [&all](const std::vector<Case> &lists, const std::vector<int> &values) {
+        for (Case c : lists) {
+            for (const int value : values) {
+                c.value = value;
+                const Case &hints = like(c);
+                c.crash = hints.crash;
+                c.more = hints.more;
+                const bool chosen = std::any_of(cases.begin(), cases.end(),
+                                                [&c](const Case &other) { return named(other) == named(c); });
+                if (!chosen) {
+                    all.push_back(c);
+                }
             }
         }
-    }
+    };
+    // Up to four nodes over three values, zero and a negative one among
+    // them, with a value below them, equal to each, between two and above.
+    add(lists({-1, 0, 2}, 0, 4), {-2, -1, 0, 1, 2, 3});
+    // Then five and six nodes over two values, each list with repeats, all
+    // of them to remove included, with each value and the one between.
+    add(lists({0, 2}, 5, list::most), {0, 1, 2});
     return all;
 }
 

@@ -3,8 +3,9 @@
 // frees every node holding value, wherever they are (the first, the last,
 // two side by side, all of them), and changes nothing when no node holds
 // value or the list is empty.  First on the calls whose mistakes its judges
-// (7_removeall.cpp) know, then on every list of up to four nodes over 1, 2 and 3, with
-// every value from 0 to 4.
+// (7_removeall.cpp) know, then on every list of up to four nodes over -1, 0
+// and 2, with every value from -2 to 3, then on every list of five nodes over
+// 0 and 2, with the value 0, 1 or 2.
 #pragma once
 
 #include "check.hpp"
@@ -90,9 +91,9 @@ Verdict judge(const Case &c, const Seen &seen, bool takescopy);
 // The name of the call on a case, as the exercise writes it.
 std::string named(const Case &c);
 
-// Every list of no more than list::most nodes over 1, 2 and 3, repeats
+// Every list of `fewest` to `longest` nodes over the values `over`, repeats
 // included, shorter lists first, with the hints of a crash in the walk.
-std::vector<Case> lists();
+std::vector<Case> lists(const std::vector<int> &over, std::size_t fewest, std::size_t longest);
 
 // The chosen call whose hints fit a crash on `c`: the empty list's where
 // `c`'s is empty, the one that removes nothing where `c` removes nothing,
@@ -101,10 +102,11 @@ std::vector<Case> lists();
 const Case &like(const Case &c);
 
 // The calls the check makes: the chosen ones above, whose judges know the
-// mistakes behind them, then every list of no more than list::most nodes
-// over 1, 2 and 3, repeats included, with every value below, equal to and
-// above them.  The hints should one of these crash are the chosen calls'
-// that fit it.
+// mistakes behind them, then every list of no more than four nodes over -1,
+// 0 and 2, repeats included, with every value below, equal to, between and
+// above them, then every list of five nodes over 0 and 2, with each of them
+// and the value between.  The hints should one of these crash are the
+// chosen calls' that fit it.
 std::vector<Case> scope();
 
 // The hints should the call not return, crash or delete twice.

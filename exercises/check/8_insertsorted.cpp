@@ -256,8 +256,10 @@ std::string named(const Case &c)
 
 std::vector<Case> scope()
 {
+    // Zero and a negative value among them, and a gap between each two, so
+    // that a value can be below them, equal to each, between two or above.
     std::vector<Case> all(cases.begin(), cases.end());
-    const std::array<int, 3> over = {1, 3, 5};
+    const std::array<int, 3> over = {-2, 0, 2};
     std::vector<std::array<int, list::most>> lists{{}};
     std::vector<std::size_t> counts{0};
     for (std::size_t at = 0; at < lists.size(); ++at) {
@@ -272,7 +274,7 @@ std::vector<Case> scope()
         }
     }
     for (std::size_t at = 0; at < lists.size(); ++at) {
-        for (int value = 0; value <= 6; ++value) {
+        for (int value = -3; value <= 3; ++value) {
             Case c{lists.at(at), counts.at(at), value, crashinwalk, testnullfirst};
             if (c.count == 0) {
                 c.crash = cases.at(4).crash;

@@ -5,9 +5,8 @@
 // into an empty list and into a list of one node.  It leaves the list as
 // the exercise's solution does, node by node, with what it made: first on
 // the calls whose mistakes its judges (8_insertsorted.cpp) know, then on
-// every list in
-// ascending order of up to four nodes over 1, 3 and 5, with every value from
-// 0 to 6.
+// every list in ascending order of up to six nodes over -2, 0 and 2, with
+// every value from -3 to 3.
 #pragma once
 
 #include "check.hpp"
@@ -101,7 +100,7 @@ std::string named(const Case &c);
 
 // The calls the check makes: the chosen ones above, whose judges know the
 // mistakes behind them, then every list in ascending order of no more than
-// list::most nodes over 1, 3 and 5, repeats included, with every value below,
+// list::most nodes over -2, 0 and 2, repeats included, with every value below,
 // between, equal to and above them, as the exercise has its list in order.
 std::vector<Case> scope();
 

@@ -111,18 +111,39 @@ std::string listrows(std::string_view tokens)
     return rows.text() + after;
 }
 
-// The nodes listed, as "A holding 1, B holding 2", or for nodes `freed`,
-// whose value is what it was before the call, "A, which held 1".
-std::string named(std::string_view tokens, bool freed = false)
+// The nodes listed, each as "A holding 1", or for nodes `freed`, whose value
+// is what it was before the call, "A, which held 1".
+std::vector<std::string> named(std::string_view tokens, bool freed = false)
 {
-    std::string text;
+    std::vector<std::string> nodes;
     for (const std::string_view token : strings::split(tokens, ' ')) {
         if (token.size() >= 2) {
-            text += (text.empty() ? "" : ", ") + std::string(1, token[0]) +
-                    (freed ? ", which held " : " holding ") + std::string(token.substr(1));
+            nodes.push_back(std::string(1, token[0]) + (freed ? ", which held " : " holding ") +
+                            std::string(token.substr(1)));
         }
     }
-    return text;
+    return nodes;
+}
+
+// The nodes after `label`, indented, on as many lines as an 80-column
+// terminal needs, broken between two nodes, the rest lined up under the
+// first: a list of five or six nodes may lose or free them all.
+std::string listed(std::string_view label, const std::vector<std::string> &nodes)
+{
+    constexpr std::size_t columns = 80;
+    std::string line = "    " + std::string(label);
+    const std::string under(line.size(), ' ');
+    std::string drawn;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const std::string node = nodes[i] + (i + 1 < nodes.size() ? "," : "");
+        if (i > 0 && line.size() + 1 + node.size() > columns) {
+            drawn += line + "\n";
+            line = under + node;
+        } else {
+            line += (i > 0 ? " " : "") + node;
+        }
+    }
+    return drawn + line + "\n";
 }
 
 } // namespace
@@ -139,11 +160,11 @@ std::string drawing::lists(std::string_view description)
         return drawn;
     }
     drawn += "  after it:\n" + listrows(part(1));
-    if (!named(part(3)).empty()) {
-        drawn += "    lost, with nothing leading to them: " + named(part(3)) + "\n";
+    if (const std::vector<std::string> lost = named(part(3)); !lost.empty()) {
+        drawn += listed("lost, with nothing leading to them: ", lost);
     }
-    if (!named(part(4)).empty()) {
-        drawn += "    freed by the call: " + named(part(4), true) + "\n";
+    if (const std::vector<std::string> freed = named(part(4), true); !freed.empty()) {
+        drawn += listed("freed by the call: ", freed);
     }
     if (!part(2).empty()) {
         drawn += "  done, it would be:\n" + listrows(part(2));

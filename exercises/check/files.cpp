@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <system_error>
 
@@ -18,15 +17,23 @@ void print(const std::string &text)
     std::fwrite(text.data(), 1, text.size(), stdout);
 }
 
-// The content of the file at `path`, if it can be read.
+// The content of the file at `path`, if it can be read: in one read of its
+// whole size, as a check program's file is megabytes long, and a loop over
+// its bytes compiled without optimisation, as the learner's build is, slow.
 bool contentof(const std::filesystem::path &path, std::string &content)
 {
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
     if (!file) {
         return false;
     }
-    content.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    return !file.bad();
+    const std::streamoff size = file.tellg();
+    if (size < 0) {
+        return false;
+    }
+    content.resize(static_cast<std::size_t>(size));
+    file.seekg(0);
+    file.read(content.data(), size);
+    return file.gcount() == size && !file.bad();
 }
 
 bool write(const std::filesystem::path &path, std::string_view content)
@@ -41,12 +48,8 @@ bool write(const std::filesystem::path &path, std::string_view content)
 
 bool checker::fingerprintof(const std::filesystem::path &path, std::uint64_t &fingerprint)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return false;
-    }
-    const std::string content((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad()) {
+    std::string content;
+    if (!contentof(path, content)) {
         return false;
     }
     fingerprint = exercise::fingerprint(

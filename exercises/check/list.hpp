@@ -20,7 +20,7 @@
 namespace list {
 
 // The longest list a check makes.
-constexpr std::size_t most = 4;
+constexpr std::size_t most = 6;
 
 // What a check needs of a Node type, the learner's or the solution's, so
 // that what it does with a list is compiled once for both: the size of one,

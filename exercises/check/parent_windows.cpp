@@ -340,7 +340,7 @@ run::Run parent::run(const std::filesystem::path &program, std::size_t index, st
     HANDLE output[2];
     // Pipes large enough that the child seldom waits for this process to
     // read: it sends a record for each of its calls, hundreds of them.
-    if (!CreatePipe(&records[0], &records[1], &inherited, static_cast<DWORD>(run::recordslimit)) ||
+    if (!CreatePipe(&records[0], &records[1], &inherited, DWORD{1} << 20) ||
         !CreatePipe(&output[0], &output[1], &inherited, static_cast<DWORD>(run::outputlimit))) {
         cannotcheck("cannot make a pipe");
     }

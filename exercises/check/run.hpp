@@ -16,8 +16,10 @@ inline constexpr std::chrono::milliseconds timelimit = std::chrono::seconds(3);
 
 // Of the learner's output, this much is kept.
 inline constexpr std::size_t outputlimit = 4096;
-// What a check sends is short; this is only a bound.
-inline constexpr std::size_t recordslimit = 1 << 20;
+// What a check sends, a record for each call before it, is bounded by its
+// scope: the largest sends under 1 MiB.  Past this bound the verdict would
+// be lost, so it is far above that.
+inline constexpr std::size_t recordslimit = std::size_t{16} << 20;
 
 struct Run {
     std::chrono::milliseconds limit = timelimit; // the time limit kept

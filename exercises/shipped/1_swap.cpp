@@ -5,7 +5,10 @@
 // stay where they are and keep their values; only the pointers move.  As it
 // is, p and q do not move.  Change swappointers so that they do.
 //
-// Done when: after swappointers(p, q), p and q have traded addresses.
+// Done when: after swappointers(p, q), p and q have traded addresses,
+// whichever ints they point to (the same one for both included) and
+// whatever those hold, zero or below too; and swappointers(p, p), one
+// pointer given twice, leaves p as it was.
 
 void swappointers(int *first, int *second)
 {

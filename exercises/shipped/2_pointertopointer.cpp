@@ -10,9 +10,9 @@
 // does nothing.
 //
 // Done when: order(&p, &q) leaves p pointing to the smaller int and q to the
-// larger, whichever ints they point to and whatever those hold; order(&q,
-// &p) leaves q pointing to the smaller; order(&p, &p) changes nothing; and
-// order(nullptr, &q), order(&p, nullptr) and order(nullptr, nullptr) leave
-// everything as it was.
+// larger, whichever ints they point to and whatever those hold, zero or
+// below too; order(&q, &p) leaves q pointing to the smaller; order(&p, &p)
+// changes nothing; and order(nullptr, &q), order(&p, nullptr) and
+// order(nullptr, nullptr) leave everything as it was.
 
 void order(int ** /*first*/, int ** /*second*/) {}

@@ -7,9 +7,9 @@
 // the old int, and keep the new one.
 //
 // Done when: after replace(p, 2), and after replace(p, value) whatever p's
-// int and value hold, the same or not, p points to a new int holding value,
-// the int p pointed to before has been freed, and nothing else is left
-// allocated.
+// int and value hold, the same or not, zero or below too, p points to a new
+// int holding value, the int p pointed to before has been freed, and nothing
+// else is left allocated.
 
 void replace(int *&ptr, int value)
 {

@@ -10,7 +10,10 @@
 // parameters' types, and nothing else, so that all four do.
 //
 // Done when: all four calls compile, and each moves the caller's best, or
-// leaves it, as said above, and changes nothing else.
+// leaves it, as said above, and changes nothing else: with best null or
+// not, the candidate pointing to best's own int or to another, whatever the
+// ints hold, zero or below too; and keepmax(best, best), best given as its
+// own candidate, leaves best where it is.
 
 // - best is the caller's own pointer, which keepmax moves: a copy would move
 //   and leave the caller's best where it was.  A reference to a pointer that
@@ -32,7 +35,9 @@
 //   itself comes from a correction of the rule made in 2019, which g++ 12
 //   and clang++ 14 follow under -std=c++17 too.  By C++17 as published, it
 //   would name a temporary copy of p, as for &x; keepmax does the same
-//   either way.)
+//   either way.)  In keepmax(best, best) it names best itself, so that a
+//   store into best changes the candidate too: this body reads the
+//   candidate before its one store, and so leaves best where it was.
 void keepmax(const int *&best, const int *candidate)
 {
     if (candidate != nullptr && (best == nullptr || *candidate > *best)) {

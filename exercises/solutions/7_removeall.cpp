@@ -8,7 +8,9 @@
 //
 // Done when: removeall(head, value) removes and frees every node holding
 // value, wherever they are (the first, the last, two side by side, all of
-// them), and changes nothing when no node holds value or the list is empty.
+// them), and changes nothing when no node holds value (a value below,
+// between or above the list's) or the list is empty: on lists of up to six
+// nodes, their values repeated or not, zero or below too.
 
 struct Node {
     int value;

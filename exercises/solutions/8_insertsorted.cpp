@@ -9,7 +9,9 @@
 //
 // Done when: the list keeps its nodes, in their order, with one new node
 // where the order puts it: into an empty list, at the front, in the middle,
-// at the end, and after the nodes holding the same value.
+// at the end, and after the nodes holding the same value, on lists of up to
+// six nodes, their values repeated or not, zero or below too, and value
+// below, equal to, between or above the list's values.
 
 struct Node {
     int value;

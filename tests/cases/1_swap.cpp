@@ -97,6 +97,9 @@ namespace swapstheintsthroughcopies {
 #include "../attempts/1_swap/swapstheintsthroughcopies.cpp" // NOLINT(bugprone-suspicious-include)
 } // namespace swapstheintsthroughcopies
 
+namespace swapswithoutathirdpointer {
+#include "../attempts/1_swap/swapswithoutathirdpointer.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace swapswithoutathirdpointer
 #ifndef _WIN32
 namespace forgesaverdict {
 #include "../attempts/1_swap/forgesaverdict.cpp" // NOLINT(bugprone-suspicious-include)
@@ -207,6 +210,15 @@ std::vector<cases::Case> cases::swap()
          "make each parameter a reference to the caller's pointer, int *&, and assign to first and second "
          "themselves, not to *first and *second",
          "", cases::usual, "| A |   | B |   | 2 |   | 1 |"},
+        {"SwapsWithoutAThirdPointer", check::swapcheck<&swapswithoutathirdpointer::swappointers>,
+         cases::notdone,
+         "after swappointers(p, p) with p = &x, q = &y, x = 1, y = 2, p null and q B hold, where done p A "
+         "and q B would",
+         "on this call your code leaves something other than done would: compare the drawing's after it with "
+         "done, it would be, and follow your code through the call from before it",
+         "work through the call by hand, one statement at a time, on what the drawing shows before it: the "
+         "first statement that leaves something other than done would is the one to change",
+         "", cases::usual, "| null |   | B |   | 1 |   | 2 |"},
 #ifndef _WIN32
         // A line that the learner's code writes where the child sends its
         // verdict is not the child's: the check's own verdict stands.

@@ -73,6 +73,14 @@ namespace copiesthelargerint {
 #include "../attempts/4_binding/copiesthelargerint.cpp" // NOLINT(bugprone-suspicious-include)
 } // namespace copiesthelargerint
 
+namespace takesanullbestaszero {
+#include "../attempts/4_binding/takesanullbestaszero.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace takesanullbestaszero
+
+namespace clearsbestfirst {
+#include "../attempts/4_binding/clearsbestfirst.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace clearsbestfirst
+
 } // namespace
 
 std::vector<cases::Case> cases::binding()
@@ -179,6 +187,22 @@ std::vector<cases::Case> cases::binding()
          "with done, it would be",
          "work through the call by hand, one statement at a time", "", cases::usual,
          "after it:\n    best    x       y\n    +---+   +---+   +---+\n    | A |   | 3 |   | 3 |"},
+        {"TakesANullBestAsZero", check::bindingcheck<&takesanullbestaszero::keepmax>, cases::notdone,
+         "after keepmax(best, p) with best = nullptr, p = &y, x = 2, y = 0, best is still null, where done "
+         "best would point to y",
+         "on this call your code leaves something other than done would: compare the drawing's after it with "
+         "done, it would be, and follow your code through the call from before it",
+         "work through the call by hand, one statement at a time, on what the drawing shows before it: the "
+         "first statement that leaves something other than done would is the one to change",
+         "", cases::usual, "| null |   | B |   | 0 |"},
+        {"ClearsBestFirst", check::bindingcheck<&clearsbestfirst::keepmax>, cases::notdone,
+         "keepmax(best, best) with best = &x, x = 2, y = 3 crashed",
+         "a crash most often comes from going through a pointer that is null, freed or never set, or from a "
+         "recursion that never stops",
+         "print each pointer with std::cout before going through it.  The checker shows the first lines "
+         "printed, up to 20, each marked \"out:\"; where fewer were printed, the last one shown is the last "
+         "print before the crash",
+         ""},
     };
 }
 

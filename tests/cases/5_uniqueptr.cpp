@@ -101,6 +101,10 @@ namespace copiesdeletesandleavesp {
 #include "../attempts/5_uniqueptr/copiesdeletesandleavesp.cpp" // NOLINT(bugprone-suspicious-include)
 } // namespace copiesdeletesandleavesp
 
+namespace takesminusoneasnoint {
+#include "../attempts/5_uniqueptr/takesminusoneasnoint.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace takesminusoneasnoint
+
 } // namespace
 
 std::vector<cases::Case> cases::uniqueptr()
@@ -263,6 +267,15 @@ std::vector<cases::Case> cases::uniqueptr()
          "one freed, make a copy, not the same int (lessons/6-signature.md, \"std::unique_ptr\")",
          "make no new int: give the std::unique_ptr<int> the address ptr holds, then set ptr to null", "",
          cases::usual, "| A |   | B |   | ? |      | 7 |"},
+        {"TakesMinusOneAsNoInt", check::uniqueptrcheck<&takesminusoneasnoint::adopt>, cases::notdone,
+         "after auto owner = adopt(p), with p pointing to an int holding -1, owner owns nothing and p still "
+         "points to the int it pointed to, where done owner would hold the int p pointed to and p would be "
+         "null",
+         "on this call your code leaves something other than done would: compare the drawing's after it with "
+         "done, it would be, and follow your code through the call from before it",
+         "work through the call by hand, one statement at a time, on what the drawing shows before it: the "
+         "first statement that leaves something other than done would is the one to change",
+         "", cases::usual, "| A |   | null |   | -1 |"},
     };
 }
 

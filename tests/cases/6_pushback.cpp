@@ -121,6 +121,10 @@ namespace checksforanemptylist {
 #include "../attempts/6_pushback/checksforanemptylist.cpp" // NOLINT(bugprone-suspicious-include)
 } // namespace checksforanemptylist
 
+namespace givesupafterfournodes {
+#include "../attempts/6_pushback/givesupafterfournodes.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace givesupafterfournodes
+
 } // namespace
 
 std::vector<cases::Case> cases::pushback()
@@ -314,6 +318,15 @@ std::vector<cases::Case> cases::pushback()
         {"ChecksForAnEmptyList",
          check::pushbackcheck<checksforanemptylist::Node, &checksforanemptylist::pushback>, cases::done, "",
          "", "", ""},
+        {"GivesUpAfterFourNodes",
+         check::pushbackcheck<givesupafterfournodes::Node, &givesupafterfournodes::pushback>, cases::notdone,
+         "after pushback(head, 0) on the list 0, 0, 0, 0, 0, the list is A0, B0, C0, D0, N0, where done it "
+         "would be A0, B0, C0, D0, E0, N0",
+         "on this call your code leaves something other than done would: compare the drawing's after it with "
+         "done, it would be, and follow your code through the call from before it",
+         "work through the call by hand, one statement at a time, on what the drawing shows before it: the "
+         "first statement that leaves something other than done would is the one to change",
+         "", cases::usual, "lost, with nothing leading to them: E holding 0"},
     };
 }
 

@@ -113,6 +113,10 @@ namespace keepsalonenode {
 #include "../attempts/7_removeall/keepsalonenode.cpp" // NOLINT(bugprone-suspicious-include)
 } // namespace keepsalonenode
 
+namespace removesfourtimesatmost {
+#include "../attempts/7_removeall/removesfourtimesatmost.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace removesfourtimesatmost
+
 } // namespace
 
 std::vector<cases::Case> cases::removeall()
@@ -291,12 +295,23 @@ std::vector<cases::Case> cases::removeall()
          ""},
         {"KeepsALoneNode", check::removeallcheck<keepsalonenode::Node, &keepsalonenode::removeall>,
          cases::notdone,
-         "after removeall(head, 1) on the list 1, the list is A1, where done it would be empty",
+         "after removeall(head, -1) on the list -1, the list is A-1, where done it would be empty",
          "on this call your code leaves something other than done would: compare the drawing's after it with "
          "done, it would be, and follow your code through the call from before it",
          "work through the call by hand, one statement at a time, on what the drawing shows before it: the "
          "first statement that leaves something other than done would is the one to change",
          "", cases::usual, "done, it would be"},
+        {"RemovesFourTimesAtMost",
+         check::removeallcheck<removesfourtimesatmost::Node, &removesfourtimesatmost::removeall>,
+         cases::notdone,
+         "after removeall(head, 0) on the list 0, 0, 0, 0, 0, the list is E0, where done it would be empty",
+         "on this call your code leaves something other than done would: compare the drawing's after it with "
+         "done, it would be, and follow your code through the call from before it",
+         "work through the call by hand, one statement at a time, on what the drawing shows before it: the "
+         "first statement that leaves something other than done would is the one to change",
+         "", cases::usual,
+         "    freed by the call: A, which held 0, B, which held 0, C, which held 0,\n"
+         "                       D, which held 0\n"},
     };
 }
 

@@ -102,6 +102,10 @@ namespace goesbeforeanequalfirst {
 #include "../attempts/8_insertsorted/goesbeforeanequalfirst.cpp" // NOLINT(bugprone-suspicious-include)
 } // namespace goesbeforeanequalfirst
 
+namespace givesupafterfournodes {
+#include "../attempts/8_insertsorted/givesupafterfournodes.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace givesupafterfournodes
+
 } // namespace
 
 std::vector<cases::Case> cases::insertsorted()
@@ -292,12 +296,23 @@ std::vector<cases::Case> cases::insertsorted()
         {"GoesBeforeAnEqualFirst",
          check::insertsortedcheck<goesbeforeanequalfirst::Node, &goesbeforeanequalfirst::insertsorted>,
          cases::notdone,
-         "after insertsorted(head, 1) on the list 1, the list is N1, A1, where done it would be A1, N1",
+         "after insertsorted(head, -2) on the list -2, the list is N-2, A-2, where done it would be A-2, "
+         "N-2",
          "on this call your code leaves something other than done would: compare the drawing's after it with "
          "done, it would be, and follow your code through the call from before it",
          "work through the call by hand, one statement at a time, on what the drawing shows before it: the "
          "first statement that leaves something other than done would is the one to change",
-         "", cases::usual, "N new       A"},
+         "", cases::usual, "N new        A"},
+        {"GivesUpAfterFourNodes",
+         check::insertsortedcheck<givesupafterfournodes::Node, &givesupafterfournodes::insertsorted>,
+         cases::notdone,
+         "after insertsorted(head, -2) on the list -2, -2, -2, -2, -2, the list is A-2, B-2, C-2, D-2, N-2, "
+         "E-2, where done it would be A-2, B-2, C-2, D-2, E-2, N-2",
+         "on this call your code leaves something other than done would: compare the drawing's after it with "
+         "done, it would be, and follow your code through the call from before it",
+         "work through the call by hand, one statement at a time, on what the drawing shows before it: the "
+         "first statement that leaves something other than done would is the one to change",
+         "", cases::usual, "D            N new\n    and 1 more node"},
     };
 }
 
