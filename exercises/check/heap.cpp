@@ -184,6 +184,17 @@ void release(void *address, Form form)
 }
 // NOLINTEND(cppcoreguidelines-no-malloc)
 
+// The block at `address` as far as the heap can still tell.  A freed block
+// given back to malloc (one of the check's own, or one past the kept limit)
+// tells nothing: malloc may have given its address out again unseen, for a
+// block of the heap's own record, say, or where malloc is not watched, to
+// the learner's code.
+const Block *current(const void *address)
+{
+    const Block *const block = blocks::find(address);
+    return block != nullptr && (block->live || block->kept) ? block : nullptr;
+}
+
 } // namespace
 
 void heap::arm(Fault fault)
@@ -204,14 +215,14 @@ heap::Serial heap::serial(const void *address)
 
 bool heap::mallocmade(const void *address)
 {
-    const Block *const block = blocks::find(address);
+    const Block *const block = current(address);
     return (block != nullptr && block->live && block->form == Form::malloc) ||
            (block == nullptr && mallocs::made(address));
 }
 
 heap::Record heap::record(const void *address)
 {
-    const Block *const block = blocks::find(address);
+    const Block *const block = current(address);
     if (block == nullptr) {
         return {};
     }
@@ -289,7 +300,7 @@ bool heap::islive(Serial serial)
 
 bool heap::freed(const void *address)
 {
-    const Block *const block = blocks::find(address);
+    const Block *const block = current(address);
     return block != nullptr && isnew(block->form) && !block->live;
 }
 

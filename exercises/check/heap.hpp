@@ -64,7 +64,8 @@ Serial serial(const void *address);
 // What the heap knows of the block that starts at `address`: enough for a
 // check to tell whether it may read it as one of its types (a block new
 // made for one, single, of that size, still allocated, not the check's own)
-// before it goes through it.  All false and 0 where no block starts there.
+// before it goes through it.  All false and 0 where no block starts there,
+// or where one was freed and given back to malloc (see freed()).
 struct Record {
     Serial serial = 0; // 0 if no block starts at the address
     std::size_t size = 0;
@@ -100,8 +101,10 @@ bool read(Serial serial, void *into, std::size_t size);
 // Whether the block made by allocation `serial` is still allocated.
 bool islive(Serial serial);
 
-// Whether a block that started at `address` has been freed, and no block made
-// there since.
+// Whether a block that new made at `address` has been freed, and kept from
+// malloc since, so that no block is made there.  (A freed block given back to
+// malloc, one of the check's own or one past the memory kept, is not known
+// as one: malloc may have made another there, unseen.)
 bool freed(const void *address);
 
 // Whether `address` lies in or just after the pattern of a freed block read
