@@ -16,6 +16,7 @@ enum class Failure : unsigned char {
     overflow,       // the stack overflowed
     readfreed,      // went through an address read from a freed block
     wrotefreed,     // wrote into a freed block (found at the next call, or as the check ends)
+    overrun,        // wrote outside a block (found at its delete, at the next call, or as the check ends)
     doubledelete,   // deleted a block already deleted
     foreigndelete,  // deleted what new did not make
     arrayofsingle,  // delete[] of what new made
@@ -68,6 +69,11 @@ inline constexpr std::array descriptions = {
                 "pointer still leads there",
                 "look for a store through a pointer after the delete of what it points to: store before the "
                 "delete, or not at all"},
+    Description{Failure::overrun, "overrun", " wrote outside a block that new made", Own::none,
+                "a block holds what it was made for and no more: an index, or a pointer moved along a block, "
+                "must stay within it, from its first element to its last",
+                "find the store through an index or a moved pointer, and the element it reached: new T[n] "
+                "makes elements 0 to n - 1, and new T just one"},
     Description{Failure::doubledelete, "doubledelete", " deleted a block that had already been deleted",
                 Own::doubledelete,
                 "delete each block once: after delete p the block is gone, and the value left in p is no "

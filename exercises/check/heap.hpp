@@ -14,6 +14,12 @@
 // when the check ends.  Where the C library allows (glibc), malloc and free
 // are replaced too, so that free of what new made and delete of what malloc
 // made are named; elsewhere they are found as best the platform lets.
+//
+// Each block new makes for the learner's code has guard bytes after it, and,
+// where the heap sees every free (see mallocs.hpp), before it too: a store
+// past the block's end or before its start breaks them, which shows at the
+// block's delete, or before the next call if the block was made since the
+// last.
 #pragma once
 
 #include "failures.hpp"
@@ -26,8 +32,9 @@
 namespace heap {
 
 // Called instead of carrying out a delete or free that cannot be carried
-// out, with the failure it is; it must not return.
-using Fault = void (*)(failures::Failure failure);
+// out, with the failure it is and any words that tell more ("" if none); it
+// must not return.
+using Fault = void (*)(failures::Failure failure, const char *detail);
 
 // From now on, counts every block, and calls `fault` on a delete or free
 // that cannot be carried out.  The blocks made before are not the check's:
@@ -116,5 +123,12 @@ bool frompattern(const void *address);
 // Whether a block freed since the heap was armed has been written to since:
 // its pattern is broken.
 bool writtenafterfree();
+
+// Where the learner's code wrote outside a block that new made for it,
+// "past its end" or "before its start", or null if it did not: of the blocks
+// made since the last time this was asked and still allocated, few between
+// two calls, so that it can be asked before every call.  (A block made before
+// is looked at when it is deleted.)
+const char *writtenoutside();
 
 } // namespace heap
