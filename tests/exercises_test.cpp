@@ -218,6 +218,24 @@ TEST(Heap, CountsOnlyInAChild)
 }
 
 #ifndef _WIN32
+// A block larger than a check allows is refused at once: a new[] of 1 GiB,
+// which filling would take longer than the time limit at -O0, runs out of
+// memory well within half a second.  (Not under Wine, where starting the
+// child takes longer.)
+TEST(Heap, RefusesAHugeBlockAtOnce)
+{
+    const std::vector<Place> all = places();
+    const auto huge = std::find_if(all.begin(), all.end(), [](const Place &place) {
+        return std::string_view(exercises().at(place.exercise).name) == "Replace" &&
+               std::string_view(exercises().at(place.exercise).cases.at(place.version).version) ==
+                   "MakesAHugeScratchArray";
+    });
+    ASSERT_NE(huge, all.end());
+    const run::Run run = parent::run(parent::ownfile(), huge->index, std::chrono::milliseconds(500));
+    EXPECT_TRUE(run.intime);
+    EXPECT_EQ(judge::judge(run).saw, "replace(p, 2) ran out of memory");
+}
+
 // A child that ends by its own alarm ended past the time limit: it did not
 // return in time, and did not crash.
 TEST(TimeLimit, AnEndByTheAlarmIsPastIt)

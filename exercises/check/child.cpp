@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <new>
 
 namespace {
 
@@ -79,6 +80,8 @@ void child::run(check::Check check, protocol::Write write)
     check::Verdict verdict;
     try {
         verdict = check(announce);
+    } catch (const std::bad_alloc &) {
+        fail(Failure::outofmemory);
     } catch (const std::exception &exception) {
         fail(Failure::threw, exception.what());
     } catch (...) {

@@ -23,7 +23,8 @@ enum class Failure : unsigned char {
     singleofarray,  // delete of what new[] made
     freeofnew,      // free of what new made
     deleteofmalloc, // delete of what malloc made
-    threw,          // an exception left the check
+    outofmemory,    // std::bad_alloc left the check: a block too large, or memory ran out
+    threw,          // any other exception left the check
     exit,           // exit was called
     abort,          // abort was called, or an assert failed
     terminate,      // std::terminate was called
@@ -97,6 +98,11 @@ inline constexpr std::array descriptions = {
                 Own::none,
                 "malloc and free go together, and new and delete: delete may not take what malloc made",
                 "make the block with new in place of malloc, or free it with free"},
+    Description{Failure::outofmemory, "outofmemory", " ran out of memory", Own::none,
+                "new could not make a block: one far larger than the exercise needs was asked for, or blocks "
+                "were made without end",
+                "print the size given to each new[], and what each loop makes, with std::cout: no block an "
+                "exercise needs is large, and a check refuses any larger than 64 MiB"},
     Description{Failure::threw, "threw", " threw an exception", Own::none,
                 "nothing in this exercise needs to throw: find what throws, and why",
                 "the exception's message, where it has one, after \"threw an exception:\", says what went "

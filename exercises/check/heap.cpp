@@ -51,6 +51,17 @@ constexpr std::uint64_t fence = 0x5AFE5AFEC10D5AFEULL;
 constexpr std::size_t guardsize = 32;
 static_assert(guardsize % alignof(std::max_align_t) == 0, "a block past its guard is aligned as malloc's");
 
+// The largest block new makes for the learner's code.  The exercises make
+// ints and nodes, and even a scratch array of a few thousand ints is some
+// kilobytes: thousands of times that, no reasonable attempt meets it.  Yet
+// a block this large is made and filled with `unset` in a tenth of a second
+// or so at -O0, well within the time limit, and fits under any limit of
+// memory a check's child is given; so a size gone wrong (a count below zero,
+// taken as a huge one) shows at once as memory that ran out, and not as a
+// loop that never ends, nor as a sanitizer's report of its own.
+// failures.hpp's hint of running out of memory names it.
+constexpr std::size_t largest = std::size_t{64} << 20;
+
 // Up to this much freed memory is kept from malloc; the checks free far less.
 constexpr std::size_t keptlimit = std::size_t{16} << 20;
 std::size_t kept = 0; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): bytes kept so far
@@ -190,6 +201,9 @@ void *allocate(std::size_t size, Form form)
         return address;
     }
     const bool learners = blocks::owning() == 0;
+    if (learners && size > largest) {
+        throw std::bad_alloc();
+    }
     const std::size_t front = learners ? frontguard() : 0;
     void *base = nullptr;
     {

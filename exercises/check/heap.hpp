@@ -19,7 +19,8 @@
 // where the heap sees every free (see mallocs.hpp), before it too: a store
 // past the block's end or before its start breaks them, which shows at the
 // block's delete, or before the next call if the block was made since the
-// last.
+// last.  And a block larger than any exercise needs is refused at once, by
+// std::bad_alloc, as a system out of memory would refuse it.
 #pragma once
 
 #include "failures.hpp"

@@ -101,6 +101,10 @@ namespace leaksascratcharraywrittenpast {
 #include "../attempts/3_replace/leaksascratcharraywrittenpast.cpp" // NOLINT(bugprone-suspicious-include)
 } // namespace leaksascratcharraywrittenpast
 
+namespace makesahugescratcharray {
+#include "../attempts/3_replace/makesahugescratcharray.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace makesahugescratcharray
+
 } // namespace
 
 // The words of a store outside a block, which several attempts make.
@@ -229,6 +233,13 @@ std::vector<cases::Case> cases::replace()
         {"LeaksAScratchArrayWrittenPast", check::replacecheck<&leaksascratcharraywrittenpast::replace>,
          cases::notdone, "replace(p, 2) wrote outside a block that new made (past its end)", overrunhint,
          overrunmore, ""},
+        {"MakesAHugeScratchArray", check::replacecheck<&makesahugescratcharray::replace>, cases::notdone,
+         "replace(p, 2) ran out of memory",
+         "new could not make a block: one far larger than the exercise needs was asked for, or blocks were "
+         "made without end",
+         "print the size given to each new[], and what each loop makes, with std::cout: no block an exercise "
+         "needs is large, and a check refuses any larger than 64 MiB",
+         ""},
     };
 }
 
