@@ -124,11 +124,11 @@ bool guarded(const Block &block)
     return isnew(block.form) && !block.mine;
 }
 
-// The address that malloc gave for a block of new's.
-void *frommalloc(const Block &block)
+// The address that malloc gave for `block`, of new's, at `address`.
+void *frommalloc(void *address, const Block &block)
 {
-    auto *const address = static_cast<unsigned char *>(const_cast<void *>(block.address));
-    return guarded(block) ? address - frontguard() : address; // NOLINT(*-pointer-arithmetic)
+    const std::size_t front = guarded(block) ? frontguard() : 0;
+    return static_cast<unsigned char *>(address) - front; // NOLINT(*-pointer-arithmetic)
 }
 
 // Guards a block of `size` bytes at `address`.
@@ -267,7 +267,7 @@ void release(void *address, Form form)
         fill<pattern>(address, block->size);
     } else {
         const blocks::Busy quiet;
-        std::free(frommalloc(*block));
+        std::free(frommalloc(address, *block));
     }
 }
 // NOLINTEND(cppcoreguidelines-no-malloc)
