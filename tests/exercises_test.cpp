@@ -254,6 +254,18 @@ TEST(Heap, CountsOnlyInAChild)
 }
 
 #ifndef _WIN32
+// A block larger than a check allows is refused at once: a new[] of 1 GiB,
+// which filling would take longer than the time limit at -O0, runs out of
+// memory well within half a second.  (Not under Wine, where starting the
+// child takes longer.)
+TEST(Heap, RefusesAHugeBlockAtOnce)
+{
+    const run::Run run = parent::run(parent::ownfile(), indexof("Replace", "MakesAHugeScratchArray"),
+                                     std::chrono::milliseconds(500));
+    EXPECT_TRUE(run.intime);
+    EXPECT_EQ(judge::judge(run).saw, "replace(p, 2) ran out of memory");
+}
+
 // A signal that the code raises is told as it is, at once: not as a crash,
 // and not as the time limit.
 TEST(Signals, ARaisedOneIsNamed)

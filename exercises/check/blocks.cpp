@@ -89,9 +89,9 @@ void blocks::arm(heap::Fault fault)
     reportfault = fault;
 }
 
-void blocks::fault(failures::Failure failure)
+void blocks::fault(failures::Failure failure, const char *detail)
 {
-    reportfault(failure);
+    reportfault(failure, detail);
     std::abort(); // a fault must not return
 }
 

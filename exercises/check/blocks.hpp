@@ -37,8 +37,9 @@ inline bool isnew(Form form)
 bool armed();
 void arm(heap::Fault fault);
 
-// Reports a delete or free that cannot be carried out; does not return.
-[[noreturn]] void fault(failures::Failure failure);
+// Reports a delete or free that cannot be carried out, with any words that
+// tell more; does not return.
+[[noreturn]] void fault(failures::Failure failure, const char *detail = "");
 
 // The block that starts at `address`, allocated or freed, or null.
 Block *find(const void *address);

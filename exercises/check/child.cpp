@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <new>
 
 namespace {
 
@@ -23,9 +24,9 @@ protocol::Write sendto = nullptr; // NOLINT(cppcoreguidelines-avoid-non-const-gl
     std::_Exit(3);
 }
 
-void onfault(Failure failure)
+void onfault(Failure failure, const char *detail)
 {
-    fail(failure);
+    fail(failure, detail);
 }
 
 void crashed(Failure failure, const char *detail)
@@ -50,10 +51,14 @@ void onterminate()
 
 void announce(const check::Call &call)
 {
-    // A freed block written to by the call before shows now, and is that
-    // call's: its record is the last one sent.
+    // A freed block written to by the call before shows now, as does a store
+    // outside a block it made, and is that call's: its record is the last
+    // one sent.
     if (heap::writtenafterfree()) {
         fail(Failure::wrotefreed);
+    }
+    if (const char *const where = heap::writtenoutside()) {
+        fail(Failure::overrun, where);
     }
     protocol::sendcall(sendto, call);
 }
@@ -75,15 +80,20 @@ void child::run(check::Check check, protocol::Write write)
     check::Verdict verdict;
     try {
         verdict = check(announce);
+    } catch (const std::bad_alloc &) {
+        fail(Failure::outofmemory);
     } catch (const std::exception &exception) {
         fail(Failure::threw, exception.what());
     } catch (...) {
         fail(Failure::threw);
     }
-    // A freed block written to since shows only now, the check over, and
-    // outweighs any verdict.
+    // A freed block written to since, or a block made since written outside,
+    // shows only now, the check over, and outweighs any verdict.
     if (heap::writtenafterfree()) {
         fail(Failure::wrotefreed);
+    }
+    if (const char *const where = heap::writtenoutside()) {
+        fail(Failure::overrun, where);
     }
     protocol::sendverdict(sendto, verdict);
     std::_Exit(0);

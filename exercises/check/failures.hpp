@@ -16,13 +16,15 @@ enum class Failure : unsigned char {
     overflow,       // the stack overflowed
     readfreed,      // went through an address read from a freed block
     wrotefreed,     // wrote into a freed block (found at the next call, or as the check ends)
+    overrun,        // wrote outside a block (found at its delete, at the next call, or as the check ends)
     doubledelete,   // deleted a block already deleted
     foreigndelete,  // deleted what new did not make
     arrayofsingle,  // delete[] of what new made
     singleofarray,  // delete of what new[] made
     freeofnew,      // free of what new made
     deleteofmalloc, // delete of what malloc made
-    threw,          // an exception left the check
+    outofmemory,    // std::bad_alloc left the check: a block too large, or memory ran out
+    threw,          // any other exception left the check
     exit,           // exit was called
     abort,          // abort was called, or an assert failed
     terminate,      // std::terminate was called
@@ -70,6 +72,11 @@ inline constexpr std::array descriptions = {
                 "pointer still leads there",
                 "look for a store through a pointer after the delete of what it points to: store before the "
                 "delete, or not at all"},
+    Description{Failure::overrun, "overrun", " wrote outside a block that new made", Own::none,
+                "a block holds what it was made for and no more: an index, or a pointer moved along a block, "
+                "must stay within it, from its first element to its last",
+                "find the store through an index or a moved pointer, and the element it reached: new T[n] "
+                "makes elements 0 to n - 1, and new T just one"},
     Description{Failure::doubledelete, "doubledelete", " deleted a block that had already been deleted",
                 Own::doubledelete,
                 "delete each block once: after delete p the block is gone, and the value left in p is no "
@@ -93,6 +100,11 @@ inline constexpr std::array descriptions = {
                 Own::none,
                 "malloc and free go together, and new and delete: delete may not take what malloc made",
                 "make the block with new in place of malloc, or free it with free"},
+    Description{Failure::outofmemory, "outofmemory", " ran out of memory", Own::none,
+                "new could not make a block: one far larger than the exercise needs was asked for, or blocks "
+                "were made without end",
+                "print the size given to each new[], and what each loop makes, with std::cout: no block an "
+                "exercise needs is large, and a check refuses any larger than 64 MiB"},
     Description{Failure::threw, "threw", " threw an exception", Own::none,
                 "nothing in this exercise needs to throw: find what throws, and why",
                 "the exception's message, where it has one, after \"threw an exception:\", says what went "

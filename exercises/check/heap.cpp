@@ -39,6 +39,29 @@ constexpr std::uint64_t pattern = 0xFFFFDEADDEADDEA8ULL;
 // stores into it: a node's next left unset is this.
 constexpr std::uint64_t unset = 0xFFFFBEEFBEEFBEE8ULL;
 
+// What the guard bytes before and after each of the learner's blocks hold,
+// 8 bytes at a time from the guard's start: not a value a program stores by
+// chance, nor the pattern of a freed block.
+constexpr std::uint64_t fence = 0x5AFE5AFEC10D5AFEULL;
+
+// How many guard bytes there are on each side: one element past either end
+// of anything an exercise makes (an int, a node of a value and a pointer)
+// lands in them.  A multiple of the alignment that operator new must give,
+// so that a block past its guard is as aligned as the one malloc gave.
+constexpr std::size_t guardsize = 32;
+static_assert(guardsize % alignof(std::max_align_t) == 0, "a block past its guard is aligned as malloc's");
+
+// The largest block new makes for the learner's code.  The exercises make
+// ints and nodes, and even a scratch array of a few thousand ints is some
+// kilobytes: thousands of times that, no reasonable attempt meets it.  Yet
+// a block this large is made and filled with `unset` in a tenth of a second
+// or so at -O0, well within the time limit, and fits under any limit of
+// memory a check's child is given; so a size gone wrong (a count below zero,
+// taken as a huge one) shows at once as memory that ran out, and not as a
+// loop that never ends, nor as a sanitizer's report of its own.
+// failures.hpp's hint of running out of memory names it.
+constexpr std::size_t largest = std::size_t{64} << 20;
+
 // Up to this much freed memory is kept from malloc; the checks free far less.
 constexpr std::size_t keptlimit = std::size_t{16} << 20;
 std::size_t kept = 0; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): bytes kept so far
@@ -71,6 +94,8 @@ template <std::uint64_t word> constexpr std::array<unsigned char, 64> stretch()
     return bytes;
 }
 constexpr std::array<unsigned char, 64> patternstretch = stretch<pattern>();
+constexpr std::array<unsigned char, 64> fencestretch = stretch<fence>();
+static_assert(guardsize <= fencestretch.size(), "a guard is compared at once");
 
 bool filled(const void *address, std::size_t size)
 {
@@ -82,6 +107,51 @@ bool filled(const void *address, std::size_t size)
         }
     }
     return true;
+}
+
+// How many guard bytes come before each of the learner's blocks: none where
+// free is not watched, as the C library's free must then be given the very
+// address malloc gave, should the learner's code free a block that new made.
+std::size_t frontguard()
+{
+    static const std::size_t size = mallocs::watchesfree() ? guardsize : 0;
+    return size;
+}
+
+// Whether a block has guards: the learner's do, the check's own not.
+bool guarded(const Block &block)
+{
+    return isnew(block.form) && !block.mine;
+}
+
+// The address that malloc gave for `block`, of new's, at `address`.
+void *frommalloc(void *address, const Block &block)
+{
+    const std::size_t front = guarded(block) ? frontguard() : 0;
+    return static_cast<unsigned char *>(address) - front; // NOLINT(*-pointer-arithmetic)
+}
+
+// Guards a block of `size` bytes at `address`.
+void setguards(void *address, std::size_t size)
+{
+    auto *const bytes = static_cast<unsigned char *>(address);
+    std::copy_n(fencestretch.data(), guardsize, bytes + size);            // NOLINT(*-pointer-arithmetic)
+    std::copy_n(fencestretch.data(), frontguard(), bytes - frontguard()); // NOLINT(*-pointer-arithmetic)
+}
+
+// Where a guarded block was written outside it, in words, or null.
+const char *outside(const Block &block)
+{
+    const auto *const bytes = static_cast<const unsigned char *>(block.address);
+    const unsigned char *const after = bytes + block.size;    // NOLINT(*-pointer-arithmetic)
+    const unsigned char *const before = bytes - frontguard(); // NOLINT(*-pointer-arithmetic)
+    if (std::memcmp(after, fencestretch.data(), guardsize) != 0) {
+        return "past its end";
+    }
+    if (std::memcmp(before, fencestretch.data(), frontguard()) != 0) {
+        return "before its start";
+    }
+    return nullptr;
 }
 
 // NOLINTBEGIN(cppcoreguidelines-no-malloc)
@@ -99,6 +169,8 @@ struct Log {
     std::size_t capacity = 0;
 };
 Log madelog; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): the heap's own record
+// How many of them heap::writtenoutside() has looked at.
+std::size_t guardslooked = 0; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 // And the freed blocks kept from malloc, which heap::writtenafterfree()
 // looks at each time a check makes a call: only those, not every block.
 Log keptlog; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): the heap's own record
@@ -121,27 +193,40 @@ bool logged(Log &log, const Block &block)
 
 void *allocate(std::size_t size, Form form)
 {
-    void *address = nullptr;
-    {
-        const blocks::Busy quiet;
-        address = std::malloc(size == 0 ? 1 : size);
-    }
-    if (address == nullptr) {
-        throw std::bad_alloc();
-    }
     if (!blocks::armed()) {
+        void *const address = std::malloc(size == 0 ? 1 : size);
+        if (address == nullptr) {
+            throw std::bad_alloc();
+        }
         return address;
     }
-    if (!blocks::record(address, size, form)) {
-        std::free(address);
+    const bool learners = blocks::owning() == 0;
+    if (learners && size > largest) {
         throw std::bad_alloc();
     }
-    if (const Block *const block = blocks::find(address); !block->mine && !logged(madelog, *block)) {
+    const std::size_t front = learners ? frontguard() : 0;
+    void *base = nullptr;
+    {
+        const blocks::Busy quiet;
+        base = std::malloc(learners ? front + size + guardsize : size == 0 ? 1 : size);
+    }
+    if (base == nullptr) {
+        throw std::bad_alloc();
+    }
+    void *const address = static_cast<unsigned char *>(base) + front; // NOLINT(*-pointer-arithmetic)
+    if (!blocks::record(address, size, form)) {
+        std::free(base);
+        throw std::bad_alloc();
+    }
+    if (learners && !logged(madelog, *blocks::find(address))) {
         throw std::bad_alloc();
     }
     // What is read before anything is stored (a node's next left unset) is
     // then an address no block has, and not whatever malloc left there.
     fill<unset>(address, size);
+    if (learners) {
+        setguards(address, size);
+    }
     return address;
 }
 
@@ -167,6 +252,9 @@ void release(void *address, Form form)
     if (block->form != form) {
         blocks::fault(form == Form::array ? Failure::arrayofsingle : Failure::singleofarray);
     }
+    if (const char *const where = guarded(*block) ? outside(*block) : nullptr) {
+        blocks::fault(Failure::overrun, where);
+    }
     block->live = false;
     // The check's own blocks are not counted, nor kept: nothing of the
     // learner's can hold their addresses.
@@ -179,10 +267,21 @@ void release(void *address, Form form)
         fill<pattern>(address, block->size);
     } else {
         const blocks::Busy quiet;
-        std::free(address);
+        std::free(frommalloc(address, *block));
     }
 }
 // NOLINTEND(cppcoreguidelines-no-malloc)
+
+// The block at `address` as far as the heap can still tell.  A freed block
+// given back to malloc (one of the check's own, or one past the kept limit)
+// tells nothing: malloc may have given its address out again unseen, for a
+// block of the heap's own record, say, or where malloc is not watched, to
+// the learner's code.
+const Block *current(const void *address)
+{
+    const Block *const block = blocks::find(address);
+    return block != nullptr && (block->live || block->kept) ? block : nullptr;
+}
 
 } // namespace
 
@@ -204,14 +303,14 @@ heap::Serial heap::serial(const void *address)
 
 bool heap::mallocmade(const void *address)
 {
-    const Block *const block = blocks::find(address);
+    const Block *const block = current(address);
     return (block != nullptr && block->live && block->form == Form::malloc) ||
            (block == nullptr && mallocs::made(address));
 }
 
 heap::Record heap::record(const void *address)
 {
-    const Block *const block = blocks::find(address);
+    const Block *const block = current(address);
     if (block == nullptr) {
         return {};
     }
@@ -289,7 +388,7 @@ bool heap::islive(Serial serial)
 
 bool heap::freed(const void *address)
 {
-    const Block *const block = blocks::find(address);
+    const Block *const block = current(address);
     return block != nullptr && isnew(block->form) && !block->live;
 }
 
@@ -316,6 +415,20 @@ bool heap::writtenafterfree()
         }
     }
     return false;
+}
+
+const char *heap::writtenoutside()
+{
+    for (; guardslooked < madelog.count; ++guardslooked) {
+        const Logged &entry = madelog.entries[guardslooked]; // NOLINT(*-pointer-arithmetic)
+        const Block *const block = blocks::find(entry.address);
+        if (block != nullptr && block->serial == entry.serial && block->live) {
+            if (const char *const where = outside(*block)) {
+                return where;
+            }
+        }
+    }
+    return nullptr;
 }
 
 // The replacements.  The nothrow forms call these, so every new and delete

@@ -14,6 +14,13 @@
 // when the check ends.  Where the C library allows (glibc), malloc and free
 // are replaced too, so that free of what new made and delete of what malloc
 // made are named; elsewhere they are found as best the platform lets.
+//
+// Each block new makes for the learner's code has guard bytes after it, and,
+// where the heap sees every free (see mallocs.hpp), before it too: a store
+// past the block's end or before its start breaks them, which shows at the
+// block's delete, or before the next call if the block was made since the
+// last.  And a block larger than any exercise needs is refused at once, by
+// std::bad_alloc, as a system out of memory would refuse it.
 #pragma once
 
 #include "failures.hpp"
@@ -26,8 +33,9 @@
 namespace heap {
 
 // Called instead of carrying out a delete or free that cannot be carried
-// out, with the failure it is; it must not return.
-using Fault = void (*)(failures::Failure failure);
+// out, with the failure it is and any words that tell more ("" if none); it
+// must not return.
+using Fault = void (*)(failures::Failure failure, const char *detail);
 
 // From now on, counts every block, and calls `fault` on a delete or free
 // that cannot be carried out.  The blocks made before are not the check's:
@@ -64,7 +72,8 @@ Serial serial(const void *address);
 // What the heap knows of the block that starts at `address`: enough for a
 // check to tell whether it may read it as one of its types (a block new
 // made for one, single, of that size, still allocated, not the check's own)
-// before it goes through it.  All false and 0 where no block starts there.
+// before it goes through it.  All false and 0 where no block starts there,
+// or where one was freed and given back to malloc (see freed()).
 struct Record {
     Serial serial = 0; // 0 if no block starts at the address
     std::size_t size = 0;
@@ -100,8 +109,10 @@ bool read(Serial serial, void *into, std::size_t size);
 // Whether the block made by allocation `serial` is still allocated.
 bool islive(Serial serial);
 
-// Whether a block that started at `address` has been freed, and no block made
-// there since.
+// Whether a block that new made at `address` has been freed, and kept from
+// malloc since, so that no block is made there.  (A freed block given back to
+// malloc, one of the check's own or one past the memory kept, is not known
+// as one: malloc may have made another there, unseen.)
 bool freed(const void *address);
 
 // Whether `address` lies in or just after the pattern of a freed block read
@@ -113,5 +124,12 @@ bool frompattern(const void *address);
 // Whether a block freed since the heap was armed has been written to since:
 // its pattern is broken.
 bool writtenafterfree();
+
+// Where the learner's code wrote outside a block that new made for it,
+// "past its end" or "before its start", or null if it did not: of the blocks
+// made since the last time this was asked and still allocated, few between
+// two calls, so that it can be asked before every call.  (A block made before
+// is looked at when it is deleted.)
+const char *writtenoutside();
 
 } // namespace heap

@@ -12,4 +12,12 @@ namespace mallocs {
 // tell: where malloc is replaced, the heap knows that itself.
 bool made(const void *address);
 
+// Whether the heap sees every block given to free before the C library does,
+// and so can keep from it those that new made: only then may a block of new's
+// start past a guard, at an address that malloc did not give, which the C
+// library's free would take badly.  Elsewhere free of what new made is
+// found when malloc next gives out that block's address, which must
+// therefore be malloc's own.
+bool watchesfree();
+
 } // namespace mallocs

@@ -17,6 +17,17 @@
 #endif
 #endif
 
+bool mallocs::watchesfree()
+{
+#if defined(RESEAT_HEAP_ASAN) || defined(__GLIBC__)
+    // The sanitizer's hook, or the replacement of free below, sees each.
+    return true;
+#else
+    // Elsewhere (macOS, say), free goes to the C library unseen.
+    return false;
+#endif
+}
+
 #ifdef RESEAT_HEAP_ASAN
 #include <sanitizer/allocator_interface.h>
 
@@ -29,8 +40,9 @@ bool mallocs::made(const void *address)
 namespace {
 
 // Of every block that AddressSanitizer's malloc makes (no concern here) and
-// every block that free is given: one that new made and that is still
-// allocated is being freed behind delete's back.
+// every block that free is given: one that new made, still allocated or
+// kept freed, is being freed behind delete's back.  (Its address, past a
+// guard, is not one that malloc gave: the sanitizer would take it badly.)
 void onmalloc(const volatile void * /*address*/, std::size_t /*size*/) {}
 
 void onfree(const volatile void *address)
@@ -39,7 +51,7 @@ void onfree(const volatile void *address)
         return;
     }
     const blocks::Block *const block = blocks::find(const_cast<const void *>(address));
-    if (block != nullptr && block->live && blocks::isnew(block->form)) {
+    if (block != nullptr && (block->live || block->kept) && blocks::isnew(block->form)) {
         blocks::fault(failures::Failure::freeofnew);
     }
 }

@@ -85,7 +85,34 @@ namespace takesaconstreference {
 #include "../attempts/3_replace/takesaconstreference.cpp" // NOLINT(bugprone-suspicious-include)
 } // namespace takesaconstreference
 
+namespace writespastascratcharray {
+#include "../attempts/3_replace/writespastascratcharray.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace writespastascratcharray
+
+namespace writesbeforeascratcharray {
+#include "../attempts/3_replace/writesbeforeascratcharray.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace writesbeforeascratcharray
+
+namespace writespastthenewint {
+#include "../attempts/3_replace/writespastthenewint.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace writespastthenewint
+
+namespace leaksascratcharraywrittenpast {
+#include "../attempts/3_replace/leaksascratcharraywrittenpast.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace leaksascratcharraywrittenpast
+
+namespace makesahugescratcharray {
+#include "../attempts/3_replace/makesahugescratcharray.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace makesahugescratcharray
+
 } // namespace
+
+// The words of a store outside a block, which several attempts make.
+const char *const overrunhint =
+    "a block holds what it was made for and no more: an index, or a pointer moved along a block, must stay "
+    "within it, from its first element to its last";
+const char *const overrunmore = "find the store through an index or a moved pointer, and the element it "
+                                "reached: new T[n] makes elements 0 to n - 1, and new T just one";
 
 std::vector<cases::Case> cases::replace()
 {
@@ -189,6 +216,27 @@ std::vector<cases::Case> cases::replace()
          "a reference to a const pointer, int *const &, names the caller's p itself, but nothing may be "
          "stored into p through it (lessons/1-memory.md, \"Reading the types\")",
          "take out the const: int *&ptr, as the exercise had it", ""},
+        // A store outside a block is seen at the block's delete, though
+        // nothing else of the call shows it; before the next call, if the
+        // call left the block allocated; or once the check is over, where
+        // it outweighs the check's verdict.
+        {"WritesPastAScratchArray", check::replacecheck<&writespastascratcharray::replace>, cases::notdone,
+         "replace(p, 2) wrote outside a block that new made (past its end)", overrunhint, overrunmore, ""},
+        {"WritesBeforeAScratchArray", check::replacecheck<&writesbeforeascratcharray::replace>,
+         cases::notdone, "replace(p, 2) wrote outside a block that new made (before its start)", overrunhint,
+         overrunmore, ""},
+        {"WritesPastTheNewInt", check::replacecheck<&writespastthenewint::replace>, cases::notdone,
+         "replace(p, 2) wrote outside a block that new made (past its end)", overrunhint, overrunmore, ""},
+        {"LeaksAScratchArrayWrittenPast", check::replacecheck<&leaksascratcharraywrittenpast::replace>,
+         cases::notdone, "replace(p, 2) wrote outside a block that new made (past its end)", overrunhint,
+         overrunmore, ""},
+        {"MakesAHugeScratchArray", check::replacecheck<&makesahugescratcharray::replace>, cases::notdone,
+         "replace(p, 2) ran out of memory",
+         "new could not make a block: one far larger than the exercise needs was asked for, or blocks were "
+         "made without end",
+         "print the size given to each new[], and what each loop makes, with std::cout: no block an exercise "
+         "needs is large, and a check refuses any larger than 64 MiB",
+         ""},
     };
 }
 
