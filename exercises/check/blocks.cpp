@@ -116,6 +116,11 @@ blocks::Block *blocks::find(const void *address)
     return block != nullptr && block->address != nullptr ? block : nullptr;
 }
 
+heap::Serial blocks::latest()
+{
+    return made;
+}
+
 bool blocks::record(void *address, std::size_t size, Form form)
 {
     // Half full at most, so that a search ends soon, at a free slot.

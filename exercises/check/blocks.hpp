@@ -44,6 +44,9 @@ void arm(heap::Fault fault);
 // The block that starts at `address`, allocated or freed, or null.
 Block *find(const void *address);
 
+// The number given to the last block recorded.
+heap::Serial latest();
+
 // Takes note of a block just made at `address`; false if the record cannot
 // grow.
 bool record(void *address, std::size_t size, Form form);

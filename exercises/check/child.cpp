@@ -54,7 +54,7 @@ void announce(const check::Call &call)
     // A freed block written to by the call before shows now, as does a store
     // outside a block it made, and is that call's: its record is the last
     // one sent.
-    if (heap::writtenafterfree()) {
+    if (heap::writtenafterfree(true)) {
         fail(Failure::wrotefreed);
     }
     if (const char *const where = heap::writtenoutside()) {

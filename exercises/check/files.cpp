@@ -4,6 +4,7 @@
 #include "checker.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -60,23 +61,35 @@ bool checker::fingerprintof(const std::filesystem::path &path, std::uint64_t &fi
 
 bool checker::stampof(const std::filesystem::path &path, std::uint64_t &fingerprint)
 {
-    std::string content;
-    if (!contentof(path, content)) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
         return false;
     }
-    // The words appear in the program's code too, where no digits follow.
+    // Read a piece at a time, up to the stamp: it lies among the program's
+    // constants, well before the debug information that makes up most of
+    // the file.  Each piece starts with the last bytes of the one before, so
+    // that a stamp across two is seen whole.
     const auto hex = [](char letter) {
         return (letter >= '0' && letter <= '9') || (letter >= 'a' && letter <= 'f');
     };
-    for (std::size_t at = content.find(exercise::stampwords); at != std::string::npos;
-         at = content.find(exercise::stampwords, at + 1)) {
-        const std::size_t digits = at + exercise::stampwords.size();
-        if (content.size() >= digits + 16 &&
-            std::all_of(content.begin() + static_cast<std::ptrdiff_t>(digits),
-                        content.begin() + static_cast<std::ptrdiff_t>(digits + 16), hex)) {
-            fingerprint = std::strtoull(content.substr(digits, 16).c_str(), nullptr, 16);
-            return true;
+    std::string piece;
+    std::array<char, std::size_t{64} << 10> buffer{};
+    while (file.read(buffer.data(), buffer.size()) || file.gcount() > 0) {
+        piece.append(buffer.data(), static_cast<std::size_t>(file.gcount()));
+        // The words appear in the program's code too, where no digits follow.
+        for (std::size_t at = piece.find(exercise::stampwords); at != std::string::npos;
+             at = piece.find(exercise::stampwords, at + 1)) {
+            const std::size_t digits = at + exercise::stampwords.size();
+            if (piece.size() < digits + 16) {
+                break;
+            }
+            if (std::all_of(piece.begin() + static_cast<std::ptrdiff_t>(digits),
+                            piece.begin() + static_cast<std::ptrdiff_t>(digits + 16), hex)) {
+                fingerprint = std::strtoull(piece.substr(digits, 16).c_str(), nullptr, 16);
+                return true;
+            }
         }
+        piece.erase(0, piece.size() - std::min(piece.size(), exercise::stampsize));
     }
     return false;
 }

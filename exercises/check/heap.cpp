@@ -295,6 +295,11 @@ std::size_t heap::live()
     return blocks::live();
 }
 
+heap::Serial heap::latest()
+{
+    return blocks::latest();
+}
+
 heap::Serial heap::serial(const void *address)
 {
     const Block *const block = blocks::find(address);
@@ -404,9 +409,15 @@ bool heap::frompattern(const void *address)
     return frompattern(reinterpret_cast<std::uintptr_t>(address)); // NOLINT(*-reinterpret-cast)
 }
 
-bool heap::writtenafterfree()
+bool heap::writtenafterfree(bool lately)
 {
-    for (std::size_t i = 0; i < keptlog.count; ++i) {
+    // How many of the kept blocks were looked at when last asked lately.
+    static std::size_t looked = 0; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+    const std::size_t from = lately ? looked : 0;
+    if (lately) {
+        looked = keptlog.count;
+    }
+    for (std::size_t i = from; i < keptlog.count; ++i) {
         const Logged &entry = keptlog.entries[i]; // NOLINT(*-pointer-arithmetic)
         const Block *const block = blocks::find(entry.address);
         if (block != nullptr && block->serial == entry.serial && block->kept && !block->live &&

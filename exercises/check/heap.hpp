@@ -122,8 +122,16 @@ bool frompattern(std::uintptr_t address);
 bool frompattern(const void *address);
 
 // Whether a block freed since the heap was armed has been written to since:
-// its pattern is broken.
-bool writtenafterfree();
+// its pattern is broken.  With `lately`, of the blocks freed since the last
+// time this was asked so, few between two calls, so that it can be asked
+// before every call: a call's code reaches the blocks of its own case, and
+// a block freed before, reached through a pointer kept across calls, shows
+// when all are looked at, as the check ends.
+bool writtenafterfree(bool lately = false);
+
+// The number of the last block made, of any form: a block made after it has
+// a larger one.
+Serial latest();
 
 // Where the learner's code wrote outside a block that new made for it,
 // "past its end" or "before its start", or null if it did not: of the blocks

@@ -115,10 +115,7 @@ Result run(const Type &type, const std::array<int, most> &values, std::size_t co
 
 heap::Serial nextblock()
 {
-    const int *const mark = new int(0);
-    const heap::Serial since = heap::serial(mark);
-    delete mark;
-    return since;
+    return heap::latest();
 }
 
 std::string values(const Walk &walk)

@@ -101,8 +101,8 @@ template <auto function, typename N> Attempt attempt()
     return made;
 }
 
-// The number of the next block to be made: blocks are numbered in order, so
-// any that a call makes after this comes at or after it.
+// The number of the last block made: blocks are numbered in order, so any
+// that a call makes after this comes after it.
 heap::Serial nextblock();
 
 // How a walk from head ended.

@@ -168,8 +168,9 @@ bool ended(pid_t pid)
 void take(std::array<pollfd, 2> &pipes, const std::array<std::string *, 2> &into,
           const std::array<std::size_t, 2> &limits, int wait)
 {
+    // Both at their end: the child is ending, or closed them itself.
     if (pipes[0].fd < 0 && pipes[1].fd < 0) {
-        usleep(static_cast<useconds_t>(wait) * 1000);
+        usleep(std::min(static_cast<useconds_t>(wait) * 1000, useconds_t{1000}));
         return;
     }
     if (poll(pipes.data(), pipes.size(), wait) <= 0) {
