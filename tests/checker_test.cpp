@@ -255,8 +255,10 @@ TEST(Input, IsNotTheChecks)
     EXPECT_FALSE(ending.timedout);
     EXPECT_EQ(open.out(), atend.out);
     EXPECT_NE(atend.out.find("exercises/1_swap.cpp: done"), std::string::npos) << atend.out;
-    // A check that waited for the input would wait until its time limit, 3 seconds.
-    EXPECT_LT(opentook, atendtook + std::chrono::seconds(2));
+    // A check that waited for the input would wait until its time limit, 3
+    // seconds, and not be done: the output above says so first.  (Under
+    // Wine on a loaded machine, the same run may take two seconds longer.)
+    EXPECT_LT(opentook, atendtook + std::chrono::milliseconds(2700));
 }
 
 // Whether a file of exercises/ is one of the learner's versions that
