@@ -1,9 +1,10 @@
 // Starting, waiting for and killing a check's child on POSIX systems: the
 // child is a program started with arguments that name its check and the
-// pipe to send to, as on Windows.
+// pipe to send to, as on Windows; what the child does with them is in
+// enter_posix.cpp.
 #include "runner/parent.hpp"
 
-#include "child/child.hpp"
+#include "shared/protocol.hpp"
 
 #include <algorithm>
 #include <array>
@@ -16,13 +17,9 @@
 #include <random>
 #include <spawn.h>
 #include <sys/file.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
-#ifdef __linux__
-#include <sys/prctl.h>
-#endif
 #ifdef __APPLE__
 #include <mach-o/dyld.h>
 #endif
@@ -33,27 +30,12 @@ extern char *
 
 namespace {
 
-int childpipe = -1; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): the child's end of its pipe
-
 // Held while a child's pipes are made and the child started: where a pipe's
 // ends can be marked to be closed in any program started only after pipe()
 // made them, a child that another thread started in between would keep them
 // open, so that the pipes would not end with the child they are for.  (On
 // Linux they are made so marked, and the lock changes nothing.)
 std::mutex starting; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
-
-// Writes to the parent, all of it, or as much as the pipe takes.
-void send(const char *text, std::size_t length)
-{
-    while (length > 0) {
-        const ssize_t written = ::write(childpipe, text, length);
-        if (written <= 0) {
-            return;
-        }
-        text += written; // NOLINT(cppcoreguidelines-pro-bounds-pointer-arithmetic)
-        length -= static_cast<std::size_t>(written);
-    }
-}
 
 // The signals that a crash raises, which the child's own handlers catch
 // (crash_posix.cpp); any other that ends it was raised by the code, or sent.
@@ -230,47 +212,6 @@ int collect(pid_t pid, bool group, const std::array<int, 2> &fds,
     return status;
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-#define RESEAT_PARENT_ASAN 1 // NOLINT(cppcoreguidelines-macro-usage): tested by #if
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define RESEAT_PARENT_ASAN 1 // NOLINT(cppcoreguidelines-macro-usage): tested by #if
-#endif
-#endif
-
-// The child's own limits, set before the check starts, the same whatever
-// the checker was started with.
-void box()
-{
-    // A stack of a fixed size: under `ulimit -s unlimited`, a recursion that
-    // never ends would fill the memory before it overflowed.
-    constexpr rlim_t stack = rlim_t{8} << 20;
-    rlimit limit{};
-    getrlimit(RLIMIT_STACK, &limit);
-    limit.rlim_cur = limit.rlim_max == RLIM_INFINITY ? stack : std::min(stack, limit.rlim_max);
-    setrlimit(RLIMIT_STACK, &limit);
-    // No process of its own: nothing an exercise asks for starts one.  (The
-    // system lets root's start all the same: they are in the child's group,
-    // and end with it.)
-    const rlimit none{0, 0};
-    setrlimit(RLIMIT_NPROC, &none);
-#ifndef RESEAT_PARENT_ASAN
-    // Memory far beyond what any exercise needs, and no more: past it, an
-    // allocation fails at once, and the call runs out of memory.
-    // (AddressSanitizer maps far more than this for itself.)
-    constexpr rlim_t data = rlim_t{512} << 20;
-    getrlimit(RLIMIT_DATA, &limit);
-    if (limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur > data) {
-        limit.rlim_cur = data;
-        setrlimit(RLIMIT_DATA, &limit);
-    }
-#endif
-#ifdef __linux__
-    // Should the checker die without killing it, it dies too.
-    prctl(PR_SET_PDEATHSIG, SIGKILL); // NOLINT(cppcoreguidelines-pro-type-vararg)
-#endif
-}
-
 } // namespace
 
 bool parent::terminal()
@@ -292,24 +233,6 @@ std::filesystem::path parent::ownfile()
     std::error_code error;
     return std::filesystem::read_symlink("/proc/self/exe", error);
 #endif
-}
-
-void parent::enter(const std::vector<std::string_view> &arguments, const Checks &checks)
-{
-    // Started by run(): run the check it names, and nothing else.
-    if (arguments.size() == 5 && arguments[0] == "--check") {
-        childpipe = std::stoi(std::string(arguments[2]));
-        protocol::settoken(arguments[4]);
-        // The token, kept, is wiped from the arguments, where the learner's
-        // code could read it (/proc/self/cmdline, say).
-        std::fill_n(const_cast<char *>(arguments[4].data()), // NOLINT(cppcoreguidelines-pro-type-const-cast)
-                    arguments[4].size(), '-');
-        box();
-        // Should the checker be killed before it kills an endless child, the
-        // child ends by itself soon after the limit.
-        alarm(static_cast<unsigned>(std::stoul(std::string(arguments[3]))));
-        child::run(checks.at(std::stoul(std::string(arguments[1]))), send);
-    }
 }
 
 namespace {

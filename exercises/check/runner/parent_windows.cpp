@@ -1,9 +1,10 @@
 // Starting, waiting for and killing a check's child on Windows: the child is
 // a program started with arguments that name its check and the pipe to send
-// to, as on POSIX systems, in a job of its own.
+// to, as on POSIX systems, in a job of its own; what the child does with
+// them is in enter_windows.cpp.
 #include "runner/parent.hpp"
 
-#include "child/child.hpp"
+#include "shared/protocol.hpp"
 
 #include <algorithm>
 #include <array>
@@ -18,16 +19,6 @@
 #include <windows.h>
 
 namespace {
-
-HANDLE channel =
-    INVALID_HANDLE_VALUE; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): the child's pipe
-
-// Writes to the parent.
-void send(const char *text, std::size_t length)
-{
-    DWORD written = 0;
-    WriteFile(channel, text, static_cast<DWORD>(length), &written, nullptr);
-}
 
 std::wstring ownpath()
 {
@@ -106,47 +97,6 @@ bool parent::terminal()
 std::filesystem::path parent::ownfile()
 {
     return ownpath();
-}
-
-namespace {
-
-// Wipes every copy of `token` in `text`, a string of the system's.
-template <typename Letter> void wipe(Letter *text, std::string_view token)
-{
-    if (text == nullptr || token.empty()) {
-        return;
-    }
-    for (Letter *at = text; *at != 0; ++at) { // NOLINT(*-pointer-arithmetic)
-        std::size_t same = 0;
-        while (same < token.size() &&
-               at[same] == static_cast<Letter>(token[same])) { // NOLINT(*-pointer-arithmetic)
-            ++same;
-        }
-        if (same == token.size()) {
-            std::fill_n(at, same, static_cast<Letter>('-'));
-        }
-    }
-}
-
-} // namespace
-
-void parent::enter(const std::vector<std::string_view> &arguments, const Checks &checks)
-{
-    // Started by run(): run the check it names, and nothing else.  (The
-    // fourth argument, the seconds after which a POSIX child ends itself,
-    // has no use here: a child ends with the job it is in.)
-    if (arguments.size() == 5 && arguments[0] == "--check") {
-        channel =
-            reinterpret_cast<HANDLE>(std::stoull(std::string(arguments[2]))); // NOLINT(*-reinterpret-cast)
-        protocol::settoken(arguments[4]);
-        // The token, kept, is wiped from the command line, where the
-        // learner's code could read it.
-        const std::string token(arguments[4]);
-        wipe(GetCommandLineW(), token);
-        wipe(GetCommandLineA(), token);
-        wipe(const_cast<char *>(arguments[4].data()), token); // NOLINT(cppcoreguidelines-pro-type-const-cast)
-        child::run(checks.at(std::stoul(std::string(arguments[1]))), send);
-    }
 }
 
 namespace {
