@@ -31,7 +31,7 @@ elseif(CHECK STREQUAL "spelling")
     ${SOURCE_DIR}/.ci/*
     ${SOURCE_DIR}/.clang-* ${SOURCE_DIR}/.codespellrc ${SOURCE_DIR}/.gitignore ${SOURCE_DIR}/cmake/*
     ${SOURCE_DIR}/tests/CMakeLists.txt ${SOURCE_DIR}/tests/*.cmake ${SOURCE_DIR}/tests/*.in
-    ${SOURCE_DIR}/tests/*/CMakeLists.txt ${SOURCE_DIR}/tests/*/*.cmake ${SOURCE_DIR}/exercises/check/*.in)
+    ${SOURCE_DIR}/tests/*/CMakeLists.txt ${SOURCE_DIR}/tests/*/*.cmake ${SOURCE_DIR}/exercises/check/programs/*.in)
   run(${PROGRAM} ${prose} ${sources})
 elseif(CHECK STREQUAL "tidy")
   if(NOT EXISTS "${BUILD_DIR}/compile_commands.json")

@@ -64,17 +64,20 @@ macro(reseat_add_exercises_checker)
   endif()
   set(check ${RESEAT_EXERCISES_DIR}/check)
   add_library(exercises_checker STATIC
-    ${check}/blocks.cpp ${check}/heap.cpp ${check}/mallocs_${platform}.cpp ${check}/crash_${platform}.cpp
-    ${check}/child.cpp ${check}/protocol.cpp ${check}/parent_${platform}.cpp ${check}/judge.cpp
-    ${check}/drawing.cpp ${check}/checker.cpp ${check}/prepare.cpp ${check}/files.cpp ${check}/compiled.cpp ${check}/list.cpp)
+    ${check}/shared/protocol.cpp ${check}/shared/judge.cpp ${check}/shared/drawing.cpp
+    ${check}/child/blocks.cpp ${check}/child/heap.cpp ${check}/child/mallocs_${platform}.cpp
+    ${check}/child/crash_${platform}.cpp ${check}/child/child.cpp
+    ${check}/checks/list.cpp
+    ${check}/runner/parent_${platform}.cpp ${check}/runner/enter_${platform}.cpp ${check}/runner/checker.cpp ${check}/runner/prepare.cpp
+    ${check}/runner/files.cpp ${check}/runner/compiled.cpp ${check}/runner/mistakes.cpp)
   # Each check's parts that do not depend on the learner's code (its cases,
   # its words, its solution's runs), compiled once: an edit of an exercise
   # compiles only what does.
   foreach(exercise IN LISTS RESEAT_EXERCISES)
-    target_sources(exercises_checker PRIVATE ${check}/${exercise}.cpp)
+    target_sources(exercises_checker PRIVATE ${check}/checks/${exercise}/${exercise}.cpp)
   endforeach()
   # What every check program does, which its main calls.
-  target_sources(exercises_checker PRIVATE ${check}/checkmain.cpp)
+  target_sources(exercises_checker PRIVATE ${check}/programs/checkmain.cpp)
   target_include_directories(exercises_checker PUBLIC ${check})
   target_link_libraries(exercises_checker PUBLIC reseat_settings)
   # A check program is linked again after each edit of its exercise: where
@@ -103,11 +106,11 @@ macro(reseat_add_exercises_checker)
   if(NOT CMAKE_EXPORT_COMPILE_COMMANDS AND NOT RESEAT_DEVELOPER_MODE)
     set_target_properties(exercises_checker PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
     set(groups
-      "words:drawing protocol child judge"
-      "heap:blocks heap mallocs_${platform} crash_${platform} list"
-      "first:1_swap 2_pointertopointer 3_replace 4_binding"
-      "second:5_uniqueptr 6_pushback"
-      "third:7_removeall 8_insertsorted")
+      "words:shared/drawing shared/protocol child/child shared/judge"
+      "heap:child/blocks child/heap child/mallocs_${platform} child/crash_${platform} checks/list"
+      "first:checks/1_swap/1_swap checks/2_pointertopointer/2_pointertopointer checks/3_replace/3_replace checks/4_binding/4_binding"
+      "second:checks/5_uniqueptr/5_uniqueptr checks/6_pushback/6_pushback"
+      "third:checks/7_removeall/7_removeall checks/8_insertsorted/8_insertsorted")
     foreach(group IN LISTS groups)
       string(REGEX REPLACE ":.*$" "" name "${group}")
       string(REGEX REPLACE "^[^:]*:" "" files "${group}")
@@ -137,7 +140,7 @@ function(reseat_checker target dir)
   set(generated ${PROJECT_BINARY_DIR}/${target}_include)
   # Its main compiled apart from the program, which waits for the checks it
   # builds: a build compiles it beside them.
-  add_library(${target}_main OBJECT ${check}/main.cpp)
+  add_library(${target}_main OBJECT ${check}/programs/main.cpp)
   reseat_exercise_flags(${target}_main)
   target_include_directories(${target}_main PRIVATE ${generated})
   # What the checker needs to build a check again: this build, the cmake that
@@ -150,9 +153,9 @@ function(reseat_checker target dir)
   # them, so that they cost the learner's edit and build nothing; shared by
   # every check, which are compiled alike, in every checker.
   if(NOT TARGET exercises_precompiled)
-    add_library(exercises_precompiled OBJECT ${check}/precompiled.cpp)
+    add_library(exercises_precompiled OBJECT ${check}/programs/precompiled.cpp)
     reseat_exercise_flags(exercises_precompiled)
-    target_precompile_headers(exercises_precompiled PRIVATE ${check}/standard.hpp)
+    target_precompile_headers(exercises_precompiled PRIVATE ${check}/programs/standard.hpp)
   endif()
   set(table "")
   foreach(row IN LISTS RESEAT_EXERCISE_ROWS)
@@ -162,7 +165,7 @@ function(reseat_checker target dir)
     string(SUBSTRING "${row}" ${space} -1 instance)
     string(REGEX REPLACE "^([0-9]+)_.*$" "\\1" number ${exercise})
     string(REPLACE "V::" "exercise${number}::" instance "check::${instance}")
-    configure_file(${check}/exercise.cpp.in ${generated}/check_${exercise}.cpp @ONLY)
+    configure_file(${check}/programs/exercise.cpp.in ${generated}/check_${exercise}.cpp @ONLY)
     set(file ${dir}/${exercise}.cpp)
     file(RELATIVE_PATH name ${RESEAT_EXERCISES_DIR}/.. ${file})
     # The header is written again only where the content differs, so that an
@@ -195,7 +198,7 @@ function(reseat_checker target dir)
     string(APPEND table "    {\"${name}\", nullptr, \"${program}\", \"${file}\", 0,\n"
                         "     \"${bytes}\",\n     \"${header}.stamp\"},\n")
   endforeach()
-  configure_file(${check}/exercises.hpp.in ${generated}/exercises.hpp @ONLY)
+  configure_file(${check}/programs/exercises.hpp.in ${generated}/exercises.hpp @ONLY)
   # Beside the checker, the folder it is built in and the tree of the
   # exercises: the checker finds the exercises in that tree, or, where it
   # has moved with the tree, at the same place from where it is now, and in

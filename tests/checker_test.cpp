@@ -410,21 +410,22 @@ std::vector<Citation> cited(const std::string &source)
     return found;
 }
 
-// The exercise, counted from 1, that the hints of a file of the checker are
-// given for: exercise N's check's (N_name.hpp, .cpp); for a file that checks
-// include (list.hpp), the first exercise whose check includes it; for any
-// other file, any exercise, so the first.
-std::size_t exerciseof(const std::filesystem::path &file)
+// The exercise, counted from 1, that the hints of a file of the checker
+// (under `root`) are given for: exercise N's check's (N_name.hpp, .cpp); for
+// a file that checks include (checks/list.hpp), the first exercise whose
+// check includes it; for any other file, any exercise, so the first.
+std::size_t exerciseof(const std::filesystem::path &file, const std::filesystem::path &root)
 {
     const std::string name = file.filename().string();
     if (name[0] >= '1' && name[0] <= '9') {
         return static_cast<std::size_t>(name[0] - '0');
     }
+    const std::string include = "#include \"" + file.lexically_relative(root).generic_string() + "\"";
     std::size_t first = 0;
-    for (const auto &entry : std::filesystem::directory_iterator(file.parent_path())) {
+    for (const auto &entry : std::filesystem::recursive_directory_iterator(root)) {
         const std::string other = entry.path().filename().string();
         if (other[0] >= '1' && other[0] <= '9' && entry.path().extension() == ".hpp" &&
-            read(entry.path()).find("#include \"" + name + "\"") != std::string::npos) {
+            read(entry.path()).find(include) != std::string::npos) {
             const auto number = static_cast<std::size_t>(other[0] - '0');
             first = first == 0 ? number : std::min(first, number);
         }
@@ -444,9 +445,12 @@ TEST(Lessons, HintsNameSectionsBeforeTheirExercise)
 {
     const auto lessons = lessonpages();
     std::size_t named = 0;
-    for (const auto &entry :
-         std::filesystem::directory_iterator(std::filesystem::path(SOURCE_DIR) / "exercises" / "check")) {
-        const std::size_t exercise = exerciseof(entry.path());
+    const std::filesystem::path root = std::filesystem::path(SOURCE_DIR) / "exercises" / "check";
+    for (const auto &entry : std::filesystem::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file()) {
+            continue;
+        }
+        const std::size_t exercise = exerciseof(entry.path(), root);
         const auto [turnpage, turnline] = turnof(exercise);
         for (const Citation &citation : cited(read(entry.path()))) {
             ++named;

@@ -4,8 +4,8 @@
 // g++ and clang++ where it is installed, and what each says is read as the
 // checker will read it; what no compiler here can say (Visual C++'s format,
 // a Windows path, errors in other files first) is given as text.
-#include "compiled.hpp"
 #include "harness.hpp"
+#include "runner/compiled.hpp"
 #include "suite.hpp"
 
 #include <algorithm>

@@ -9,11 +9,11 @@
 // a table of versions named there (see tables()), for the tests that run a
 // whole checker (checker_test.cpp).
 #include "cases_table.hpp"
-#include "checker.hpp"
-#include "heap.hpp"
-#include "judge.hpp"
-#include "parent.hpp"
-#include "prepare.hpp"
+#include "child/heap.hpp"
+#include "runner/checker.hpp"
+#include "runner/parent.hpp"
+#include "runner/prepare.hpp"
+#include "shared/judge.hpp"
 #include "suite.hpp"
 
 #include <algorithm>

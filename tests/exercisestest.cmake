@@ -33,5 +33,5 @@ function(reseat_exercises_test)
   target_compile_options(exercises_test PRIVATE $<$<CXX_COMPILER_ID:GNU,Clang>:-O0 -g0>)
   set_source_files_properties(${exercises} PROPERTIES COMPILE_OPTIONS
     "$<$<CXX_COMPILER_ID:GNU>:-Wno-mismatched-new-delete>;$<$<CXX_COMPILER_ID:GNU,Clang>:-Wno-infinite-recursion>")
-  target_precompile_headers(exercises_test PRIVATE ${RESEAT_EXERCISES_DIR}/check/standard.hpp)
+  target_precompile_headers(exercises_test PRIVATE ${RESEAT_EXERCISES_DIR}/check/programs/standard.hpp)
 endfunction()

@@ -2,10 +2,10 @@
 // records are sent as a check's child sends them, into a string, and judged
 // as the checker judges them.  What only a real child shows (a crash caught,
 // a time limit kept) is exercises_test's.
-#include "check.hpp"
-#include "drawing.hpp"
-#include "judge.hpp"
-#include "protocol.hpp"
+#include "shared/check.hpp"
+#include "shared/drawing.hpp"
+#include "shared/judge.hpp"
+#include "shared/protocol.hpp"
 #include "suite.hpp"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // The versions of exercise 1 that the tests check: as shipped, solved, and
 // attempted wrongly (tests/attempts/1_swap/, each file named by its mistake),
 // each in a namespace of its own, and what the checker must say of each.
-#include "1_swap.hpp"
+#include "checks/1_swap/1_swap.hpp"
 #include "cases_table.hpp"
-#include "standard.hpp"
+#include "programs/standard.hpp"
 
 #ifndef _WIN32
 #include <unistd.h>

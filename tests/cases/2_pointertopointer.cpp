@@ -1,9 +1,9 @@
 // The versions of exercise 2 that the tests check: as shipped, solved, and
 // attempted wrongly (tests/attempts/2_pointertopointer/, each file named by its mistake),
 // each in a namespace of its own, and what the checker must say of each.
-#include "2_pointertopointer.hpp"
+#include "checks/2_pointertopointer/2_pointertopointer.hpp"
 #include "cases_table.hpp"
-#include "standard.hpp"
+#include "programs/standard.hpp"
 
 // Each of internal linkage, as the other exercises' versions may name theirs
 // alike.

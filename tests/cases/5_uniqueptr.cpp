@@ -1,9 +1,9 @@
 // The versions of exercise 5 that the tests check: as shipped, solved, and
 // attempted wrongly (tests/attempts/5_uniqueptr/, each file named by its mistake),
 // each in a namespace of its own, and what the checker must say of each.
-#include "5_uniqueptr.hpp"
+#include "checks/5_uniqueptr/5_uniqueptr.hpp"
 #include "cases_table.hpp"
-#include "standard.hpp"
+#include "programs/standard.hpp"
 
 // Each of internal linkage, as the other exercises' versions may name theirs
 // alike.

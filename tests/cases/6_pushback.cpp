@@ -1,9 +1,9 @@
 // The versions of exercise 6 that the tests check: as shipped, solved, and
 // attempted wrongly (tests/attempts/6_pushback/, each file named by its mistake),
 // each in a namespace of its own, and what the checker must say of each.
-#include "6_pushback.hpp"
+#include "checks/6_pushback/6_pushback.hpp"
 #include "cases_table.hpp"
-#include "standard.hpp"
+#include "programs/standard.hpp"
 
 // Each of internal linkage, as the other exercises' versions may name theirs
 // alike.

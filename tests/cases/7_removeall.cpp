@@ -1,9 +1,9 @@
 // The versions of exercise 7 that the tests check: as shipped, solved, and
 // attempted wrongly (tests/attempts/7_removeall/, each file named by its mistake),
 // each in a namespace of its own, and what the checker must say of each.
-#include "7_removeall.hpp"
+#include "checks/7_removeall/7_removeall.hpp"
 #include "cases_table.hpp"
-#include "standard.hpp"
+#include "programs/standard.hpp"
 
 // Each of internal linkage, as the other exercises' versions may name theirs
 // alike.

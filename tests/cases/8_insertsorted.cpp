@@ -2,9 +2,9 @@
 // attempted wrongly (tests/attempts/8_insertsorted/, each file named by its
 // mistake), each in a namespace of its own, and what the checker must say of
 // each.
-#include "8_insertsorted.hpp"
+#include "checks/8_insertsorted/8_insertsorted.hpp"
 #include "cases_table.hpp"
-#include "standard.hpp"
+#include "programs/standard.hpp"
 
 // Each of internal linkage, as the other exercises' versions may name theirs
 // alike.

@@ -6,7 +6,7 @@
 // (cases_table.hpp), and exercises_test.cpp runs them all.
 #pragma once
 
-#include "check.hpp"
+#include "shared/check.hpp"
 
 #include <string_view>
 #include <vector>

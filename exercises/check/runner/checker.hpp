@@ -1,0 +1,88 @@
+// The exercises' checker, build/exercises: its command line, and what it
+// writes of each exercise.  main.cpp gives it the exercises as the learner
+// has them; the tests give it others.
+#pragma once
+
+#include "runner/parent.hpp"
+#include "shared/exercise.hpp"
+#include "shared/run.hpp"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace checker {
+
+using Exercises = std::vector<exercise::Exercise>;
+
+// The checks of `exercises` that are in this program, in order, for
+// parent::run and parent::enter (null for those in programs of their own).
+parent::Checks checksof(const Exercises &exercises);
+
+// How the checker builds a check program again: through the build it was
+// built in (its folder), with the cmake that made it, in the configuration
+// it was built in (empty for a build of one configuration).  All empty: it
+// does not build.
+struct Build {
+    const char *cmake = "";
+    const char *dir = "";
+    const char *config = "";
+    const char *generator = ""; // the build's, which says how its tool goes on past an error
+};
+
+// Checks every exercise in lesson order and says of each that it is done or
+// not.  Of the first one not done it also says what it saw and a hint for
+// the mistake behind it; the ones after it get their hints once the learner
+// reaches them, or when asked for by number (exercises 3), and a more direct
+// hint when asked for that too (exercises 3 hint).  An exercise whose check
+// is a program of its own, and has changed since the program was built, is
+// built again first, through `build`, quietly: one that does not compile is
+// said to, with the compiler's first error in it, and the others still get
+// their verdicts.  Writes to standard output, and returns the exit status: 0
+// when every exercise checked is done, 1 when not, 2 for arguments it does
+// not take.  `self` is the checker as the learner started it, for the
+// commands it suggests.  Another checker of the same build waits for it to
+// build and run its checks.
+int main(const Exercises &exercises, const std::vector<std::string_view> &arguments, const Build &build = {},
+         std::string_view self = "exercises");
+
+// What the checker writes of one exercise, given what its check's child did:
+// the verdict line, and in full, the learner's output, what was seen and the
+// hint, and with `more` the more direct hint too.
+std::string report(const exercise::Exercise &exercise, const run::Run &run, bool full, bool more);
+
+// The tree the exercise is in, the one the checker was built in: where
+// the build recorded it, or, where the checker has moved with it, where it
+// is now (the build writes beside the checker where it built both); empty
+// if neither holds the exercise's folder.  No other folder is looked in.
+std::filesystem::path home(const exercise::Exercise &exercise, const std::filesystem::path &checkerfile);
+
+// Where the exercise's file is, in that tree; empty if it is not there.
+std::filesystem::path located(const exercise::Exercise &exercise, const std::filesystem::path &checkerfile);
+
+// Whether the exercise's file, where located() finds it, is not the version
+// its check was compiled with (`compiled`, that version's fingerprint): it
+// has changed, or cannot be found or read.
+bool changed(const exercise::Exercise &exercise, std::uint64_t compiled,
+             const std::filesystem::path &checkerfile);
+
+// The fingerprint that the check program at `path` was compiled with, as
+// it carries it (exercise::stamp()), if it can be read.
+bool stampof(const std::filesystem::path &path, std::uint64_t &fingerprint);
+
+// The fingerprint of the file at `path`, if it can be read.
+bool fingerprintof(const std::filesystem::path &path, std::uint64_t &fingerprint);
+
+// The fingerprints of the exercises' files as they are now (0 for one that
+// cannot be read).
+std::vector<std::uint64_t> snapshot(const Exercises &exercises);
+
+// Puts exercise `index` back as shipped, in the tree the checker was built
+// in and nowhere else, and keeps the learner's version beside it, in a file
+// of its own that nothing overwrites: nothing is lost.  Says so on standard
+// output, or why it cannot on standard error: its exit status.
+int reset(const Exercises &exercises, std::size_t index);
+
+} // namespace checker
