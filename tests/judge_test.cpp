@@ -338,7 +338,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "    +---+   +---+---+   +---+---+\n"
                           "              A           B\n"
                           "    the last arrow leads back to node A\n"
-                          "    lost, with nothing leading to them: C holding 5\n"
+                          "    lost, with nothing leading to it: C holding 5\n"
                           "    freed by the call: D, which held 12\n"
                           "  done, it would be:\n"
                           "    +------+\n"

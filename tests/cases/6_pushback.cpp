@@ -177,7 +177,7 @@ std::vector<cases::Case> cases::pushback()
          "copy of that null changes nothing of the list (lessons/7-list.md, \"Removing a node\")",
          "walk a Node **link to the null that ends the list and store into *link, the null itself, not into "
          "a copy of it",
-         "", cases::usual, "lost, with nothing leading to them: N holding 4"},
+         "", cases::usual, "lost, with nothing leading to it: N holding 4"},
         {"LeavesNextUnset", check::pushbackcheck<leavesnextunset::Node, &leavesnextunset::pushback>,
          cases::notdone,
          "after pushback(head, 4) on the list 1, 2, 3, the new node's next leads to no node of the list",
@@ -326,7 +326,7 @@ std::vector<cases::Case> cases::pushback()
          "done, it would be, and follow your code through the call from before it",
          "work through the call by hand, one statement at a time, on what the drawing shows before it: the "
          "first statement that leaves something other than done would is the one to change",
-         "", cases::usual, "lost, with nothing leading to them: E holding 0"},
+         "", cases::usual, "lost, with nothing leading to it: E holding 0"},
     };
 }
 

@@ -155,8 +155,8 @@ std::vector<cases::Case> cases::removeall()
          "others holding it are still in the list",
          "removeall removes every node that holds value: after removing one, the walk goes on to the end of "
          "the list (lessons/7-list.md, \"Removing a node\")",
-         "take out whatever ends the loop after the first removal (a return or a break), and let it go on "
-         "from *link, which leads to the node after the removed one",
+         "see what ends the loop after the first removal (a return, a break, or a condition that stops short "
+         "of the last node), and let it go on from *link, which leads to the node after the removed one",
          ""},
         {"StepsPastTheNextNode",
          check::removeallcheck<stepspastthenextnode::Node, &stepspastthenextnode::removeall>, cases::notdone,

@@ -144,7 +144,7 @@ std::vector<cases::Case> cases::insertsorted()
          "list, and the node is lost (lessons/7-list.md, \"Removing a node\")",
          "walk a Node **link, which holds the address of the pointer itself, from &head along "
          "&(*link)->next, and store into *link",
-         "", cases::usual, "lost, with nothing leading to them: N holding 4"},
+         "", cases::usual, "lost, with nothing leading to it: N holding 4"},
         {"StopsOneNodeTooLate",
          check::insertsortedcheck<stopsonenodetoolate::Node, &stopsonenodetoolate::insertsorted>,
          cases::notdone,
@@ -170,7 +170,7 @@ std::vector<cases::Case> cases::insertsorted()
          "the one that the pointer it is stored into led to, or nothing leads to that node any more "
          "(lessons/7-list.md, \"Removing a node\")",
          "make the new node with the old *link as its next: *link = new Node{value, *link}", "", cases::usual,
-         "lost, with nothing leading to them: C holding 5"},
+         "lost, with nothing leading to it: C holding 5"},
         {"PutsItAtTheEnd", check::insertsortedcheck<putsitattheend::Node, &putsitattheend::insertsorted>,
          cases::notdone,
          "after insertsorted(head, 4) on the list 1, 3, 5, the new node is after 5, which holds more than 4: "

@@ -161,7 +161,9 @@ std::string drawing::lists(std::string_view description)
     }
     drawn += "  after it:\n" + listrows(part(1));
     if (const std::vector<std::string> lost = named(part(3)); !lost.empty()) {
-        drawn += listed("lost, with nothing leading to them: ", lost);
+        drawn += listed(lost.size() == 1 ? "lost, with nothing leading to it: "
+                                         : "lost, with nothing leading to them: ",
+                        lost);
     }
     if (const std::vector<std::string> freed = named(part(4), true); !freed.empty()) {
         drawn += listed("freed by the call: ", freed);

@@ -70,9 +70,9 @@ Verdict judgeorder(const Case &c, const Seen &seen, const std::array<std::size_t
                                                    "holding it are still in the list"),
                               "removeall removes every node that holds value: after removing one, the walk "
                               "goes on to the end of the list (lessons/7-list.md, \"Removing a node\")",
-                              "take out whatever ends the loop after the first removal (a return or a "
-                              "break), and let it go on from *link, which leads to the node after the "
-                              "removed one");
+                              "see what ends the loop after the first removal (a return, a break, or a "
+                              "condition that stops short of the last node), and let it go on from *link, "
+                              "which leads to the node after the removed one");
     }
     if (left > 0) {
         return check::notdone(list::saw(seen.call, "a node holding the value is still in the list"),
