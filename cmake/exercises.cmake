@@ -28,6 +28,7 @@ set(RESEAT_EXERCISES ${RESEAT_EXERCISE_ROWS})
 list(TRANSFORM RESEAT_EXERCISES REPLACE " .*$" "")
 
 get_filename_component(RESEAT_EXERCISES_DIR ${CMAKE_CURRENT_LIST_DIR}/../exercises ABSOLUTE)
+include(${CMAKE_CURRENT_LIST_DIR}/exercisefile.cmake)
 
 # What a check is compiled with, given to `target`: the checker's headers
 # and settings, and under the sanitizers the crash of the learner's code on a
@@ -83,13 +84,20 @@ macro(reseat_add_exercises_checker)
   # A check program is linked again after each edit of its exercise: where
   # the gold linker is there, it links in less than half GNU ld's time.
   # (The developer mode links everything with lld.)
+  # Found by its name, which costs the configure nothing: GCC's and Clang's
+  # drivers look for ld.gold as -fuse-ld=gold asks.
   if(NOT RESEAT_DEVELOPER_MODE AND NOT WIN32 AND NOT APPLE AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
-    include(CheckLinkerFlag)
-    check_linker_flag(CXX -fuse-ld=gold RESEAT_GOLD)
+    find_program(RESEAT_GOLD ld.gold)
     if(RESEAT_GOLD)
       target_link_options(exercises_checker INTERFACE -fuse-ld=gold)
     endif()
   endif()
+  # The checker's own code with line tables only: a backtrace still names
+  # its lines, and the first build takes less time.  The learner's code,
+  # compiled in each check program's own source, keeps the full debug
+  # information that a debugger needs.
+  target_compile_options(exercises_checker PRIVATE
+    $<$<AND:$<CXX_COMPILER_ID:GNU,Clang,AppleClang>,$<CONFIG:Debug,RelWithDebInfo>>:-g1>)
   # The checker runs the checks side by side, each collected by a thread;
   # with GCC and Clang a program asks for threads by linking with -pthread
   # (which newer C libraries do not need, and older ones do).  Not as a
@@ -173,6 +181,9 @@ function(reseat_checker target dir)
     # the file was last looked at, so that the build looks again only once it
     # changes.
     set(header ${generated}/exercise_${exercise}.hpp)
+    # Written now too, so that a first build has no command to run for it.
+    reseat_exercise_header(${file} ${name} ${header})
+    file(TOUCH ${header}.stamp)
     add_custom_command(OUTPUT ${header}.stamp BYPRODUCTS ${header}
       COMMAND ${CMAKE_COMMAND} -DFILE=${file} -DNAME=${name} -DOUTPUT=${header} -DSTAMP=${header}.stamp
               -P ${RESEAT_EXERCISES_DIR}/../cmake/exercisefile.cmake

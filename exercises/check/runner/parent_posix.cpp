@@ -14,7 +14,6 @@
 #include <fcntl.h>
 #include <mutex>
 #include <poll.h>
-#include <random>
 #include <spawn.h>
 #include <sys/file.h>
 #include <sys/wait.h>
@@ -320,19 +319,22 @@ pid_t start(const std::vector<std::string> &arguments, int output, int records,
     return failed == 0 ? pid : -1;
 }
 
-// A token for one run, which no one could guess: 32 hexadecimal digits.
+// A token for one run, which no one could guess: 32 hexadecimal digits,
+// from the system's own source of randomness.
 std::string newtoken()
 {
-    static std::mutex guessing;
-    static std::random_device device;
-    const std::lock_guard<std::mutex> lock(guessing);
+    std::array<unsigned char, protocol::tokenlimit / 2> bytes{};
+    const int source =
+        open("/dev/urandom", O_RDONLY | O_CLOEXEC); // NOLINT(cppcoreguidelines-pro-type-vararg)
+    if (source == -1 || read(source, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
+        parent::cannotcheck("cannot read /dev/urandom");
+    }
+    close(source);
     std::string token;
     constexpr std::string_view digits = "0123456789abcdef";
-    while (token.size() < protocol::tokenlimit) {
-        const unsigned int bits = device();
-        for (int shift = 0; shift < 32 && token.size() < protocol::tokenlimit; shift += 4) {
-            token += digits.at((bits >> static_cast<unsigned int>(shift)) & 0xFU);
-        }
+    for (const unsigned char byte : bytes) {
+        token += digits.at(byte >> 4U);
+        token += digits.at(byte & 0xFU);
     }
     return token;
 }
