@@ -117,10 +117,10 @@ std::vector<cases::Case> cases::swap()
     return {
         {"Shipped", check::swapcheck<&shipped::swappointers>, cases::notdone,
          "after swappointers(p, q), p and q hold the addresses they held before",
-         "swappointers got copies of p and q: a parameter that is not a reference is a copy of the caller's "
-         "pointer, and whatever the function does to its copies, p and q stay as they are.  Through a copy "
-         "the function can change the int, but not p.  That answers lesson 1's Predict, and lesson 3 runs it "
-         "(ahead: lessons/3-copy-or-address.md, \"A copy\")",
+         "swappointers got copies of p and q: a parameter that is not a reference is a copy of the "
+         "caller's pointer, and whatever the function does to its copies, p and q stay as they are.  "
+         "Through copies the function can change the ints, but not p or q.  That answers lesson 1's "
+         "Predict, and lesson 3 runs it (ahead: lessons/3-copy-or-address.md, \"A copy\")",
          "make each parameter a reference to the caller's pointer, int *&", ""},
         {"TakesAddresses", check::swapcheck<&takesaddresses::swappointers>, cases::notdone,
          "swappointers(p, q), with p and q two int * variables, does not compile",
@@ -214,8 +214,8 @@ std::vector<cases::Case> cases::swap()
          cases::notdone,
          "after swappointers(p, p) with p = &x, q = &y, x = 1, y = 2, p null and q B hold, where done p A "
          "and q B would",
-         "on this call your code leaves something other than done would: compare the drawing's after it with "
-         "done, it would be, and follow your code through the call from before it",
+         "on this call your code leaves something other than done would: compare the drawing's \"after "
+         "it:\" with its \"done, it would be:\", and follow your code through the call from before it",
          "work through the call by hand, one statement at a time, on what the drawing shows before it: the "
          "first statement that leaves something other than done would is the one to change",
          "", cases::usual, "| null |   | B |   | 1 |   | 2 |"},

@@ -202,16 +202,16 @@ std::vector<cases::Case> cases::pointertopointer()
         {"BreaksTiesByAddress", check::pointertopointercheck<&breakstiesbyaddress::order>, cases::notdone,
          "after order(&p, &q) with p = &y, q = &x, x = 2, y = 2, p A and q B hold, where done p B and q A "
          "would",
-         "on this call your code leaves something other than done would: compare the drawing's after it with "
-         "done, it would be, and follow your code through the call from before it",
+         "on this call your code leaves something other than done would: compare the drawing's \"after "
+         "it:\" with its \"done, it would be:\", and follow your code through the call from before it",
          "work through the call by hand, one statement at a time, on what the drawing shows before it: the "
          "first statement that leaves something other than done would is the one to change",
          "", cases::usual, "| P |   | Q |    | A |   | B |   | 2 |   | 2 |"},
         {"ChecksTheIntsForNull", check::pointertopointercheck<&checkstheintsfornull::order>, cases::notdone,
          "after order(&p, &q) with p = &x, q = &y, x = 2, y = 0, p A and q B hold, where done p B and q A "
          "would",
-         "on this call your code leaves something other than done would: compare the drawing's after it with "
-         "done, it would be, and follow your code through the call from before it",
+         "on this call your code leaves something other than done would: compare the drawing's \"after "
+         "it:\" with its \"done, it would be:\", and follow your code through the call from before it",
          "work through the call by hand, one statement at a time, on what the drawing shows before it: the "
          "first statement that leaves something other than done would is the one to change",
          "", cases::usual, "| P |   | Q |    | B |   | A |   | 2 |   | 0 |"},

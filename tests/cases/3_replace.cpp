@@ -214,7 +214,7 @@ std::vector<cases::Case> cases::replace()
          "replace(p, 2) cannot move p: its parameter is an int *const &, which names p but may not store "
          "into it",
          "a reference to a const pointer, int *const &, names the caller's p itself, but nothing may be "
-         "stored into p through it (lessons/1-memory.md, \"Reading the types\")",
+         "stored into p through it (ahead: lessons/5-binding.md, \"Three more parameters\")",
          "take out the const: int *&ptr, as the exercise had it", ""},
         // A store outside a block is seen at the block's delete, though
         // nothing else of the call shows it; before the next call, if the

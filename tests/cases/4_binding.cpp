@@ -175,23 +175,24 @@ std::vector<cases::Case> cases::binding()
          "|   | 2 |"},
         {"CandidateAnRvalueReference", check::bindingcheck<&candidateanrvaluereference::keepmax>,
          cases::notdone, "keepmax(best, p) and keepmax(best, q) do not compile",
-         "a reference written with &&, an rvalue reference, binds to rvalues, such as &x and nullptr, and "
-         "never to an lvalue of its own type (lessons/5-binding.md, \"What binds to an int *&\")",
+         "a reference written with &&, an rvalue reference, binds to rvalues, such as &x and nullptr, "
+         "never to an lvalue of its own type, nor (as g++ and clang++ read the rule) to one whose type "
+         "differs from it only in const, such as p (lessons/5-binding.md, \"What binds to an int *&\")",
          "keepmax only reads the candidate, and copies the address it holds: take a copy, const int "
          "*candidate",
          ""},
         {"CopiesTheLargerInt", check::bindingcheck<&copiesthelargerint::keepmax>, cases::notdone,
          "after keepmax(best, &y) with best = &x, x = 2, y = 3, best still points to x and x holds 3, where "
          "done best would point to y and x would hold 2",
-         "on this call your code leaves something other than done would: compare the drawing's after it "
-         "with done, it would be",
+         "on this call your code leaves something other than done would: compare the drawing's \"after "
+         "it:\" with its \"done, it would be:\"",
          "work through the call by hand, one statement at a time", "", cases::usual,
          "after it:\n    best    x       y\n    +---+   +---+   +---+\n    | A |   | 3 |   | 3 |"},
         {"TakesANullBestAsZero", check::bindingcheck<&takesanullbestaszero::keepmax>, cases::notdone,
          "after keepmax(best, p) with best = nullptr, p = &y, x = 2, y = 0, best is still null, where done "
          "best would point to y",
-         "on this call your code leaves something other than done would: compare the drawing's after it with "
-         "done, it would be, and follow your code through the call from before it",
+         "on this call your code leaves something other than done would: compare the drawing's \"after "
+         "it:\" with its \"done, it would be:\", and follow your code through the call from before it",
          "work through the call by hand, one statement at a time, on what the drawing shows before it: the "
          "first statement that leaves something other than done would is the one to change",
          "", cases::usual, "| null |   | B |   | 0 |"},

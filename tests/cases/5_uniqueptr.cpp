@@ -133,8 +133,8 @@ std::vector<cases::Case> cases::uniqueptr()
         {"CopiesAndDeletes", check::uniqueptrcheck<&copiesanddeletes::adopt>, cases::notdone,
          "after auto owner = adopt(p), owner owns a new int, at another address, and the int p pointed to "
          "has been freed",
-         "adopt is to hand over the int p points to, the very one, at its address: a new int, and the old "
-         "one freed, make a copy, not the same int (lessons/6-signature.md, \"std::unique_ptr\")",
+         "adopt is to hand over the int p points to, the very one, at its address: making a new int and "
+         "freeing the old one gives a copy, not the same int (lessons/6-signature.md, \"std::unique_ptr\")",
          "make no new int: give the std::unique_ptr<int> the address ptr holds, then set ptr to null", "",
          cases::usual, "@A freed   @B new"},
         {"CopiesAndLeaks", check::uniqueptrcheck<&copiesandleaks::adopt>, cases::notdone,
@@ -174,8 +174,8 @@ std::vector<cases::Case> cases::uniqueptr()
          "make the std::unique_ptr<int> from the address ptr holds, before ptr is set to null", "",
          cases::usual, "@A lost"},
         {"ReturnsARawPointer", check::uniqueptrcheck<&returnsarawpointer::adopt>, cases::notdone,
-         "adopt(p) returns a raw int *, not a std::unique_ptr<int>, so std::unique_ptr<int> owner = "
-         "adopt(p); does not compile",
+         "adopt(p) returns a raw int *, not the std::unique_ptr<int> the exercise asks for "
+         "(std::unique_ptr<int> owner = adopt(p); would not compile)",
          "a raw pointer does not say that it owns the int: whoever gets one must remember to delete it, "
          "once, where a std::unique_ptr<int> says so, and deletes it by itself (lessons/6-signature.md, "
          "\"Which signature?\")",
@@ -256,23 +256,23 @@ std::vector<cases::Case> cases::uniqueptr()
          "after auto owner = adopt(p), with p pointing to an int holding 0, owner owns nothing and p still "
          "points to the int it pointed to, where done owner would hold the int p pointed to and p would be "
          "null",
-         "on this call your code leaves something other than done would: compare the drawing's after it "
-         "with done, it would be",
+         "on this call your code leaves something other than done would: compare the drawing's \"after "
+         "it:\" with its \"done, it would be:\"",
          "work through the call by hand, one statement at a time", "", cases::usual,
          "after it:\n    p       owner\n    +---+   +------+   +---+\n    | A |   | null |   | 0 |"},
         {"CopiesDeletesAndLeavesP", check::uniqueptrcheck<&copiesdeletesandleavesp::adopt>, cases::notdone,
          "after auto owner = adopt(p), owner owns a new int, at another address, the int p pointed to has "
          "been freed, and p still holds the address where that int was",
-         "adopt is to hand over the int p points to, the very one, at its address: a new int, and the old "
-         "one freed, make a copy, not the same int (lessons/6-signature.md, \"std::unique_ptr\")",
+         "adopt is to hand over the int p points to, the very one, at its address: making a new int and "
+         "freeing the old one gives a copy, not the same int (lessons/6-signature.md, \"std::unique_ptr\")",
          "make no new int: give the std::unique_ptr<int> the address ptr holds, then set ptr to null", "",
          cases::usual, "| A |   | B |   | ? |      | 7 |"},
         {"TakesMinusOneAsNoInt", check::uniqueptrcheck<&takesminusoneasnoint::adopt>, cases::notdone,
          "after auto owner = adopt(p), with p pointing to an int holding -1, owner owns nothing and p still "
          "points to the int it pointed to, where done owner would hold the int p pointed to and p would be "
          "null",
-         "on this call your code leaves something other than done would: compare the drawing's after it with "
-         "done, it would be, and follow your code through the call from before it",
+         "on this call your code leaves something other than done would: compare the drawing's \"after "
+         "it:\" with its \"done, it would be:\", and follow your code through the call from before it",
          "work through the call by hand, one statement at a time, on what the drawing shows before it: the "
          "first statement that leaves something other than done would is the one to change",
          "", cases::usual, "| A |   | null |   | -1 |"},

@@ -296,8 +296,8 @@ std::vector<cases::Case> cases::removeall()
         {"KeepsALoneNode", check::removeallcheck<keepsalonenode::Node, &keepsalonenode::removeall>,
          cases::notdone,
          "after removeall(head, -1) on the list -1, the list is A-1, where done it would be empty",
-         "on this call your code leaves something other than done would: compare the drawing's after it with "
-         "done, it would be, and follow your code through the call from before it",
+         "on this call your code leaves something other than done would: compare the drawing's \"after "
+         "it:\" with its \"done, it would be:\", and follow your code through the call from before it",
          "work through the call by hand, one statement at a time, on what the drawing shows before it: the "
          "first statement that leaves something other than done would is the one to change",
          "", cases::usual, "done, it would be"},
@@ -305,8 +305,8 @@ std::vector<cases::Case> cases::removeall()
          check::removeallcheck<removesfourtimesatmost::Node, &removesfourtimesatmost::removeall>,
          cases::notdone,
          "after removeall(head, 0) on the list 0, 0, 0, 0, 0, the list is E0, where done it would be empty",
-         "on this call your code leaves something other than done would: compare the drawing's after it with "
-         "done, it would be, and follow your code through the call from before it",
+         "on this call your code leaves something other than done would: compare the drawing's \"after "
+         "it:\" with its \"done, it would be:\", and follow your code through the call from before it",
          "work through the call by hand, one statement at a time, on what the drawing shows before it: the "
          "first statement that leaves something other than done would is the one to change",
          "", cases::usual,

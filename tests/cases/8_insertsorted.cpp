@@ -139,9 +139,9 @@ std::vector<cases::Case> cases::insertsorted()
          cases::notdone,
          "after insertsorted(head, 4) on the list 1, 3, 5, the list is as it was, 1, 3, 5: the new node is "
          "in no place in it",
-         "the new node is to be stored into the pointer that leads to its place, a node's next or head, "
-         "itself: storing it into a copy of that pointer, a local of insertsorted's, changes nothing of the "
-         "list, and the node is lost (lessons/7-list.md, \"Removing a node\")",
+         "the new node is to be stored into the pointer that leads to its place itself (head, or a node's "
+         "next): storing it into a copy of that pointer, a local of insertsorted's, changes nothing of "
+         "the list, and the node is lost (lessons/7-list.md, \"Removing a node\")",
          "walk a Node **link, which holds the address of the pointer itself, from &head along "
          "&(*link)->next, and store into *link",
          "", cases::usual, "lost, with nothing leading to it: N holding 4"},
@@ -166,8 +166,8 @@ std::vector<cases::Case> cases::insertsorted()
          cases::notdone,
          "after insertsorted(head, 4) on the list 1, 3, 5, the new node ends the list, and the nodes that "
          "were after its place are lost: the list is 1, 3, 4",
-         "the new node goes between two nodes: its next is to lead on to the node that came after its place, "
-         "the one that the pointer it is stored into led to, or nothing leads to that node any more "
+         "the new node goes between two nodes: its next must lead on to the node that the pointer it is "
+         "stored into led to before that store; otherwise nothing leads to that node any more "
          "(lessons/7-list.md, \"Removing a node\")",
          "make the new node with the old *link as its next: *link = new Node{value, *link}", "", cases::usual,
          "lost, with nothing leading to it: C holding 5"},
@@ -299,8 +299,8 @@ std::vector<cases::Case> cases::insertsorted()
          cases::notdone,
          "after insertsorted(head, -2) on the list -2, the list is N-2, A-2, where done it would be A-2, "
          "N-2",
-         "on this call your code leaves something other than done would: compare the drawing's after it with "
-         "done, it would be, and follow your code through the call from before it",
+         "on this call your code leaves something other than done would: compare the drawing's \"after "
+         "it:\" with its \"done, it would be:\", and follow your code through the call from before it",
          "work through the call by hand, one statement at a time, on what the drawing shows before it: the "
          "first statement that leaves something other than done would is the one to change",
          "", cases::usual, "N new        A"},
@@ -309,8 +309,8 @@ std::vector<cases::Case> cases::insertsorted()
          cases::notdone,
          "after insertsorted(head, -2) on the list -2, -2, -2, -2, -2, the list is A-2, B-2, C-2, D-2, N-2, "
          "E-2, where done it would be A-2, B-2, C-2, D-2, E-2, N-2",
-         "on this call your code leaves something other than done would: compare the drawing's after it with "
-         "done, it would be, and follow your code through the call from before it",
+         "on this call your code leaves something other than done would: compare the drawing's \"after "
+         "it:\" with its \"done, it would be:\", and follow your code through the call from before it",
          "work through the call by hand, one statement at a time, on what the drawing shows before it: the "
          "first statement that leaves something other than done would is the one to change",
          "", cases::usual, "D            N new\n    and 1 more node"},

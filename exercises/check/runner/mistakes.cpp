@@ -21,11 +21,12 @@ constexpr const char *uniqueptr = "lessons/6-signature.md, \"std::unique_ptr\"";
 constexpr std::array descriptions = {
     Description{Mistake::addressof,
                 "what is passed is a value made on the spot, such as &x, not a variable: a reference that is "
-                "not const, such as int *&, must name a variable that it can store into",
+                "not const, such as int *&, must name an object that it can store into (a variable, an "
+                "array element, a member)",
                 binding},
     Description{Mistake::nullvalue,
                 "nullptr is a value, not a pointer variable, and not even an int *: an int *& must name a "
-                "pointer variable that it can store into",
+                "pointer object that it can store into",
                 binding},
     Description{Mistake::constpointer,
                 "the pointer passed is itself const, an int *const, which may never be reseated: an int *& "
@@ -41,7 +42,7 @@ constexpr std::array descriptions = {
                 parameters},
     Description{Mistake::fromconstint,
                 "a const int * is not an int *: through an int *& the function could change the int it "
-                "points to, and that int may not be changed",
+                "points to, and that int may not be changed through a const int *",
                 binding},
     Description{Mistake::pointertoreference,
                 "int &* would be a pointer to a reference, and there is none: a reference is not an object, "
@@ -62,8 +63,8 @@ constexpr std::array descriptions = {
                 freeing},
     Description{Mistake::uniqueptrfromraw,
                 "a std::unique_ptr is never made from a raw pointer unasked: its constructor from one is "
-                "explicit, and runs only when called by name, not for = ptr, nor for a raw pointer returned "
-                "or passed where a std::unique_ptr is wanted",
+                "explicit, and runs only where the code asks for it, as in owner(ptr), not for = ptr, nor "
+                "for a raw pointer returned or passed where a std::unique_ptr is wanted",
                 uniqueptr},
 };
 

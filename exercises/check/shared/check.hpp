@@ -51,7 +51,8 @@ inline Verdict differs(std::string saw)
 {
     return notdone(std::move(saw),
                    "on this call your code leaves something other than done would: compare the drawing's "
-                   "after it with done, it would be, and follow your code through the call from before it",
+                   "\"after it:\" with its \"done, it would be:\", and follow your code through the call "
+                   "from before it",
                    "work through the call by hand, one statement at a time, on what the drawing shows "
                    "before it: the first statement that leaves something other than done would is the one "
                    "to change");

@@ -108,16 +108,16 @@ Verdict judge(const Attempt &attempt, const State &seen)
     if (!firstisp && attempt.constreferences) {
         return check::notdone("after swappointers(p, q), p and q hold the addresses they held before",
                               "first and second name p and q, but through a reference to a const pointer, "
-                              "int *const &, nothing may be stored into them (lessons/1-memory.md, \"Reading "
-                              "the types\")",
+                              "int *const &, nothing may be stored into them (ahead: lessons/5-binding.md, "
+                              "\"Three more parameters\")",
                               "take out the const: int *&first, int *&second");
     }
     if (!firstisp) {
         return check::notdone("after swappointers(p, q), p and q hold the addresses they held before",
                               "swappointers got copies of p and q: a parameter that is not a reference is a "
                               "copy of the caller's pointer, and whatever the function does to its copies, p "
-                              "and q stay as they are.  Through a copy the function can change the int, but "
-                              "not p.  That answers lesson 1's Predict, and lesson 3 runs it (ahead: "
+                              "and q stay as they are.  Through copies the function can change the ints, but "
+                              "not p or q.  That answers lesson 1's Predict, and lesson 3 runs it (ahead: "
                               "lessons/3-copy-or-address.md, \"A copy\")",
                               "make each parameter a reference to the caller's pointer, int *&");
     }

@@ -86,8 +86,8 @@ Verdict judge(const Attempt &attempt, const Case &c, const State &seen)
     if (attempt.constreference) {
         return check::notdone(name + " cannot move p: its parameter is " + attempt.parameter,
                               "a reference to a const pointer, int *const &, names the caller's p itself, "
-                              "but nothing may be stored into p through it (lessons/1-memory.md, \"Reading "
-                              "the types\")",
+                              "but nothing may be stored into p through it (ahead: lessons/5-binding.md, "
+                              "\"Three more parameters\")",
                               "take out the const: int *&ptr, as the exercise had it");
     }
     if (attempt.copy) {

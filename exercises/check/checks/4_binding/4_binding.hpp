@@ -163,8 +163,9 @@ template <typename Second, typename Int> Verdict refusescandidates(std::string s
                          !takes<Second, const Int *&>) {
         return check::notdone(std::move(saw),
                               "a reference written with &&, an rvalue reference, binds to rvalues, such as "
-                              "&x and nullptr, and never to an lvalue of its own type (lessons/5-binding.md, "
-                              "\"What binds to an int *&\")",
+                              "&x and nullptr, never to an lvalue of its own type, nor (as g++ and clang++ "
+                              "read the rule) to one whose type differs from it only in const, such as p "
+                              "(lessons/5-binding.md, \"What binds to an int *&\")",
                               "keepmax only reads the candidate, and copies the address it holds: take a "
                               "copy, const int *candidate");
     } else if constexpr (!takes<Second, const Int *&> && takes<Second, Int *> &&

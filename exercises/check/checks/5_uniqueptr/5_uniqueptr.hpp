@@ -179,10 +179,12 @@ template <typename Adopt, typename Int> Verdict refused()
         using Result = std::invoke_result_t<Adopt, Int *&>;
         if constexpr (std::is_pointer_v<Result>) {
             return check::notdone(std::is_same_v<Result, Int *>
-                                      ? "adopt(p) returns a raw int *, not a std::unique_ptr<int>, so "
-                                        "std::unique_ptr<int> owner = adopt(p); does not compile"
-                                      : "adopt(p) returns a raw pointer, not a std::unique_ptr<int>, so "
-                                        "std::unique_ptr<int> owner = adopt(p); does not compile",
+                                      ? "adopt(p) returns a raw int *, not the std::unique_ptr<int> the "
+                                        "exercise asks for (std::unique_ptr<int> owner = adopt(p); would "
+                                        "not compile)"
+                                      : "adopt(p) returns a raw pointer, not the std::unique_ptr<int> the "
+                                        "exercise asks for (std::unique_ptr<int> owner = adopt(p); would "
+                                        "not compile)",
                                   "a raw pointer does not say that it owns the int: whoever gets one must "
                                   "remember to delete it, once, where a std::unique_ptr<int> says so, and "
                                   "deletes it by itself (lessons/6-signature.md, \"Which signature?\")",

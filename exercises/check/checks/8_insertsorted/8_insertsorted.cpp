@@ -139,23 +139,24 @@ Verdict judgelost(const Case &c, const Seen &seen)
         return check::notdone(
             list::saw(seen.call, "the list is as it was, ", list::values(walk),
                       ": the new node is in no place in it"),
-            "the new node is to be stored into the pointer that leads to its place, a node's next or head, "
-            "itself: storing it into a copy of that pointer, a local of insertsorted's, changes nothing of "
+            "the new node is to be stored into the pointer that leads to its place itself (head, or a node's "
+            "next): storing it into a copy of that pointer, a local of insertsorted's, changes nothing of "
             "the list, and the node is lost (lessons/7-list.md, \"Removing a node\")",
             "walk a Node **link, which holds the address of the pointer itself, from &head "
             "along &(*link)->next, and store into *link");
     }
     if (walk.made == 1 && walk.reached == belongs + 1 && belongs < c.count && startsasmade(walk, belongs) &&
         walk.order.at(belongs) == list::made) {
-        return check::notdone(list::saw(seen.call,
-                                        "the new node ends the list, and the nodes that were after its "
-                                        "place are lost: the list is ",
-                                        list::values(walk)),
-                              "the new node goes between two nodes: its next is to lead on to the node that "
-                              "came after its place, the one that the pointer it is stored into led to, or "
-                              "nothing leads to that node any more (lessons/7-list.md, \"Removing a node\")",
-                              "make the new node with the old *link as its next: *link = new Node{value, "
-                              "*link}");
+        return check::notdone(
+            list::saw(seen.call,
+                      "the new node ends the list, and the nodes that were after its "
+                      "place are lost: the list is ",
+                      list::values(walk)),
+            "the new node goes between two nodes: its next must lead on to the node that the "
+            "pointer it is stored into led to before that store; otherwise nothing leads to "
+            "that node any more (lessons/7-list.md, \"Removing a node\")",
+            "make the new node with the old *link as its next: *link = new Node{value, "
+            "*link}");
     }
     bool firstreached = false;
     for (std::size_t i = 0; i < walk.reached; ++i) {
