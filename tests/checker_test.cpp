@@ -579,7 +579,10 @@ TEST(Readme, CourseTableListsEachExerciseUnderItsLesson)
                           << numbers;
             continue;
         }
-        EXPECT_EQ(line->second, numbers + ": " + titles) << "the README's course table, on " << page;
+        std::string expected = numbers;
+        expected += ": ";
+        expected += titles;
+        EXPECT_EQ(line->second, expected) << "the README's course table, on " << page;
     }
     // A lesson without exercises says so, and names none.
     for (const auto &[page, cell] : table) {
