@@ -8,27 +8,106 @@
 # library to the same checks, compiled against other versions of the
 # exercises.
 
-# The exercises, in lesson order, one row each: its name, and its check as
-# instantiated on a version of it whose names are in the namespace V.  Each
-# has its file in exercises/, its check in exercises/check/ (a header
-# defining the check's template, check::swapcheck for 1_swap, and so on), its
-# solution in exercises/solutions/ and its cases in tests/cases/, all under
-# the same name.
-set(RESEAT_EXERCISE_ROWS
-  "1_swap swapcheck<&V::swappointers>"
-  "2_pointertopointer pointertopointercheck<&V::order>"
-  "3_replace replacecheck<&V::replace>"
-  "4_binding bindingcheck<&V::keepmax>"
-  "5_uniqueptr uniqueptrcheck<&V::adopt>"
-  "6_pushback pushbackcheck<V::Node, &V::pushback>"
-  "7_removeall removeallcheck<V::Node, &V::removeall>"
-  "8_insertsorted insertsortedcheck<V::Node, &V::insertsorted>")
-# The names alone, in the same order.
-set(RESEAT_EXERCISES ${RESEAT_EXERCISE_ROWS})
-list(TRANSFORM RESEAT_EXERCISES REPLACE " .*$" "")
+# The exercises, in lesson order, one row each: everything the course lists
+# of an exercise.  reseat_exercise(NAME CHECK TITLE title LESSON page section
+# COVERED words): its name, 1_swap; its check as instantiated on a version of
+# it whose names are in the namespace V; its title, as the README's course
+# table lists it; the lesson page and the section of it whose "Your turn"
+# sends the learner to it; and what the course covered with it, as the
+# checker's end message says it (exercises that covered one thing together
+# give the same words, which the message says once, where the first of them
+# comes).  Each has its file in exercises/, its check in exercises/check/ (a
+# header defining the check's template, check::swapcheck for 1_swap, and so
+# on), its solution in exercises/solutions/ and its cases in tests/cases/, all
+# under the same name.  What the build writes from the rows, and which script
+# writes it, is listed at reseat_exercise_tables() below.
+#
+# Each row sets RESEAT_EXERCISE_<NAME>_TITLE, _PAGE, _SECTION and _COVERED,
+# and adds the exercise to RESEAT_EXERCISES, the names alone, and to
+# RESEAT_EXERCISE_ROWS, each "name check".
+function(reseat_exercise name check)
+  cmake_parse_arguments(PARSE_ARGV 2 row "" "TITLE;COVERED" "LESSON")
+  list(LENGTH row_LESSON lesson)
+  if(NOT row_TITLE OR NOT row_COVERED OR NOT lesson EQUAL 2 OR row_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "the row of ${name} needs TITLE, LESSON page section and COVERED, and no more")
+  endif()
+  list(GET row_LESSON 0 page)
+  list(GET row_LESSON 1 section)
+  set(RESEAT_EXERCISE_${name}_TITLE "${row_TITLE}" PARENT_SCOPE)
+  set(RESEAT_EXERCISE_${name}_PAGE "${page}" PARENT_SCOPE)
+  set(RESEAT_EXERCISE_${name}_SECTION "${section}" PARENT_SCOPE)
+  set(RESEAT_EXERCISE_${name}_COVERED "${row_COVERED}" PARENT_SCOPE)
+  set(RESEAT_EXERCISES ${RESEAT_EXERCISES} ${name} PARENT_SCOPE)
+  set(RESEAT_EXERCISE_ROWS ${RESEAT_EXERCISE_ROWS} "${name} ${check}" PARENT_SCOPE)
+endfunction()
+set(RESEAT_EXERCISES "")
+set(RESEAT_EXERCISE_ROWS "")
+reseat_exercise(1_swap "swapcheck<&V::swappointers>"
+  TITLE "swap two pointers"
+  LESSON lessons/1-memory.md "Write `*&`, not `&*`"
+  COVERED "moved a caller's pointer through an int *& and an int **")
+reseat_exercise(2_pointertopointer "pointertopointercheck<&V::order>"
+  TITLE "order two pointers through their addresses"
+  LESSON lessons/3-copy-or-address.md "The pointer's address"
+  COVERED "moved a caller's pointer through an int *& and an int **")
+reseat_exercise(3_replace "replacecheck<&V::replace>"
+  TITLE "replace an int without leaking the old one"
+  LESSON lessons/4-ownership.md "Freeing the old int"
+  COVERED "freed and handed over the ints that pointers own")
+reseat_exercise(4_binding "bindingcheck<&V::keepmax>"
+  TITLE "choose two parameters' types"
+  LESSON lessons/5-binding.md "Three more parameters"
+  COVERED "chosen what a parameter accepts")
+reseat_exercise(5_uniqueptr "uniqueptrcheck<&V::adopt>"
+  TITLE "hand a raw pointer's int to a `std::unique_ptr`"
+  LESSON lessons/6-signature.md "Which signature?"
+  COVERED "freed and handed over the ints that pointers own")
+reseat_exercise(6_pushback "pushbackcheck<V::Node, &V::pushback>"
+  TITLE "put at the end"
+  LESSON lessons/7-list.md "The list exercises"
+  COVERED "moved the pointers inside a linked list")
+reseat_exercise(7_removeall "removeallcheck<V::Node, &V::removeall>"
+  TITLE "remove all"
+  LESSON lessons/7-list.md "The list exercises"
+  COVERED "moved the pointers inside a linked list")
+reseat_exercise(8_insertsorted "insertsortedcheck<V::Node, &V::insertsorted>"
+  TITLE "insert in order"
+  LESSON lessons/7-list.md "The list exercises"
+  COVERED "moved the pointers inside a linked list")
+
+# What the build writes from the rows, and which script writes it:
+# - each checker's check_<exercise>.cpp (from
+#   exercises/check/programs/exercise.cpp.in) and exercises.hpp, its table of
+#   the exercises (programs/exercises.hpp.in): reseat_checker(), below;
+# - course.hpp, the rows for the checker's end message and for the tests
+#   (programs/course.hpp.in): reseat_course_header(), below;
+# - each checker's exercise_<exercise>.hpp, the exercise's file as its check
+#   includes it: cmake/exercisefile.cmake, at the configure and again by the
+#   build whenever the file changes;
+# - the tests' list of tables of cases, cases_table.hpp
+#   (tests/cases/cases_table.hpp.in): tests/exercisestest.cmake.
 
 get_filename_component(RESEAT_EXERCISES_DIR ${CMAKE_CURRENT_LIST_DIR}/../exercises ABSOLUTE)
 include(${CMAKE_CURRENT_LIST_DIR}/exercisefile.cmake)
+
+# Writes `output`, course.hpp: each row, for the checker's end message and
+# for the tests, as C++ strings.
+function(reseat_course_header output)
+  set(rows "")
+  foreach(exercise IN LISTS RESEAT_EXERCISES)
+    set(fields "")
+    foreach(field "${exercise}" "${RESEAT_EXERCISE_${exercise}_TITLE}" "${RESEAT_EXERCISE_${exercise}_PAGE}"
+                  "${RESEAT_EXERCISE_${exercise}_SECTION}" "${RESEAT_EXERCISE_${exercise}_COVERED}")
+      string(REPLACE "\\" "\\\\" field "${field}")
+      string(REPLACE "\"" "\\\"" field "${field}")
+      list(APPEND fields "\"${field}\"")
+    endforeach()
+    list(JOIN fields ",\n     " fields)
+    string(APPEND rows "    {${fields}},\n")
+  endforeach()
+  list(LENGTH RESEAT_EXERCISES count)
+  configure_file(${RESEAT_EXERCISES_DIR}/check/programs/course.hpp.in ${output} @ONLY)
+endfunction()
 
 # What a check is compiled with, given to `target`: the checker's headers
 # and settings, and under the sanitizers the crash of the learner's code on a
@@ -80,6 +159,10 @@ macro(reseat_add_exercises_checker)
   # What every check program does, which its main calls.
   target_sources(exercises_checker PRIVATE ${check}/programs/checkmain.cpp)
   target_include_directories(exercises_checker PUBLIC ${check})
+  # The rows, which the end message is made of.
+  set(RESEAT_COURSE_DIR ${PROJECT_BINARY_DIR}/exercises_course)
+  reseat_course_header(${RESEAT_COURSE_DIR}/course.hpp)
+  target_include_directories(exercises_checker PRIVATE ${RESEAT_COURSE_DIR})
   target_link_libraries(exercises_checker PUBLIC reseat_settings)
   # A check program is linked again after each edit of its exercise: where
   # the gold linker is there, it links in less than half GNU ld's time.
@@ -115,10 +198,18 @@ macro(reseat_add_exercises_checker)
     set_target_properties(exercises_checker PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
     set(groups
       "words:shared/drawing shared/protocol child/child shared/judge"
-      "heap:child/blocks child/heap child/mallocs_${platform} child/crash_${platform} checks/list"
-      "first:checks/1_swap/1_swap checks/2_pointertopointer/2_pointertopointer checks/3_replace/3_replace checks/4_binding/4_binding"
-      "second:checks/5_uniqueptr/5_uniqueptr checks/6_pushback/6_pushback"
-      "third:checks/7_removeall/7_removeall checks/8_insertsorted/8_insertsorted")
+      "heap:child/blocks child/heap child/mallocs_${platform} child/crash_${platform} checks/list")
+    # The checks' own sources, from the rows: three to a group, in lesson
+    # order, which shares their compile times out about evenly.
+    list(LENGTH RESEAT_EXERCISES count)
+    math(EXPR last "${count} - 1")
+    foreach(start RANGE 0 ${last} 3)
+      list(SUBLIST RESEAT_EXERCISES ${start} 3 some)
+      list(GET some 0 first)
+      list(TRANSFORM some REPLACE "^(.+)$" "checks/\\1/\\1")
+      list(JOIN some " " some)
+      list(APPEND groups "from_${first}:${some}")
+    endforeach()
     foreach(group IN LISTS groups)
       string(REGEX REPLACE ":.*$" "" name "${group}")
       string(REGEX REPLACE "^[^:]*:" "" files "${group}")

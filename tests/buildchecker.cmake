@@ -1,8 +1,8 @@
 # Builds the exercises' checker as shipped and a checker of the solutions at
 # the build type BUILD_TYPE, warnings as errors, with the generator, make
 # program, compiler and flags given, on JOBS processors, and checks that the
-# first says none of the 8 is done, and the second that all are.
-# Usage: cmake -DSOURCE_DIR=tests/checkers -DBUILD_DIR=... -DBUILD_TYPE=... -DJOBS=... -DGENERATOR=...
+# first says none of the COUNT exercises is done, and the second that all are.
+# Usage: cmake -DSOURCE_DIR=tests/checkers -DBUILD_DIR=... -DBUILD_TYPE=... -DCOUNT=... -DJOBS=... -DGENERATOR=...
 #              -DMAKE_PROGRAM=... -DCXX_COMPILER=... -DCXX_FLAGS=... -P buildchecker.cmake
 cmake_minimum_required(VERSION 3.22)
 include(${CMAKE_CURRENT_LIST_DIR}/builds.cmake)
@@ -13,7 +13,7 @@ if(NOT status EQUAL 0 OR output MATCHES "warning")
   message(FATAL_ERROR "the build at ${BUILD_TYPE} is not clean:\n${output}")
 endif()
 # Each checker, what it must end with, and its exit status.
-foreach(run "exercises;0 of 8 done;1" "exercises_solved;8 of 8 done;0")
+foreach(run "exercises;0 of ${COUNT} done;1" "exercises_solved;${COUNT} of ${COUNT} done;0")
   list(GET run 0 program)
   list(GET run 1 last)
   list(GET run 2 expected)

@@ -3,11 +3,14 @@
 // into another tree, as a moved tree is, where an exercise edited since the
 // build gets no verdict but "build again"; and from a path longer than
 // Windows allows a program to be started by.  Also, that the hints send the
-// learner to sections of the lesson pages that come before the exercise.  Then the cases' program, run
+// learner to sections of the lesson pages that come before the exercise, and
+// that the README's course table and the lessons' "Your turn" lines say of
+// each exercise what its row says.  Then the cases' program, run
 // as a checker of other versions (exercises_test.cpp): only the first
 // exercise not done gets its hint, the count and the exit status follow what
 // is done, and each verdict is written once, even when a check ends the
 // program.
+#include "course.hpp"
 #include "harness.hpp"
 #include "suite.hpp"
 
@@ -161,6 +164,25 @@ INSTANTIATE_TEST_SUITE_P(Checkers, Tables,
                                          // 5 ends the program; nothing before it is written twice.
                                          Table{"lastexits", 0, "exercises/1_swap.cpp"}),
                          suite::byname);
+
+// Every exercise done, the checker ends with what the course covered, made
+// of the exercises' rows: as learners have always read it.  Until then it
+// does not say it.
+TEST(Solved, EndsWithWhatTheCourseCovered)
+{
+    const std::string end =
+        "\nAll 8 done: that is the course.  You have moved a caller's pointer through an\n"
+        "int *& and an int **, freed and handed over the ints that pointers own,\n"
+        "chosen what a parameter accepts, and moved the pointers inside a linked list.\n"
+        "Compare your answers with exercises/solutions/, each with why it works, and\n"
+        "read on where the course goes further, from lessons/8-machine.md on.\n"
+        "8 of 8 done\n";
+    const harness::Result solved = check(EXERCISES_TEST_PROGRAM, {}, {"RESEAT_CHECKER_TABLE=solved"});
+    ASSERT_GE(solved.out.size(), end.size()) << solved.out;
+    EXPECT_EQ(solved.out.substr(solved.out.size() - end.size()), end);
+    const harness::Result first = check(EXERCISES_TEST_PROGRAM, {}, {"RESEAT_CHECKER_TABLE=firstsolved"});
+    EXPECT_EQ(first.out.find("that is the course"), std::string::npos) << first.out;
+}
 
 // A tree with build/exercises, its checks' programs and what the build
 // wrote beside them copied into it, at the same place as in this tree, and
@@ -508,6 +530,122 @@ TEST(Lessons, ShowTheDebuggerBeforeTheSecondExercise)
             << path << " shows the gdb session after exercise 2";
     }
     EXPECT_EQ(found, 1U) << "the gdb session is on no lesson page, or on more than one";
+}
+
+// The README's course table, each line with a lesson page: the page, and
+// what the line says of its exercises.
+std::map<std::string, std::string> coursetable()
+{
+    std::map<std::string, std::string> table;
+    std::istringstream lines(read(README_FILE));
+    const std::string link = "](lessons/";
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t at = line.find(link);
+        const std::size_t end = line.find(')', at);
+        const std::size_t cell = line.find(" | ", end);
+        if (line.rfind("| [", 0) == 0 && at != std::string::npos && end != std::string::npos &&
+            cell != std::string::npos && line.size() >= cell + 5 &&
+            line.compare(line.size() - 2, 2, " |") == 0) {
+            table[line.substr(at + 2, end - at - 2)] = line.substr(cell + 3, line.size() - cell - 5);
+        }
+    }
+    return table;
+}
+
+// The README's course table lists every exercise under the lesson page of
+// its row, by its number and its row's title: "1: swap two pointers", or for
+// a page with several, "6, 7 and 8: put at the end, remove all, insert in
+// order".  An exercise added, moved or renamed in its row and not in the
+// README fails here.
+TEST(Readme, CourseTableListsEachExerciseUnderItsLesson)
+{
+    std::map<std::string, std::vector<std::size_t>> onpage; // the exercises, by their page
+    for (std::size_t i = 0; i < course::rows.size(); ++i) {
+        onpage[std::string(course::rows.at(i).page)].push_back(i);
+    }
+    const std::map<std::string, std::string> table = coursetable();
+    ASSERT_FALSE(table.empty()) << "the README has no course table";
+    for (const auto &[page, exercises] : onpage) {
+        std::string numbers;
+        std::string titles;
+        for (std::size_t k = 0; k < exercises.size(); ++k) {
+            const std::string separator = k == 0 ? "" : k + 1 == exercises.size() ? " and " : ", ";
+            numbers += separator + std::to_string(exercises.at(k) + 1);
+            titles += (k == 0 ? "" : ", ") + std::string(course::rows.at(exercises.at(k)).title);
+        }
+        const auto line = table.find(page);
+        if (line == table.end()) {
+            ADD_FAILURE() << "the README's course table has no line for " << page << ", the page of exercise "
+                          << numbers;
+            continue;
+        }
+        std::string expected = numbers;
+        expected += ": ";
+        expected += titles;
+        EXPECT_EQ(line->second, expected) << "the README's course table, on " << page;
+    }
+    // A lesson without exercises says so, and names none.
+    for (const auto &[page, cell] : table) {
+        if (onpage.count(page) == 0) {
+            EXPECT_EQ(cell.rfind("none: ", 0), 0U)
+                << "the README's course table, on " << page << ": " << cell;
+        }
+    }
+}
+
+// Each exercise's "Your turn" is on its row's page, in its row's section,
+// and its paragraph names the exercise's own file first; no other page has
+// it, and no page has one for an exercise without a row.
+TEST(Lessons, YourTurnNamesTheFileOfItsRow)
+{
+    std::map<std::size_t, std::size_t> pages; // an exercise, and how many pages have its "Your turn"
+    for (const auto &[number, path] : lessonpages()) {
+        const std::string text = read(path);
+        const std::string page = "lessons/" + path.filename().string();
+        const Outline lesson = outline(text);
+        std::vector<std::string> lines;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);) {
+            lines.push_back(line);
+        }
+        for (const auto &[exercise, at] : lesson.turns) {
+            ++pages[exercise];
+            if (exercise == 0 || exercise > course::rows.size()) {
+                ADD_FAILURE() << page << " has a \"Your turn\" for exercise " << exercise
+                              << ", which has no row";
+                continue;
+            }
+            const course::Row &row = course::rows.at(exercise - 1);
+            EXPECT_EQ(page, row.page) << "exercise " << exercise << "'s \"Your turn\"";
+            std::string section(row.section);
+            section.erase(std::remove(section.begin(), section.end(), '`'), section.end());
+            std::string under;
+            for (const Outline::Heading &heading : lesson.headings) {
+                if (heading.line < at && heading.level == 2) {
+                    under = heading.title;
+                }
+            }
+            EXPECT_EQ(under.rfind(section, 0), 0U)
+                << "exercise " << exercise << "'s \"Your turn\" on " << page << " is under \"" << under
+                << "\", not \"" << section << "\"";
+            std::string paragraph;
+            for (std::size_t i = at; i < lines.size() && !lines.at(i).empty(); ++i) {
+                paragraph += lines.at(i) + "\n";
+            }
+            const std::string link = "](../exercises/";
+            const std::size_t file = paragraph.find(link);
+            const std::size_t end = paragraph.find(')', file);
+            EXPECT_TRUE(file != std::string::npos && end != std::string::npos &&
+                        paragraph.substr(file + link.size(), end - file - link.size()) ==
+                            std::string(row.name) + ".cpp")
+                << "exercise " << exercise << "'s \"Your turn\" on " << page << " names another file first:\n"
+                << paragraph;
+        }
+    }
+    for (std::size_t exercise = 1; exercise <= course::rows.size(); ++exercise) {
+        EXPECT_EQ(pages[exercise], 1U)
+            << "exercise " << exercise << "'s \"Your turn\" is on " << pages[exercise] << " lesson pages";
+    }
 }
 
 // CMakePresets.json is read by every IDE the course names: schema version 3

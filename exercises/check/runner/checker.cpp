@@ -1,5 +1,6 @@
 #include "runner/checker.hpp"
 
+#include "course.hpp"
 #include "runner/compiled.hpp"
 #include "runner/prepare.hpp"
 #include "shared/drawing.hpp"
@@ -69,8 +70,8 @@ std::string showoutput(const std::string &output, bool cut)
 
 // `text` in lines that fit the terminal, broken between words: the first
 // after `mark`, such as "  hint: ", the others under it.  (A word longer
-// than a line stays whole.)
-std::string wrapped(std::string_view mark, std::string_view text)
+// than a line stays whole.)  Lines are `width` columns at most.
+std::string wrapped(std::string_view mark, std::string_view text, std::size_t width = columns)
 {
     std::string all;
     std::string line(mark);
@@ -83,7 +84,7 @@ std::string wrapped(std::string_view mark, std::string_view text)
         const std::size_t end = std::min(text.find(' ', at), text.size());
         const std::string_view word = text.substr(at, end - at);
         at = end + 1;
-        if (started && line.size() + 1 + word.size() > columns) {
+        if (started && line.size() + 1 + word.size() > width) {
             flush();
             line.assign(mark.size(), ' ');
             started = false;
@@ -216,16 +217,36 @@ std::filesystem::path lockfile(const checker::Build &build)
     return parent::ownfile().parent_path() / "exercises.lock";
 }
 
+// The end message's lines are a little shorter than the checker's others,
+// as learners have always seen them.
+constexpr std::size_t endcolumns = 77;
+
 // What the checker writes when every exercise is done: what the course
-// covered, and where to go on.
+// covered, from the exercises' rows (course.hpp), and where to go on.  Words
+// that several exercises share are said once, where the first of them comes.
 std::string theend(std::size_t count)
 {
-    return "\nAll " + std::to_string(count) +
-           " done: that is the course.  You have moved a caller's pointer through an\n"
-           "int *& and an int **, freed and handed over the ints that pointers own,\n"
-           "chosen what a parameter accepts, and moved the pointers inside a linked list.\n"
-           "Compare your answers with exercises/solutions/, each with why it works, and\n"
-           "read on where the course goes further, from lessons/8-machine.md on.\n";
+    std::vector<std::string_view> covered;
+    for (const course::Row &row : course::rows) {
+        if (std::find(covered.begin(), covered.end(), row.covered) == covered.end()) {
+            covered.push_back(row.covered);
+        }
+    }
+    std::string all;
+    for (std::size_t i = 0; i < covered.size(); ++i) {
+        if (i > 0) {
+            all += covered.size() > 2 ? ", " : " ";
+        }
+        if (i > 0 && i + 1 == covered.size()) {
+            all += "and ";
+        }
+        all += covered.at(i);
+    }
+    return "\n" + wrapped("",
+                          "All " + std::to_string(count) + " done: that is the course.  You have " + all +
+                              ".  Compare your answers with exercises/solutions/, each with why it works, "
+                              "and read on where the course goes further, from lessons/8-machine.md on.",
+                          endcolumns);
 }
 
 // Checks every exercise in lesson order, after building again what
