@@ -169,9 +169,9 @@ struct Log {
     std::size_t capacity = 0;
 };
 Log madelog; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): the heap's own record
-// How many of them heap::writtenoutside() has looked at.
+// How many of them heap::overrun() has looked at.
 std::size_t guardslooked = 0; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
-// And the freed blocks kept from malloc, which heap::writtenafterfree()
+// And the freed blocks kept from malloc, which heap::wrotefreed()
 // looks at each time a check makes a call: only those, not every block.
 Log keptlog; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): the heap's own record
 
@@ -409,7 +409,7 @@ bool heap::frompattern(const void *address)
     return frompattern(reinterpret_cast<std::uintptr_t>(address)); // NOLINT(*-reinterpret-cast)
 }
 
-bool heap::writtenafterfree(bool lately)
+bool heap::wrotefreed(bool lately)
 {
     // How many of the kept blocks were looked at when last asked lately.
     static std::size_t looked = 0; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
@@ -428,7 +428,7 @@ bool heap::writtenafterfree(bool lately)
     return false;
 }
 
-const char *heap::writtenoutside()
+const char *heap::overrun()
 {
     for (; guardslooked < madelog.count; ++guardslooked) {
         const Logged &entry = madelog.entries[guardslooked]; // NOLINT(*-pointer-arithmetic)

@@ -127,7 +127,7 @@ bool frompattern(const void *address);
 // before every call: a call's code reaches the blocks of its own case, and
 // a block freed before, reached through a pointer kept across calls, shows
 // when all are looked at, as the check ends.
-bool writtenafterfree(bool lately = false);
+bool wrotefreed(bool lately = false);
 
 // The number of the last block made, of any form: a block made after it has
 // a larger one.
@@ -138,6 +138,6 @@ Serial latest();
 // made since the last time this was asked and still allocated, few between
 // two calls, so that it can be asked before every call.  (A block made before
 // is looked at when it is deleted.)
-const char *writtenoutside();
+const char *overrun();
 
 } // namespace heap

@@ -172,7 +172,7 @@ void take(std::array<pollfd, 2> &pipes, const std::array<std::string *, 2> &into
 // once it ends, or at the deadline, the whole group is killed, so that
 // nothing it started runs on, or keeps its pipes open.
 int collect(pid_t pid, bool group, const std::array<int, 2> &fds,
-            std::chrono::steady_clock::time_point deadline, run::Run &result,
+            std::chrono::steady_clock::time_point deadline, run::Result &result,
             const std::array<std::size_t, 2> &limits = {run::recordslimit, run::outputlimit})
 {
     const pid_t all = group ? -pid : pid;
@@ -341,9 +341,10 @@ std::string newtoken()
 
 } // namespace
 
-run::Run parent::run(const std::filesystem::path &program, std::size_t index, std::chrono::milliseconds limit)
+run::Result parent::runcheck(const std::filesystem::path &program, std::size_t index,
+                             std::chrono::milliseconds limit)
 {
-    run::Run result;
+    run::Result result;
     result.limit = limit;
     result.token = newtoken();
     std::array<int, 2> records{};
@@ -403,7 +404,7 @@ parent::Ran parent::runprogram(const std::vector<std::string> &arguments, std::c
     }
     ran.started = true;
     // A compiler's output may be long, and what matters in it anywhere.
-    run::Run collected;
+    run::Result collected;
     const int status = collect(pid, false, {-1, output[0]}, std::chrono::steady_clock::now() + limit,
                                collected, {0, run::recordslimit});
     ran.intime = collected.intime;
@@ -430,14 +431,14 @@ template <typename Task> void sidebyside(std::size_t count, Task task)
 
 } // namespace
 
-std::vector<run::Run> parent::runall(const std::vector<Check> &checks, std::chrono::milliseconds limit)
+std::vector<run::Result> parent::runall(const std::vector<Check> &checks, std::chrono::milliseconds limit)
 {
     // Each child is collected by a thread of its own, so that a slow or
     // endless one holds up none of the others, and the time limit of each
     // counts from its own start.
-    std::vector<run::Run> runs(checks.size());
+    std::vector<run::Result> runs(checks.size());
     sidebyside(checks.size(), [&runs, &checks, limit](std::size_t i) {
-        runs.at(i) = run(checks.at(i).program, checks.at(i).index, limit);
+        runs.at(i) = runcheck(checks.at(i).program, checks.at(i).index, limit);
     });
     return runs;
 }

@@ -237,7 +237,7 @@ std::wstring environmentwith(const std::vector<std::string> &settings)
 // Collects what `records` (if not null) and `output` bring until `process`
 // ends, or kills it at `deadline`: whether it ended in time.
 bool collect(HANDLE process, HANDLE records, HANDLE output, std::chrono::steady_clock::time_point deadline,
-             run::Run &result, std::size_t outputlimit)
+             run::Result &result, std::size_t outputlimit)
 {
     const auto drainboth = [&]() {
         return (records != nullptr ? drain(records, result.records, run::recordslimit) : 0) +
@@ -280,9 +280,10 @@ std::wstring quoted(const std::wstring &argument)
 
 } // namespace
 
-run::Run parent::run(const std::filesystem::path &program, std::size_t index, std::chrono::milliseconds limit)
+run::Result parent::runcheck(const std::filesystem::path &program, std::size_t index,
+                             std::chrono::milliseconds limit)
 {
-    run::Run result;
+    run::Result result;
     result.limit = limit;
     result.token = newtoken();
     SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
@@ -354,7 +355,7 @@ parent::Ran parent::runprogram(const std::vector<std::string> &arguments, std::c
     CloseHandle(output[1]);
     if (process != nullptr) {
         ran.started = true;
-        run::Run collected;
+        run::Result collected;
         ran.intime = collect(process, nullptr, output[0], std::chrono::steady_clock::now() + limit, collected,
                              run::recordslimit);
         DWORD code = 0;
@@ -367,13 +368,13 @@ parent::Ran parent::runprogram(const std::vector<std::string> &arguments, std::c
     return ran;
 }
 
-std::vector<run::Run> parent::runall(const std::vector<Check> &checks, std::chrono::milliseconds limit)
+std::vector<run::Result> parent::runall(const std::vector<Check> &checks, std::chrono::milliseconds limit)
 {
     // One after another: MinGW's threads, in the thread model its compilers
     // are built with by default, have no std::thread.
-    std::vector<run::Run> runs;
+    std::vector<run::Result> runs;
     for (const Check &check : checks) {
-        runs.push_back(run(check.program, check.index, limit));
+        runs.push_back(runcheck(check.program, check.index, limit));
     }
     return runs;
 }
