@@ -345,19 +345,6 @@ heap::Since heap::since(Serial since, std::size_t size)
     return found;
 }
 
-std::array<const void *, 8> heap::allocatedsince(Serial since, std::size_t size)
-{
-    std::array<const void *, 8> found{};
-    std::size_t count = 0;
-    blocks::each([&](const Block &block) {
-        if (block.live && isnew(block.form) && !block.mine && block.serial > since && block.size == size &&
-            count < found.size()) {
-            found.at(count++) = block.address;
-        }
-    });
-    return found;
-}
-
 heap::Own::Own()
 {
     ++blocks::owning();

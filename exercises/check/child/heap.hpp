@@ -25,7 +25,6 @@
 
 #include "shared/failures.hpp"
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -53,7 +52,7 @@ std::size_t live();
 
 // While one lives, what new makes is the check's own (the text of a verdict,
 // say): not counted by live(), and never taken for a block of the learner's
-// code by serial() or allocatedsince().  Deleting such a block later, with or
+// code by serial() or since().  Deleting such a block later, with or
 // without one, is as good as any delete.
 class Own {
 public:
@@ -95,10 +94,6 @@ Since since(Serial since, std::size_t size);
 // Whether `address` starts a block that malloc made and that is still
 // allocated, as far as the platform lets the heap see malloc's blocks.
 bool mallocmade(const void *address);
-
-// The blocks of `size` bytes that new made after allocation `since` and
-// that are still allocated, the first eight found; null for the rest.
-std::array<const void *, 8> allocatedsince(Serial since, std::size_t size);
 
 // Copies the first `size` bytes of the block made by allocation `serial`
 // into `into`, if it is still allocated and that large; false, and copies
