@@ -69,7 +69,7 @@ macro(reseat_add_exercises_checker)
     ${check}/child/blocks.cpp ${check}/child/heap.cpp ${check}/child/mallocs_${platform}.cpp
     ${check}/child/crash_${platform}.cpp ${check}/child/child.cpp
     ${check}/checks/list.cpp
-    ${check}/runner/parent_${platform}.cpp ${check}/runner/enter_${platform}.cpp ${check}/runner/checker.cpp ${check}/runner/prepare.cpp
+    ${check}/runner/parent_${platform}.cpp ${check}/runner/system_${platform}.cpp ${check}/runner/enter_${platform}.cpp ${check}/runner/checker.cpp ${check}/runner/prepare.cpp
     ${check}/runner/files.cpp ${check}/runner/compiled.cpp ${check}/runner/mistakes.cpp)
   # Each check's parts that do not depend on the learner's code (its cases,
   # its words, its solution's runs), compiled once: an edit of an exercise

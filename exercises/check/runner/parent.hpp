@@ -1,7 +1,8 @@
 // The checker's side of a check: starting a child that runs it, collecting
 // what the child sends until it ends, and killing it at the time limit.
-// Written once per platform (parent_posix.cpp, parent_windows.cpp); the
-// build compiles the one that fits.
+// Written once per platform (parent_posix.cpp and system_posix.cpp,
+// parent_windows.cpp and system_windows.cpp); the build compiles the ones
+// that fit.
 #pragma once
 
 #include "shared/check.hpp"

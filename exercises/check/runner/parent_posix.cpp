@@ -1,7 +1,7 @@
 // Starting, waiting for and killing a check's child on POSIX systems: the
 // child is a program started with arguments that name its check and the
 // pipe to send to, as on Windows; what the child does with them is in
-// enter_posix.cpp.
+// enter_posix.cpp, and the rest of parent.hpp in system_posix.cpp.
 #include "runner/parent.hpp"
 
 #include "shared/protocol.hpp"
@@ -15,13 +15,8 @@
 #include <mutex>
 #include <poll.h>
 #include <spawn.h>
-#include <sys/file.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
-#ifdef __APPLE__
-#include <mach-o/dyld.h>
-#endif
 
 // The environment, which the programs started inherit.
 extern char *
@@ -213,27 +208,6 @@ int collect(pid_t pid, bool group, const std::array<int, 2> &fds,
 
 } // namespace
 
-bool parent::terminal()
-{
-    return isatty(STDOUT_FILENO) != 0;
-}
-
-std::filesystem::path parent::ownfile()
-{
-#ifdef __APPLE__
-    std::uint32_t size = 0;
-    _NSGetExecutablePath(nullptr, &size);
-    std::string path(size, '\0');
-    if (_NSGetExecutablePath(path.data(), &size) != 0) {
-        return {};
-    }
-    return path.c_str();
-#else
-    std::error_code error;
-    return std::filesystem::read_symlink("/proc/self/exe", error);
-#endif
-}
-
 namespace {
 
 // The file descriptor of the records' pipe in the child.
@@ -411,50 +385,4 @@ parent::Ran parent::runprogram(const std::vector<std::string> &arguments, std::c
     ran.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     ran.output = std::move(collected.output);
     return ran;
-}
-
-namespace {
-
-// Calls `task(i)` for each i below `count`, each in a thread of its own, and
-// waits for them all.
-template <typename Task> void sidebyside(std::size_t count, Task task)
-{
-    std::vector<std::thread> threads;
-    threads.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        threads.emplace_back(task, i);
-    }
-    for (std::thread &thread : threads) {
-        thread.join();
-    }
-}
-
-} // namespace
-
-std::vector<run::Result> parent::runall(const std::vector<Check> &checks, std::chrono::milliseconds limit)
-{
-    // Each child is collected by a thread of its own, so that a slow or
-    // endless one holds up none of the others, and the time limit of each
-    // counts from its own start.
-    std::vector<run::Result> runs(checks.size());
-    sidebyside(checks.size(), [&runs, &checks, limit](std::size_t i) {
-        runs.at(i) = runcheck(checks.at(i).program, checks.at(i).index, limit);
-    });
-    return runs;
-}
-
-parent::Lock::Lock(const std::filesystem::path &file)
-    // Closed in any program started, which would otherwise hold the lock as
-    // long as it runs.
-    : fd_(open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) // NOLINT(cppcoreguidelines-pro-type-vararg)
-{
-    while (fd_ != -1 && flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
-    }
-}
-
-parent::Lock::~Lock()
-{
-    if (fd_ != -1) {
-        close(fd_); // which lets the lock go
-    }
 }
