@@ -66,7 +66,7 @@ macro(reseat_add_exercises_checker)
   set(check ${RESEAT_EXERCISES_DIR}/check)
   add_library(exercises_checker STATIC
     ${check}/shared/protocol.cpp ${check}/shared/judge.cpp ${check}/shared/drawing.cpp
-    ${check}/child/blocks.cpp ${check}/child/heap.cpp ${check}/child/mallocs_${platform}.cpp
+    ${check}/child/blocks.cpp ${check}/child/heap.cpp ${check}/child/allocate.cpp ${check}/child/mallocs_${platform}.cpp
     ${check}/child/crash_${platform}.cpp ${check}/child/child.cpp
     ${check}/checks/list.cpp
     ${check}/runner/parent_${platform}.cpp ${check}/runner/system_${platform}.cpp ${check}/runner/enter_${platform}.cpp ${check}/runner/checker.cpp ${check}/runner/prepare.cpp
@@ -115,7 +115,7 @@ macro(reseat_add_exercises_checker)
     set_target_properties(exercises_checker PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
     set(groups
       "words:shared/drawing shared/protocol child/child shared/judge"
-      "heap:child/blocks child/heap child/mallocs_${platform} child/crash_${platform} checks/list"
+      "heap:child/blocks child/heap child/allocate child/mallocs_${platform} child/crash_${platform} checks/list"
       "first:checks/1_swap/1_swap checks/2_pointertopointer/2_pointertopointer checks/3_replace/3_replace checks/4_binding/4_binding"
       "second:checks/5_uniqueptr/5_uniqueptr checks/6_pushback/6_pushback"
       "third:checks/7_removeall/7_removeall checks/8_insertsorted/8_insertsorted")
