@@ -145,10 +145,10 @@ macro(reseat_add_exercises_checker)
   set(check ${RESEAT_EXERCISES_DIR}/check)
   add_library(exercises_checker STATIC
     ${check}/shared/protocol.cpp ${check}/shared/judge.cpp ${check}/shared/drawing.cpp
-    ${check}/child/blocks.cpp ${check}/child/heap.cpp ${check}/child/mallocs_${platform}.cpp
+    ${check}/child/blocks.cpp ${check}/child/heap.cpp ${check}/child/allocate.cpp ${check}/child/mallocs_${platform}.cpp
     ${check}/child/crash_${platform}.cpp ${check}/child/child.cpp
     ${check}/checks/list.cpp
-    ${check}/runner/parent_${platform}.cpp ${check}/runner/enter_${platform}.cpp ${check}/runner/checker.cpp ${check}/runner/prepare.cpp
+    ${check}/runner/parent_${platform}.cpp ${check}/runner/system_${platform}.cpp ${check}/runner/enter_${platform}.cpp ${check}/runner/checker.cpp ${check}/runner/prepare.cpp
     ${check}/runner/files.cpp ${check}/runner/compiled.cpp ${check}/runner/mistakes.cpp)
   # Each check's parts that do not depend on the learner's code (its cases,
   # its words, its solution's runs), compiled once: an edit of an exercise
@@ -198,7 +198,7 @@ macro(reseat_add_exercises_checker)
     set_target_properties(exercises_checker PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
     set(groups
       "words:shared/drawing shared/protocol child/child shared/judge"
-      "heap:child/blocks child/heap child/mallocs_${platform} child/crash_${platform} checks/list")
+      "heap:child/blocks child/heap child/allocate child/mallocs_${platform} child/crash_${platform} checks/list")
     # The checks' own sources, from the rows: three to a group, in lesson
     # order, which shares their compile times out about evenly.
     list(LENGTH RESEAT_EXERCISES count)

@@ -171,7 +171,7 @@ TEST_P(Cases, SayWhatTheVersionDid)
 #else
     const auto limit = c.limit == cases::endless ? std::chrono::milliseconds(500) : run::timelimit;
 #endif
-    const run::Run run = parent::run(parent::ownfile(), GetParam().index, limit);
+    const run::Result run = parent::runcheck(parent::ownfile(), GetParam().index, limit);
     const exercise::Exercise checked{exercise.file, c.check, "", "", 0, {}};
     const std::string full = checker::report(checked, run, true, true);
     const std::string bydefault = checker::report(checked, run, true, false);
@@ -185,7 +185,7 @@ TEST_P(Cases, SayWhatTheVersionDid)
     // What was seen and each hint, each read on its own, as the checker made
     // them, and each only in its own field: a row tells apart failures whose
     // hints alike would match another's words.
-    const judge::Outcome outcome = judge::judge(run);
+    const judge::Outcome outcome = judge::outcome(run);
     const auto holds = [](const std::string &field, std::string_view part) {
         return part.empty() ? field.empty() : field.find(part) != std::string::npos;
     };
@@ -260,18 +260,18 @@ TEST(Heap, CountsOnlyInAChild)
 // child takes longer.)
 TEST(Heap, RefusesAHugeBlockAtOnce)
 {
-    const run::Run run = parent::run(parent::ownfile(), indexof("Replace", "MakesAHugeScratchArray"),
-                                     std::chrono::milliseconds(500));
+    const run::Result run = parent::runcheck(parent::ownfile(), indexof("Replace", "MakesAHugeScratchArray"),
+                                             std::chrono::milliseconds(500));
     EXPECT_TRUE(run.intime);
-    EXPECT_EQ(judge::judge(run).saw, "replace(p, 2) ran out of memory");
+    EXPECT_EQ(judge::outcome(run).saw, "replace(p, 2) ran out of memory");
 }
 
 // A signal that the code raises is told as it is, at once: not as a crash,
 // and not as the time limit.
 TEST(Signals, ARaisedOneIsNamed)
 {
-    const run::Run run = parent::run(parent::ownfile(), checks().size() - 1);
-    const judge::Outcome outcome = judge::judge(run);
+    const run::Result run = parent::runcheck(parent::ownfile(), checks().size() - 1);
+    const judge::Outcome outcome = judge::outcome(run);
     EXPECT_FALSE(outcome.done);
     EXPECT_EQ(outcome.saw, "alarmed() was ended by a signal that it raised or was sent, not by a crash "
                            "(SIGALRM, an alarm's)");
@@ -283,7 +283,7 @@ TEST(Signals, ARaisedOneIsNamed)
 TEST(TimeLimit, EndsAnEndlessCallAtIt)
 {
     const auto limit = std::chrono::milliseconds(500);
-    const run::Run run = parent::run(parent::ownfile(), indexof("Swap", "Loops"), limit);
+    const run::Result run = parent::runcheck(parent::ownfile(), indexof("Swap", "Loops"), limit);
     EXPECT_FALSE(run.intime);
     EXPECT_LT(run.took, limit + std::chrono::milliseconds(700));
 }
@@ -291,7 +291,8 @@ TEST(TimeLimit, EndsAnEndlessCallAtIt)
 // Of the learner's output, as many lines are shown as the hints tell.
 TEST(Output, ShowsAsManyLinesAsTheHintsSay)
 {
-    const run::Run run = parent::run(parent::ownfile(), checks().size() - 2, std::chrono::milliseconds(500));
+    const run::Result run =
+        parent::runcheck(parent::ownfile(), checks().size() - 2, std::chrono::milliseconds(500));
     const exercise::Exercise printing{"exercises/1_swap.cpp", printsonandon, "", "", 0, {}};
     const std::string report = checker::report(printing, run, true, true);
     std::size_t shown = 0;
@@ -334,8 +335,8 @@ TEST(Box, WhatAChildStartsEndsWithIt)
 {
     const std::string mark = "RESEAT_TEST_MARK=" + std::to_string(std::random_device{}());
     ASSERT_EQ(setenv("RESEAT_TEST_MARK", mark.substr(mark.find('=') + 1).c_str(), 1), 0);
-    const run::Run run = parent::run(parent::ownfile(), indexof("Swap", "ForksAndSleeps"));
-    EXPECT_TRUE(judge::judge(run).done) << run.records;
+    const run::Result run = parent::runcheck(parent::ownfile(), indexof("Swap", "ForksAndSleeps"));
+    EXPECT_TRUE(judge::outcome(run).done) << run.records;
     EXPECT_LT(run.took, std::chrono::seconds(1));
     // The kill is sent as the child ends; the processes go a moment later.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
@@ -357,8 +358,8 @@ TEST(Box, TheStackIsItsOwn)
     }
     stack.rlim_cur = RLIM_INFINITY;
     ASSERT_EQ(setrlimit(RLIMIT_STACK, &stack), 0);
-    const run::Run run = parent::run(parent::ownfile(), indexof("Swap", "Recurses"));
-    EXPECT_EQ(judge::judge(run).saw, "swappointers(p, q) overflowed the stack, and crashed");
+    const run::Result run = parent::runcheck(parent::ownfile(), indexof("Swap", "Recurses"));
+    EXPECT_EQ(judge::outcome(run).saw, "swappointers(p, q) overflowed the stack, and crashed");
 }
 
 // The checks run side by side: four that never return take no longer than one.
@@ -367,9 +368,9 @@ TEST(SideBySide, ChecksRunAtOnce)
     const auto limit = std::chrono::milliseconds(500);
     const std::vector<parent::Check> loops(4, parent::Check{parent::ownfile(), indexof("Swap", "Loops")});
     const auto start = std::chrono::steady_clock::now();
-    const std::vector<run::Run> runs = parent::runall(loops, limit);
+    const std::vector<run::Result> runs = parent::runall(loops, limit);
     EXPECT_LT(std::chrono::steady_clock::now() - start, 2 * limit + std::chrono::milliseconds(300));
-    for (const run::Run &run : runs) {
+    for (const run::Result &run : runs) {
         EXPECT_FALSE(run.intime);
     }
 }
@@ -380,10 +381,10 @@ TEST(SideBySide, EachEndsWithItsOwnChild)
 {
     std::vector<parent::Check> checks(32, parent::Check{parent::ownfile(), indexof("Swap", "Solved")});
     checks.front().index = indexof("Swap", "Loops");
-    const std::vector<run::Run> runs = parent::runall(checks, std::chrono::milliseconds(2000));
+    const std::vector<run::Result> runs = parent::runall(checks, std::chrono::milliseconds(2000));
     EXPECT_FALSE(runs.front().intime);
     for (std::size_t i = 1; i < runs.size(); ++i) {
-        EXPECT_TRUE(judge::judge(runs.at(i)).done) << i;
+        EXPECT_TRUE(judge::outcome(runs.at(i)).done) << i;
         EXPECT_LT(runs.at(i).took, std::chrono::milliseconds(1500)) << i;
     }
 }

@@ -43,11 +43,11 @@ struct Child {
     std::string how = "exit status 3";
 };
 
-run::Run runof(const Child &c)
+run::Result runof(const Child &c)
 {
     sent.clear();
     c.sends();
-    run::Run run;
+    run::Result run;
     run.intime = c.intime;
     run.crashed = c.crashed;
     run.how = c.how;
@@ -94,7 +94,7 @@ class Judge : public testing::TestWithParam<Case> {};
 TEST_P(Judge, SaysWhatTheChildShows)
 {
     const Case &c = GetParam();
-    const judge::Outcome outcome = judge::judge(runof(c.child));
+    const judge::Outcome outcome = judge::outcome(runof(c.child));
     EXPECT_EQ(outcome.done, c.done);
     EXPECT_EQ(outcome.saw, c.saw);
     EXPECT_EQ(outcome.hint, c.hint);
@@ -236,9 +236,9 @@ TEST(Judge, HasWordsForEveryFailureSent)
         sent.clear();
         callswap();
         sendfailure(failure, "");
-        run::Run run;
+        run::Result run;
         run.records = sent;
-        const judge::Outcome outcome = judge::judge(run);
+        const judge::Outcome outcome = judge::outcome(run);
         EXPECT_FALSE(outcome.done);
         EXPECT_EQ(outcome.saw.rfind("swappointers(p, q) ", 0), 0U) << outcome.saw;
         EXPECT_GT(outcome.saw.size(), std::string("swappointers(p, q) ").size());
@@ -262,13 +262,13 @@ TEST(Judge, ReadsNoRecordCutOff)
     sendverdict(true, "", "", "");
     const std::string verdict = sent;
     for (std::size_t length = 0; length < verdict.size(); ++length) {
-        run::Run run;
+        run::Result run;
         run.records = call + verdict.substr(0, length);
-        EXPECT_FALSE(judge::judge(run).done) << "cut after " << length << " characters";
+        EXPECT_FALSE(judge::outcome(run).done) << "cut after " << length << " characters";
     }
-    run::Run whole;
+    run::Result whole;
     whole.records = call + verdict;
-    EXPECT_TRUE(judge::judge(whole).done);
+    EXPECT_TRUE(judge::outcome(whole).done);
 }
 
 // The words for a call that did not return are made from the limit kept.
@@ -279,11 +279,11 @@ TEST(Judge, SaysTheTimeLimitKept)
                                        std::pair{std::chrono::milliseconds(500), "500 milliseconds"}}) {
         sent.clear();
         callswap();
-        run::Run run;
+        run::Result run;
         run.records = sent;
         run.intime = false;
         run.limit = limit;
-        EXPECT_EQ(judge::judge(run).saw, std::string("swappointers(p, q) did not return within ") + words);
+        EXPECT_EQ(judge::outcome(run).saw, std::string("swappointers(p, q) did not return within ") + words);
     }
 }
 

@@ -1,6 +1,6 @@
 // What the list checks share, compiled once, apart from every exercise
 // (list.hpp): making a list, the walk that reads what a call left of it and
-// the run of a call, each through a list::Type rather than a Node type of
+// the trial of a call, each through a list::Type rather than a Node type of
 // its own, and the names, drawings and words for what a call left.
 #include "checks/list.hpp"
 
@@ -72,8 +72,8 @@ Walk walk(const Type &type, const void *head, const Made &list, heap::Serial sin
     return walk;
 }
 
-Result run(const Type &type, const std::array<int, most> &values, std::size_t count, bool makes,
-           void (*function)(void *&head, const void *context), const void *context)
+Result trial(const Type &type, const std::array<int, most> &values, std::size_t count, bool makes,
+             void (*function)(void *&head, const void *context), const void *context)
 {
     Result result;
     result.made = make(type, values, count);
@@ -266,16 +266,16 @@ std::string saw(std::string_view call, std::string_view what, std::string_view m
     return "after " + std::string(call) + ", " + std::string(what) + std::string(more) + std::string(last);
 }
 
-Result run(const Attempt &function, int value, const std::array<int, most> &values, std::size_t count,
-           bool makes)
+Result trial(const Attempt &function, int value, const std::array<int, most> &values, std::size_t count,
+             bool makes)
 {
-    // The call, with what it is given, through run()'s plain function.
+    // The call, with what it is given, through trial()'s plain function.
     const auto called = [](void *&head, const void *context) {
         const auto &[tried, with] = *static_cast<const std::pair<const Attempt *, int> *>(context);
         tried->call(head, with);
     };
     const std::pair<const Attempt *, int> context{&function, value};
-    return run(function.type, values, count, makes, called, &context);
+    return trial(function.type, values, count, makes, called, &context);
 }
 
 } // namespace list

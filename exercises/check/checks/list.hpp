@@ -183,7 +183,7 @@ struct Outcome {
     bool operator!=(const Outcome &other) const { return !(*this == other); }
 };
 
-// What a check's run of one call gives: the list it made, what the call left
+// What a trial of one call gives: the list it made, what the call left
 // of it, and the head as the call left it.
 struct Result {
     Made made;
@@ -200,13 +200,13 @@ struct Result {
 // the walk ends there.  Nothing is freed afterwards: the process ends with
 // the check.  Not to be called while a heap::Own lives, as the list's nodes
 // are to be taken for the learner's.
-Result run(const Type &type, const std::array<int, most> &values, std::size_t count, bool makes,
-           void (*function)(void *&head, const void *context), const void *context);
+Result trial(const Type &type, const std::array<int, most> &values, std::size_t count, bool makes,
+             void (*function)(void *&head, const void *context), const void *context);
 
 // The same for a call of `function`, the learner's or the solution's,
 // with `value`.
-Result run(const Attempt &function, int value, const std::array<int, most> &values, std::size_t count,
-           bool makes);
+Result trial(const Attempt &function, int value, const std::array<int, most> &values, std::size_t count,
+             bool makes);
 
 // The names of the nodes, as a drawing has them (drawing.hpp): the check's
 // are A, B, ... by their place in the list it made, the call's N, O, ... in
@@ -263,7 +263,7 @@ std::string saw(std::string_view call, std::string_view what, std::string_view m
 // mistake behind it where a judge knows it, on the chosen calls; where none
 // does, or on any other case, the verdict says what differed.  Either way the
 // drawing shows what the call left and what done would be.  `makes`: whether
-// the exercise's call makes a node (run()).  Instantiated in each check's
+// the exercise's call makes a node (trial()).  Instantiated in each check's
 // own source, compiled apart from the learner's code.
 // NOLINTBEGIN(bugprone-easily-swappable-parameters): the solution, then the learner's code
 template <typename Scope, typename Announced, typename Explain>
@@ -278,14 +278,14 @@ check::Verdict check(Scope scope, std::size_t chosen, bool makes, check::Announc
     }
     for (std::size_t at = 0; at < all.size(); ++at) {
         const auto &c = all.at(at);
-        const Outcome done = run(solution, c.value, c.values, c.count, makes).outcome;
+        const Outcome done = trial(solution, c.value, c.values, c.count, makes).outcome;
         check::Call call;
         {
             const heap::Own own;
             call = announced(c);
             calling(call);
         }
-        const Result result = run(attempt, c.value, c.values, c.count, makes);
+        const Result result = trial(attempt, c.value, c.values, c.count, makes);
         if (result.outcome != done) {
             const heap::Own own;
             check::Verdict verdict = at < chosen ? explain(c, call, result) : check::done();

@@ -54,10 +54,10 @@ void announce(const check::Call &call)
     // A freed block written to by the call before shows now, as does a store
     // outside a block it made, and is that call's: its record is the last
     // one sent.
-    if (heap::writtenafterfree(true)) {
+    if (heap::wrotefreed(true)) {
         fail(Failure::wrotefreed);
     }
-    if (const char *const where = heap::writtenoutside()) {
+    if (const char *const where = heap::overrun()) {
         fail(Failure::overrun, where);
     }
     protocol::sendcall(sendto, call);
@@ -89,10 +89,10 @@ void child::run(check::Check check, protocol::Write write)
     }
     // A freed block written to since, or a block made since written outside,
     // shows only now, the check over, and outweighs any verdict.
-    if (heap::writtenafterfree()) {
+    if (heap::wrotefreed()) {
         fail(Failure::wrotefreed);
     }
-    if (const char *const where = heap::writtenoutside()) {
+    if (const char *const where = heap::overrun()) {
         fail(Failure::overrun, where);
     }
     protocol::sendverdict(sendto, verdict);

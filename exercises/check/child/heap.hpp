@@ -25,7 +25,6 @@
 
 #include "shared/failures.hpp"
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -53,7 +52,7 @@ std::size_t live();
 
 // While one lives, what new makes is the check's own (the text of a verdict,
 // say): not counted by live(), and never taken for a block of the learner's
-// code by serial() or allocatedsince().  Deleting such a block later, with or
+// code by serial() or since().  Deleting such a block later, with or
 // without one, is as good as any delete.
 class Own {
 public:
@@ -96,10 +95,6 @@ Since since(Serial since, std::size_t size);
 // allocated, as far as the platform lets the heap see malloc's blocks.
 bool mallocmade(const void *address);
 
-// The blocks of `size` bytes that new made after allocation `since` and
-// that are still allocated, the first eight found; null for the rest.
-std::array<const void *, 8> allocatedsince(Serial since, std::size_t size);
-
 // Copies the first `size` bytes of the block made by allocation `serial`
 // into `into`, if it is still allocated and that large; false, and copies
 // nothing, if not.  (A check reads so a block that the learner's code may
@@ -127,7 +122,7 @@ bool frompattern(const void *address);
 // before every call: a call's code reaches the blocks of its own case, and
 // a block freed before, reached through a pointer kept across calls, shows
 // when all are looked at, as the check ends.
-bool writtenafterfree(bool lately = false);
+bool wrotefreed(bool lately = false);
 
 // The number of the last block made, of any form: a block made after it has
 // a larger one.
@@ -138,6 +133,6 @@ Serial latest();
 // made since the last time this was asked and still allocated, few between
 // two calls, so that it can be asked before every call.  (A block made before
 // is looked at when it is deleted.)
-const char *writtenoutside();
+const char *overrun();
 
 } // namespace heap

@@ -18,7 +18,7 @@ namespace {
 
 using checker::prepare;
 using checker::Prepared;
-using checker::programof;
+using checker::program;
 
 // Of the learner's output, this many lines are shown, as the hints for an
 // endless loop and a crash tell (failures.hpp).
@@ -131,7 +131,7 @@ std::string notcompiled(const exercise::Exercise &exercise, const std::string &o
 // run already, `ran` is its run.
 enum Full { line, infull, untildone };
 bool show(const checker::Exercises &exercises, std::size_t index, const Prepared &prepared,
-          std::string_view self, Full full, bool more = false, const run::Run *ran = nullptr)
+          std::string_view self, Full full, bool more = false, const run::Result *ran = nullptr)
 {
     const exercise::Exercise &exercise = exercises.at(index);
     bool done = false;
@@ -145,16 +145,16 @@ bool show(const checker::Exercises &exercises, std::size_t index, const Prepared
                                            "  (if the build fails, the compiler's error says why)\n");
     } else {
         const bool own = exercise.check == nullptr;
-        const run::Run run =
+        const run::Result run =
             ran != nullptr ? *ran
-                           : parent::run(own ? programof(exercise) : parent::ownfile(), own ? 0 : index);
+                           : parent::runcheck(own ? program(exercise) : parent::ownfile(), own ? 0 : index);
         if (!run.started) {
             // As while another build makes the program again, say.
             print(std::string(exercise.file) + ": its check could not be started (" +
-                  (own ? programof(exercise) : parent::ownfile()).filename().string() +
+                  (own ? program(exercise) : parent::ownfile()).filename().string() +
                   "): if a build is running, let it end, then run the checker again\n");
         } else {
-            done = judge::judge(run).done;
+            done = judge::outcome(run).done;
             print(checker::report(exercise, run, full == infull || (full == untildone && !done), more));
         }
     }
@@ -186,9 +186,9 @@ parent::Checks checker::checksof(const Exercises &exercises)
     return checks;
 }
 
-std::string checker::report(const exercise::Exercise &exercise, const run::Run &run, bool full, bool more)
+std::string checker::report(const exercise::Exercise &exercise, const run::Result &run, bool full, bool more)
 {
-    const judge::Outcome outcome = judge::judge(run);
+    const judge::Outcome outcome = judge::outcome(run);
     std::string text = std::string(exercise.file) + (outcome.done ? ": done\n" : ": not done\n");
     if (full) {
         text += showoutput(run.output, run.output.size() >= run::outputlimit);
@@ -268,10 +268,10 @@ std::size_t checkall(const checker::Exercises &exercises, const checker::Build &
     for (std::size_t i = 0; i < exercises.size(); ++i) {
         if (prepared.at(i).stand == Prepared::ready) {
             const bool own = exercises.at(i).check == nullptr;
-            checks.push_back({own ? programof(exercises.at(i)) : parent::ownfile(), own ? 0 : i});
+            checks.push_back({own ? program(exercises.at(i)) : parent::ownfile(), own ? 0 : i});
         }
     }
-    const std::vector<run::Run> runs = parent::runall(checks);
+    const std::vector<run::Result> runs = parent::runall(checks);
     std::size_t done = 0;
     std::size_t firstnotdone = exercises.size();
     std::size_t unseen = exercises.size();

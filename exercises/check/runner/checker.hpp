@@ -18,7 +18,7 @@ namespace checker {
 using Exercises = std::vector<exercise::Exercise>;
 
 // The checks of `exercises` that are in this program, in order, for
-// parent::run and parent::enter (null for those in programs of their own).
+// parent::runcheck and parent::enter (null for those in programs of their own).
 parent::Checks checksof(const Exercises &exercises);
 
 // How the checker builds a check program again: through the build it was
@@ -51,7 +51,7 @@ int main(const Exercises &exercises, const std::vector<std::string_view> &argume
 // What the checker writes of one exercise, given what its check's child did:
 // the verdict line, and in full, the learner's output, what was seen and the
 // hint, and with `more` the more direct hint too.
-std::string report(const exercise::Exercise &exercise, const run::Run &run, bool full, bool more);
+std::string report(const exercise::Exercise &exercise, const run::Result &run, bool full, bool more);
 
 // The tree the exercise is in, the one the checker was built in: where
 // the build recorded it, or, where the checker has moved with it, where it

@@ -77,7 +77,7 @@ void box()
 
 void parent::enter(const std::vector<std::string_view> &arguments, const Checks &checks)
 {
-    // Started by run(): run the check it names, and nothing else.
+    // Started by runcheck(): run the check it names, and nothing else.
     if (arguments.size() == 5 && arguments[0] == "--check") {
         childpipe = std::stoi(std::string(arguments[2]));
         protocol::settoken(arguments[4]);

@@ -48,7 +48,7 @@ template <typename Letter> void wipe(Letter *text, std::string_view token)
 
 void parent::enter(const std::vector<std::string_view> &arguments, const Checks &checks)
 {
-    // Started by run(): run the check it names, and nothing else.  (The
+    // Started by runcheck(): run the check it names, and nothing else.  (The
     // fourth argument, the seconds after which a POSIX child ends itself,
     // has no use here: a child ends with the job it is in.)
     if (arguments.size() == 5 && arguments[0] == "--check") {

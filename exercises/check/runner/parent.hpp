@@ -1,7 +1,8 @@
 // The checker's side of a check: starting a child that runs it, collecting
 // what the child sends until it ends, and killing it at the time limit.
-// Written once per platform (parent_posix.cpp, parent_windows.cpp); the
-// build compiles the one that fits.
+// Written once per platform (parent_posix.cpp and system_posix.cpp,
+// parent_windows.cpp and system_windows.cpp); the build compiles the ones
+// that fit.
 #pragma once
 
 #include "shared/check.hpp"
@@ -31,8 +32,8 @@ using Checks = std::vector<check::Check>;
 // Windows, it is in a job of its own), and its limits are its own: a stack
 // of a fixed size, memory well beyond any exercise's need, and no process
 // of its own.
-run::Run run(const std::filesystem::path &program, std::size_t index,
-             std::chrono::milliseconds limit = run::timelimit);
+run::Result runcheck(const std::filesystem::path &program, std::size_t index,
+                     std::chrono::milliseconds limit = run::timelimit);
 
 // A check to run: the program that holds it, and its index there.
 struct Check {
@@ -40,12 +41,12 @@ struct Check {
     std::size_t index = 0;
 };
 
-// Runs each of `checks` as run() does, each in a process of its own, side by
+// Runs each of `checks` as runcheck() does, each in a process of its own, side by
 // side where the platform's threads allow: their runs, in the same order.
-std::vector<run::Run> runall(const std::vector<Check> &checks,
-                             std::chrono::milliseconds limit = run::timelimit);
+std::vector<run::Result> runall(const std::vector<Check> &checks,
+                                std::chrono::milliseconds limit = run::timelimit);
 
-// If these arguments are the ones run() starts a program with, runs the check
+// If these arguments are the ones runcheck() starts a program with, runs the check
 // they name, of `checks`, and does not return.  Called first thing by a
 // program that holds checks.
 void enter(const std::vector<std::string_view> &arguments, const Checks &checks);

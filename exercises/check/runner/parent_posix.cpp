@@ -1,7 +1,7 @@
 // Starting, waiting for and killing a check's child on POSIX systems: the
 // child is a program started with arguments that name its check and the
 // pipe to send to, as on Windows; what the child does with them is in
-// enter_posix.cpp.
+// enter_posix.cpp, and the rest of parent.hpp in system_posix.cpp.
 #include "runner/parent.hpp"
 
 #include "shared/protocol.hpp"
@@ -15,13 +15,8 @@
 #include <mutex>
 #include <poll.h>
 #include <spawn.h>
-#include <sys/file.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
-#ifdef __APPLE__
-#include <mach-o/dyld.h>
-#endif
 
 // The environment, which the programs started inherit.
 extern char *
@@ -172,7 +167,7 @@ void take(std::array<pollfd, 2> &pipes, const std::array<std::string *, 2> &into
 // once it ends, or at the deadline, the whole group is killed, so that
 // nothing it started runs on, or keeps its pipes open.
 int collect(pid_t pid, bool group, const std::array<int, 2> &fds,
-            std::chrono::steady_clock::time_point deadline, run::Run &result,
+            std::chrono::steady_clock::time_point deadline, run::Result &result,
             const std::array<std::size_t, 2> &limits = {run::recordslimit, run::outputlimit})
 {
     const pid_t all = group ? -pid : pid;
@@ -212,27 +207,6 @@ int collect(pid_t pid, bool group, const std::array<int, 2> &fds,
 }
 
 } // namespace
-
-bool parent::terminal()
-{
-    return isatty(STDOUT_FILENO) != 0;
-}
-
-std::filesystem::path parent::ownfile()
-{
-#ifdef __APPLE__
-    std::uint32_t size = 0;
-    _NSGetExecutablePath(nullptr, &size);
-    std::string path(size, '\0');
-    if (_NSGetExecutablePath(path.data(), &size) != 0) {
-        return {};
-    }
-    return path.c_str();
-#else
-    std::error_code error;
-    return std::filesystem::read_symlink("/proc/self/exe", error);
-#endif
-}
 
 namespace {
 
@@ -341,9 +315,10 @@ std::string newtoken()
 
 } // namespace
 
-run::Run parent::run(const std::filesystem::path &program, std::size_t index, std::chrono::milliseconds limit)
+run::Result parent::runcheck(const std::filesystem::path &program, std::size_t index,
+                             std::chrono::milliseconds limit)
 {
-    run::Run result;
+    run::Result result;
     result.limit = limit;
     result.token = newtoken();
     std::array<int, 2> records{};
@@ -403,57 +378,11 @@ parent::Ran parent::runprogram(const std::vector<std::string> &arguments, std::c
     }
     ran.started = true;
     // A compiler's output may be long, and what matters in it anywhere.
-    run::Run collected;
+    run::Result collected;
     const int status = collect(pid, false, {-1, output[0]}, std::chrono::steady_clock::now() + limit,
                                collected, {0, run::recordslimit});
     ran.intime = collected.intime;
     ran.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     ran.output = std::move(collected.output);
     return ran;
-}
-
-namespace {
-
-// Calls `task(i)` for each i below `count`, each in a thread of its own, and
-// waits for them all.
-template <typename Task> void sidebyside(std::size_t count, Task task)
-{
-    std::vector<std::thread> threads;
-    threads.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        threads.emplace_back(task, i);
-    }
-    for (std::thread &thread : threads) {
-        thread.join();
-    }
-}
-
-} // namespace
-
-std::vector<run::Run> parent::runall(const std::vector<Check> &checks, std::chrono::milliseconds limit)
-{
-    // Each child is collected by a thread of its own, so that a slow or
-    // endless one holds up none of the others, and the time limit of each
-    // counts from its own start.
-    std::vector<run::Run> runs(checks.size());
-    sidebyside(checks.size(), [&runs, &checks, limit](std::size_t i) {
-        runs.at(i) = run(checks.at(i).program, checks.at(i).index, limit);
-    });
-    return runs;
-}
-
-parent::Lock::Lock(const std::filesystem::path &file)
-    // Closed in any program started, which would otherwise hold the lock as
-    // long as it runs.
-    : fd_(open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) // NOLINT(cppcoreguidelines-pro-type-vararg)
-{
-    while (fd_ != -1 && flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
-    }
-}
-
-parent::Lock::~Lock()
-{
-    if (fd_ != -1) {
-        close(fd_); // which lets the lock go
-    }
 }

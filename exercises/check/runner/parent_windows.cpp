@@ -1,7 +1,8 @@
 // Starting, waiting for and killing a check's child on Windows: the child is
 // a program started with arguments that name its check and the pipe to send
 // to, as on POSIX systems, in a job of its own; what the child does with
-// them is in enter_windows.cpp.
+// them is in enter_windows.cpp, and the rest of parent.hpp in
+// system_windows.cpp.
 #include "runner/parent.hpp"
 
 #include "shared/protocol.hpp"
@@ -19,22 +20,6 @@
 #include <windows.h>
 
 namespace {
-
-std::wstring ownpath()
-{
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (length == 0) {
-            parent::cannotcheck("cannot find the checker's own file");
-        }
-        if (length < path.size()) {
-            path.resize(length);
-            return path;
-        }
-        path.resize(2 * path.size());
-    }
-}
 
 // The path by which to start the program at `path`: a path too long to start
 // a program by is started by its short form.
@@ -85,19 +70,6 @@ std::string newtoken()
 }
 
 } // namespace
-
-bool parent::terminal()
-{
-    const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
-    DWORD mode = 0;
-    return GetConsoleMode(output, &mode) &&
-           SetConsoleMode(output, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0;
-}
-
-std::filesystem::path parent::ownfile()
-{
-    return ownpath();
-}
 
 namespace {
 
@@ -237,7 +209,7 @@ std::wstring environmentwith(const std::vector<std::string> &settings)
 // Collects what `records` (if not null) and `output` bring until `process`
 // ends, or kills it at `deadline`: whether it ended in time.
 bool collect(HANDLE process, HANDLE records, HANDLE output, std::chrono::steady_clock::time_point deadline,
-             run::Run &result, std::size_t outputlimit)
+             run::Result &result, std::size_t outputlimit)
 {
     const auto drainboth = [&]() {
         return (records != nullptr ? drain(records, result.records, run::recordslimit) : 0) +
@@ -280,9 +252,10 @@ std::wstring quoted(const std::wstring &argument)
 
 } // namespace
 
-run::Run parent::run(const std::filesystem::path &program, std::size_t index, std::chrono::milliseconds limit)
+run::Result parent::runcheck(const std::filesystem::path &program, std::size_t index,
+                             std::chrono::milliseconds limit)
 {
-    run::Run result;
+    run::Result result;
     result.limit = limit;
     result.token = newtoken();
     SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
@@ -354,7 +327,7 @@ parent::Ran parent::runprogram(const std::vector<std::string> &arguments, std::c
     CloseHandle(output[1]);
     if (process != nullptr) {
         ran.started = true;
-        run::Run collected;
+        run::Result collected;
         ran.intime = collect(process, nullptr, output[0], std::chrono::steady_clock::now() + limit, collected,
                              run::recordslimit);
         DWORD code = 0;
@@ -365,37 +338,4 @@ parent::Ran parent::runprogram(const std::vector<std::string> &arguments, std::c
     }
     CloseHandle(output[0]);
     return ran;
-}
-
-std::vector<run::Run> parent::runall(const std::vector<Check> &checks, std::chrono::milliseconds limit)
-{
-    // One after another: MinGW's threads, in the thread model its compilers
-    // are built with by default, have no std::thread.
-    std::vector<run::Run> runs;
-    for (const Check &check : checks) {
-        runs.push_back(run(check.program, check.index, limit));
-    }
-    return runs;
-}
-
-parent::Lock::Lock(const std::filesystem::path &file)
-{
-    // Not inherited by the programs started, which would otherwise hold
-    // the lock as long as they run.
-    handle_ =
-        CreateFileW(file.wstring().c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                    nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle_ == INVALID_HANDLE_VALUE) {
-        handle_ = nullptr;
-        return;
-    }
-    OVERLAPPED whole{};
-    LockFileEx(handle_, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &whole);
-}
-
-parent::Lock::~Lock()
-{
-    if (handle_ != nullptr) {
-        CloseHandle(handle_); // which lets the lock go
-    }
 }

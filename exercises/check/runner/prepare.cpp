@@ -12,19 +12,19 @@
 namespace {
 
 using checker::Prepared;
-using checker::programof;
+using checker::program;
 
 // The fingerprint of the version of its exercise that each of the check
 // programs of `which` was compiled with, as it carries it in its file; none
 // where there is no such program, or it carries none.
-std::vector<std::optional<std::uint64_t>> builtwith(const checker::Exercises &exercises,
-                                                    const std::vector<std::size_t> &which)
+std::vector<std::optional<std::uint64_t>> stamps(const checker::Exercises &exercises,
+                                                 const std::vector<std::size_t> &which)
 {
     std::vector<std::optional<std::uint64_t>> fingerprints(exercises.size());
     for (const std::size_t index : which) {
         std::uint64_t fingerprint = 0;
         if (exercises.at(index).check == nullptr &&
-            checker::stampof(programof(exercises.at(index)), fingerprint)) {
+            checker::stampof(program(exercises.at(index)), fingerprint)) {
             fingerprints.at(index) = fingerprint;
         }
     }
@@ -74,7 +74,7 @@ bool built(const checker::Build &build, const std::vector<std::string> &targets,
 
 // Whether an exercise's check is ready to run with the exercise as it is
 // now; `compiled` is what its check program tells of the version it was
-// compiled with (builtwith()).
+// compiled with (stamps()).
 bool current(const exercise::Exercise &exercise, const std::filesystem::path &checkerfile,
              const std::optional<std::uint64_t> &compiled)
 {
@@ -86,7 +86,7 @@ bool current(const exercise::Exercise &exercise, const std::filesystem::path &ch
 
 } // namespace
 
-std::filesystem::path checker::programof(const exercise::Exercise &exercise)
+std::filesystem::path checker::program(const exercise::Exercise &exercise)
 {
 #ifdef _WIN32
     const char *suffix = ".exe";
@@ -103,7 +103,7 @@ std::vector<checker::Prepared> checker::prepare(const Exercises &exercises,
     std::vector<Prepared> prepared(exercises.size());
     std::vector<std::size_t> tobuild;
     std::vector<std::string> targets;
-    const std::vector<std::optional<std::uint64_t>> compiled = builtwith(exercises, which);
+    const std::vector<std::optional<std::uint64_t>> compiled = stamps(exercises, which);
     for (const std::size_t index : which) {
         const exercise::Exercise &exercise = exercises.at(index);
         std::uint64_t now = 0;
@@ -134,7 +134,7 @@ std::vector<checker::Prepared> checker::prepare(const Exercises &exercises,
     std::string output;
     const bool succeeded = built(build, targets, true, output);
     // Built or not, a program is ready only if it carries the file's content now.
-    const std::vector<std::optional<std::uint64_t>> rebuilt = builtwith(exercises, tobuild);
+    const std::vector<std::optional<std::uint64_t>> rebuilt = stamps(exercises, tobuild);
     for (const std::size_t index : tobuild) {
         const exercise::Exercise &exercise = exercises.at(index);
         if (current(exercise, checkerfile, rebuilt.at(index))) {
@@ -149,7 +149,7 @@ std::vector<checker::Prepared> checker::prepare(const Exercises &exercises,
             prepared.at(index) = {Prepared::notcompiled, output};
         } else if (!succeeded && !built(build, {exercise.program}, false, alone)) {
             prepared.at(index) = {Prepared::notcompiled, alone};
-        } else if (succeeded || !current(exercise, checkerfile, builtwith(exercises, {index}).at(index))) {
+        } else if (succeeded || !current(exercise, checkerfile, stamps(exercises, {index}).at(index))) {
             prepared.at(index).stand = Prepared::outofdate;
         }
     }

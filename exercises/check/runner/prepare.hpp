@@ -13,7 +13,7 @@
 namespace checker {
 
 // The program that holds an exercise's check, beside the checker.
-std::filesystem::path programof(const exercise::Exercise &exercise);
+std::filesystem::path program(const exercise::Exercise &exercise);
 
 // Where an exercise stands before its check is run.
 struct Prepared {

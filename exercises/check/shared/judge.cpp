@@ -38,7 +38,7 @@ std::string judge::inwords(std::chrono::milliseconds limit)
     return std::to_string(count / 1000) + (count == 1000 ? " second" : " seconds");
 }
 
-judge::Outcome judge::judge(const run::Run &run)
+judge::Outcome judge::outcome(const run::Result &run)
 {
     const protocol::Sent sent = protocol::read(run.records, run.token);
     if (sent.verdict) {
@@ -66,23 +66,23 @@ judge::Outcome judge::judge(const run::Run &run)
     }
     const failures::Description &failed = failures::describe(failure);
     // Of the call, what it was given can still be drawn.
-    Outcome outcome{false, sent.call ? (*sent.call)[CallField::name] : "the check, before any call of yours,",
-                    failed.hint, failed.more, sent.call ? (*sent.call)[CallField::drawing] : ""};
-    outcome.saw += failed.saw;
+    Outcome judged{false, sent.call ? (*sent.call)[CallField::name] : "the check, before any call of yours,",
+                   failed.hint, failed.more, sent.call ? (*sent.call)[CallField::drawing] : ""};
+    judged.saw += failed.saw;
     if (failure == Failure::endless) {
-        outcome.saw += " " + inwords(run.limit);
+        judged.saw += " " + inwords(run.limit);
     }
     // The call's own hints, where it gives them: its more direct one goes
     // with its own first one only.
     const Fields own = fieldsof(failed.own);
     if (sent.call && own.hint != CallField::count && !(*sent.call)[own.hint].empty()) {
-        outcome.hint = (*sent.call)[own.hint];
+        judged.hint = (*sent.call)[own.hint];
         if (!(*sent.call)[own.more].empty()) {
-            outcome.more = (*sent.call)[own.more];
+            judged.more = (*sent.call)[own.more];
         }
     }
     if (!detail.empty()) {
-        outcome.saw += failure == Failure::threw ? ": " + detail : " (" + detail + ")";
+        judged.saw += failure == Failure::threw ? ": " + detail : " (" + detail + ")";
     }
-    return outcome;
+    return judged;
 }

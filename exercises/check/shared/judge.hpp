@@ -18,7 +18,7 @@ struct Outcome {
     std::string drawing; // what the call did, described for drawing.hpp, or ""
 };
 
-Outcome judge(const run::Run &run);
+Outcome outcome(const run::Result &run);
 
 // A time limit in words: "3 seconds", "1 second", "500 milliseconds".
 std::string inwords(std::chrono::milliseconds limit);

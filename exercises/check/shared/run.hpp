@@ -21,7 +21,7 @@ inline constexpr std::size_t outputlimit = 4096;
 // be lost, so it is far above that.
 inline constexpr std::size_t recordslimit = std::size_t{16} << 20;
 
-struct Run {
+struct Result {
     std::chrono::milliseconds limit = timelimit; // the time limit kept
     bool started = true;                         // the program that holds the check could be started
     bool intime = true;                          // it ended by itself within the time limit
