@@ -133,8 +133,8 @@ std::vector<cases::Case> cases::uniqueptr()
         {"CopiesAndDeletes", check::uniqueptrcheck<&copiesanddeletes::adopt>, cases::notdone,
          "after auto owner = adopt(p), owner owns a new int, at another address, and the int p pointed to "
          "has been freed",
-         "adopt is to hand over the int p points to, the very one, at its address: making a new int and "
-         "freeing the old one gives a copy, not the same int (lessons/6-signature.md, \"std::unique_ptr\")",
+         "adopt hands over the int p points to, the very one, at its address: a new int made and the old one "
+         "freed give a copy (lessons/6-signature.md, \"std::unique_ptr\")",
          "make no new int: give the std::unique_ptr<int> the address ptr holds, then set ptr to null", "",
          cases::usual, "@A freed   @B new"},
         {"CopiesAndLeaks", check::uniqueptrcheck<&copiesandleaks::adopt>, cases::notdone,
@@ -263,8 +263,8 @@ std::vector<cases::Case> cases::uniqueptr()
         {"CopiesDeletesAndLeavesP", check::uniqueptrcheck<&copiesdeletesandleavesp::adopt>, cases::notdone,
          "after auto owner = adopt(p), owner owns a new int, at another address, the int p pointed to has "
          "been freed, and p still holds the address where that int was",
-         "adopt is to hand over the int p points to, the very one, at its address: making a new int and "
-         "freeing the old one gives a copy, not the same int (lessons/6-signature.md, \"std::unique_ptr\")",
+         "adopt hands over the int p points to, the very one, at its address: a new int made and the old one "
+         "freed give a copy (lessons/6-signature.md, \"std::unique_ptr\")",
          "make no new int: give the std::unique_ptr<int> the address ptr holds, then set ptr to null", "",
          cases::usual, "| A |   | B |   | ? |      | 7 |"},
         {"TakesMinusOneAsNoInt", check::uniqueptrcheck<&takesminusoneasnoint::adopt>, cases::notdone,

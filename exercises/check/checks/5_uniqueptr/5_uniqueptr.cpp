@@ -176,9 +176,8 @@ Verdict judgecopy(const Seen &seen)
                              : "after auto owner = adopt(p), owner owns a new int, at another "
                                "address, the int p pointed to has been freed, and p still holds "
                                "the address where that int was",
-            "adopt is to hand over the int p points to, the very one, at its address: making a new int and "
-            "freeing the old one gives a copy, not the same int (lessons/6-signature.md, "
-            "\"std::unique_ptr\")",
+            "adopt hands over the int p points to, the very one, at its address: a new int made and the "
+            "old one freed give a copy (lessons/6-signature.md, \"std::unique_ptr\")",
             more);
     }
     if (seen.p == "null") {
