@@ -188,6 +188,24 @@ TEST_P(Loop, OneThatDoesNotCompileKeepsNoOtherFromItsVerdict)
     }
 }
 
+// A compile error whose mistake a later lesson teaches cites that lesson as
+// ahead, as the checks' own hints do: exercise 1 with parameters that are
+// references to const pointers, which lesson 5 teaches.
+TEST_P(Loop, ACompileErrorTaughtAheadSaysSo)
+{
+    write(exercise("1_swap"), "void swappointers(int *const &first, int *const &second)\n{\n"
+                              "    int *const held = first;\n    first = second;\n    second = held;\n}\n");
+    const harness::Result result = harness::run(harness::command(checker().c_str(), {"1"}));
+    EXPECT_NE(result.out.find("exercises/1_swap.cpp: does not compile\n"), std::string::npos) << result.out;
+    std::string hint =
+        result.out.substr(result.out.find("  hint: ") == std::string::npos ? 0 : result.out.find("  hint: "));
+    hint.erase(std::remove(hint.begin(), hint.end(), '\n'), hint.end());
+    while (hint.find("  ") != std::string::npos) {
+        hint.replace(hint.find("  "), 2, " ");
+    }
+    EXPECT_NE(hint.find("(ahead: lessons/5-binding.md,"), std::string::npos) << result.out;
+}
+
 // What the checker page shows of an exercise that does not compile, as
 // g++ words its error in the C locale: the checker writes it so.
 TEST_P(Loop, WritesWhatTheCheckerPageShowsOfAnErrorOfTheCourse)

@@ -104,6 +104,31 @@ std::string wrapped(std::string_view mark, std::string_view text, std::size_t wi
 // What the checker writes of an exercise that does not compile: the first
 // error in the learner's file, and where it is one that the course teaches
 // about, in the course's words.
+// The number a lesson page's name starts with, as in lessons/5-binding.md,
+// or 0.
+unsigned long pagenumber(std::string_view where)
+{
+    constexpr std::string_view folder = "lessons/";
+    const std::size_t at = where.find(folder);
+    return at == std::string_view::npos
+               ? 0
+               : std::strtoul(std::string(where.substr(at + folder.size())).c_str(), nullptr, 10);
+}
+
+// Where the course teaches a compile error's mistake, as a hint cites it:
+// marked as ahead where that page comes after the exercise's own, as the
+// checks' own hints mark it.
+std::string cited(const exercise::Exercise &exercise, const std::string &section)
+{
+    for (const course::Row &row : course::rows) {
+        if (std::string(exercise.file) == "exercises/" + std::string(row.name) + ".cpp" &&
+            pagenumber(section) > pagenumber(row.page)) {
+            return "(ahead: " + section + ")";
+        }
+    }
+    return "(" + section + ")";
+}
+
 std::string notcompiled(const exercise::Exercise &exercise, const std::string &output)
 {
     std::string text = std::string(exercise.file) + ": does not compile\n";
@@ -116,7 +141,7 @@ std::string notcompiled(const exercise::Exercise &exercise, const std::string &o
     }
     text += wrapped("  error: ", error->where + ": " + error->message);
     if (!error->sentence.empty()) {
-        text += wrapped("  hint: ", error->sentence + " (" + error->section + ")");
+        text += wrapped("  hint: ", error->sentence + " " + cited(exercise, error->section));
     }
     return text;
 }
