@@ -11,6 +11,7 @@
 #include "cases_table.hpp"
 #include "child/heap.hpp"
 #include "runner/checker.hpp"
+#include "runner/files.hpp"
 #include "runner/parent.hpp"
 #include "runner/prepare.hpp"
 #include "shared/judge.hpp"

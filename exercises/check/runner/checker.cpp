@@ -104,6 +104,12 @@ std::string wrapped(std::string_view mark, std::string_view text, std::size_t wi
 // What the checker writes of an exercise that does not compile: the first
 // error in the learner's file, and where it is one that the course teaches
 // about, in the course's words.
+// The last part of a path, after its last separator.
+std::string filename(const std::string &path)
+{
+    return path.substr(path.find_last_of("/\\") + 1);
+}
+
 // The number a lesson page's name starts with, as in lessons/5-binding.md,
 // or 0.
 unsigned long pagenumber(std::string_view where)
@@ -176,7 +182,7 @@ bool show(const checker::Exercises &exercises, std::size_t index, const Prepared
         if (!run.started) {
             // As while another build makes the program again, say.
             print(std::string(exercise.file) + ": its check could not be started (" +
-                  (own ? program(exercise) : parent::ownfile()).filename().string() +
+                  filename(own ? program(exercise) : parent::ownfile()) +
                   "): if a build is running, let it end, then run the checker again\n");
         } else {
             done = judge::outcome(run).done;
@@ -231,17 +237,6 @@ std::string checker::report(const exercise::Exercise &exercise, const run::Resul
 
 namespace {
 
-// The file whose lock a checker holds while it builds and runs the checks:
-// in the build's folder, where it has one to build in, else beside itself.
-std::filesystem::path lockfile(const checker::Build &build)
-{
-    std::error_code error;
-    if (*build.dir != '\0' && std::filesystem::is_directory(build.dir, error)) {
-        return std::filesystem::path(build.dir) / "exercises.lock";
-    }
-    return parent::ownfile().parent_path() / "exercises.lock";
-}
-
 // The end message's lines are a little shorter than the checker's others,
 // as learners have always seen them.
 constexpr std::size_t endcolumns = 77;
@@ -286,7 +281,7 @@ std::size_t checkall(const checker::Exercises &exercises, const checker::Build &
     }
     // Another checker in the same build waits until this one has built
     // and run its checks, and then finds them built.
-    const parent::Lock lock(lockfile(build));
+    const parent::Lock lock(checker::lockfile(build));
     const std::vector<Prepared> prepared = prepare(exercises, all, build);
     // The checks that can run, run side by side, then shown in order.
     std::vector<parent::Check> checks;
@@ -370,7 +365,7 @@ int checker::main(const Exercises &exercises, const std::vector<std::string_view
     }
     if (!arguments.empty()) {
         const std::size_t index = chosen(exercises, arguments[0]);
-        const parent::Lock lock(lockfile(build));
+        const parent::Lock lock(checker::lockfile(build));
         const bool done =
             show(exercises, index, prepare(exercises, {index}, build).at(index), self, infull, more);
         print(done ? "1 of 1 done\n" : "0 of 1 done\n");

@@ -8,7 +8,6 @@
 #include "shared/run.hpp"
 
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,27 +52,10 @@ int main(const Exercises &exercises, const std::vector<std::string_view> &argume
 // hint, and with `more` the more direct hint too.
 std::string report(const exercise::Exercise &exercise, const run::Result &run, bool full, bool more);
 
-// The tree the exercise is in, the one the checker was built in: where
-// the build recorded it, or, where the checker has moved with it, where it
-// is now (the build writes beside the checker where it built both); empty
-// if neither holds the exercise's folder.  No other folder is looked in.
-std::filesystem::path home(const exercise::Exercise &exercise, const std::filesystem::path &checkerfile);
-
-// Where the exercise's file is, in that tree; empty if it is not there.
-std::filesystem::path located(const exercise::Exercise &exercise, const std::filesystem::path &checkerfile);
-
-// Whether the exercise's file, where located() finds it, is not the version
-// its check was compiled with (`compiled`, that version's fingerprint): it
-// has changed, or cannot be found or read.
-bool changed(const exercise::Exercise &exercise, std::uint64_t compiled,
-             const std::filesystem::path &checkerfile);
-
-// The fingerprint that the check program at `path` was compiled with, as
-// it carries it (exercise::stamp()), if it can be read.
-bool stampof(const std::filesystem::path &path, std::uint64_t &fingerprint);
-
-// The fingerprint of the file at `path`, if it can be read.
-bool fingerprintof(const std::filesystem::path &path, std::uint64_t &fingerprint);
+// The file whose lock a checker holds while it builds and runs the checks,
+// so that two checkers of one build take turns: in the build's folder,
+// where it has one to build in, else beside the checker.
+std::string lockfile(const Build &build);
 
 // The fingerprints of the exercises' files as they are now (0 for one that
 // cannot be read).

@@ -1,7 +1,7 @@
 // The learner's exercise files, as the checker finds them (checker.hpp):
 // where each is, which version it is, and putting one back as shipped.
 // They are looked for in one tree only, the one the checker was built in.
-#include "runner/checker.hpp"
+#include "runner/files.hpp"
 
 #include <algorithm>
 #include <array>
@@ -234,4 +234,13 @@ std::vector<std::uint64_t> checker::snapshot(const Exercises &exercises)
         now.push_back(fingerprint);
     }
     return now;
+}
+
+std::string checker::lockfile(const Build &build)
+{
+    std::error_code error;
+    if (*build.dir != '\0' && std::filesystem::is_directory(build.dir, error)) {
+        return (std::filesystem::path(build.dir) / "exercises.lock").u8string();
+    }
+    return (std::filesystem::path(parent::ownfile()).parent_path() / "exercises.lock").u8string();
 }

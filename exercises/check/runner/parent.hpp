@@ -12,7 +12,6 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,12 +31,12 @@ using Checks = std::vector<check::Check>;
 // Windows, it is in a job of its own), and its limits are its own: a stack
 // of a fixed size, memory well beyond any exercise's need, and no process
 // of its own.
-run::Result runcheck(const std::filesystem::path &program, std::size_t index,
+run::Result runcheck(const std::string &program, std::size_t index,
                      std::chrono::milliseconds limit = run::timelimit);
 
 // A check to run: the program that holds it, and its index there.
 struct Check {
-    std::filesystem::path program;
+    std::string program;
     std::size_t index = 0;
 };
 
@@ -72,7 +71,7 @@ Ran runprogram(const std::vector<std::string> &arguments, std::chrono::milliseco
 // build and run the checks.  Where the file cannot be made, nothing is held.
 class Lock {
 public:
-    explicit Lock(const std::filesystem::path &file);
+    explicit Lock(const std::string &file);
     ~Lock();
     Lock(const Lock &) = delete;
     Lock &operator=(const Lock &) = delete;
@@ -93,7 +92,7 @@ bool terminal();
 
 // The running program's own file, as the platform tells it; empty if it
 // cannot tell.
-std::filesystem::path ownfile();
+std::string ownfile();
 
 // Says that the checker cannot go on (no pipe, no process), and ends it.
 [[noreturn]] inline void cannotcheck(const char *why)

@@ -315,8 +315,7 @@ std::string newtoken()
 
 } // namespace
 
-run::Result parent::runcheck(const std::filesystem::path &program, std::size_t index,
-                             std::chrono::milliseconds limit)
+run::Result parent::runcheck(const std::string &program, std::size_t index, std::chrono::milliseconds limit)
 {
     run::Result result;
     result.limit = limit;
@@ -329,7 +328,7 @@ run::Result parent::runcheck(const std::filesystem::path &program, std::size_t i
     }
     const auto seconds = std::chrono::ceil<std::chrono::seconds>(limit).count() + 2;
     const auto began = std::chrono::steady_clock::now();
-    const pid_t pid = start({program.string(), "--check", std::to_string(index), std::to_string(recordsfd),
+    const pid_t pid = start({program, "--check", std::to_string(index), std::to_string(recordsfd),
                              std::to_string(seconds), result.token},
                             output[1], records[1]);
     close(records[1]);

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cwchar>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <string_view>
@@ -252,8 +253,7 @@ std::wstring quoted(const std::wstring &argument)
 
 } // namespace
 
-run::Result parent::runcheck(const std::filesystem::path &program, std::size_t index,
-                             std::chrono::milliseconds limit)
+run::Result parent::runcheck(const std::string &program, std::size_t index, std::chrono::milliseconds limit)
 {
     run::Result result;
     result.limit = limit;
@@ -275,7 +275,8 @@ run::Result parent::runcheck(const std::filesystem::path &program, std::size_t i
     const auto began = std::chrono::steady_clock::now();
     const HANDLE job = newjob();
     const HANDLE process =
-        job == nullptr ? nullptr : runinjob(start(program.wstring(), rest, output[1]), job);
+        job == nullptr ? nullptr
+                       : runinjob(start(std::filesystem::u8path(program).wstring(), rest, output[1]), job);
     CloseHandle(records[1]);
     CloseHandle(output[1]);
     if (process == nullptr) {

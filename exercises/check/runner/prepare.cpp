@@ -1,10 +1,12 @@
 #include "runner/prepare.hpp"
 
 #include "runner/compiled.hpp"
+#include "runner/files.hpp"
 
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -86,14 +88,15 @@ bool current(const exercise::Exercise &exercise, const std::filesystem::path &ch
 
 } // namespace
 
-std::filesystem::path checker::program(const exercise::Exercise &exercise)
+std::string checker::program(const exercise::Exercise &exercise)
 {
 #ifdef _WIN32
     const char *suffix = ".exe";
 #else
     const char *suffix = "";
 #endif
-    return parent::ownfile().parent_path() / (std::string(exercise.program) + suffix);
+    return (std::filesystem::path(parent::ownfile()).parent_path() / (std::string(exercise.program) + suffix))
+        .u8string();
 }
 
 std::vector<checker::Prepared> checker::prepare(const Exercises &exercises,

@@ -6,14 +6,13 @@
 
 #include "runner/checker.hpp"
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace checker {
 
 // The program that holds an exercise's check, beside the checker.
-std::filesystem::path program(const exercise::Exercise &exercise);
+std::string program(const exercise::Exercise &exercise);
 
 // Where an exercise stands before its check is run.
 struct Prepared {

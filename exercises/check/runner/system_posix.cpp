@@ -48,7 +48,7 @@ bool parent::terminal()
     return isatty(STDOUT_FILENO) != 0;
 }
 
-std::filesystem::path parent::ownfile()
+std::string parent::ownfile()
 {
 #ifdef __APPLE__
     std::uint32_t size = 0;
@@ -59,12 +59,15 @@ std::filesystem::path parent::ownfile()
     }
     return path.c_str();
 #else
-    std::error_code error;
-    return std::filesystem::read_symlink("/proc/self/exe", error);
+    std::string path(4096, '\0');
+    const ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
+    path.resize(
+        length > 0 && static_cast<std::size_t>(length) < path.size() ? static_cast<std::size_t>(length) : 0);
+    return path;
 #endif
 }
 
-parent::Lock::Lock(const std::filesystem::path &file)
+parent::Lock::Lock(const std::string &file)
     // Closed in any program started, which would otherwise hold the lock as
     // long as it runs.
     : fd_(open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) // NOLINT(cppcoreguidelines-pro-type-vararg)

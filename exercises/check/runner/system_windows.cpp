@@ -4,6 +4,7 @@
 // that two checkers of one build take turns with.
 #include "runner/parent.hpp"
 
+#include <filesystem>
 #include <string>
 
 #define WIN32_LEAN_AND_MEAN
@@ -48,18 +49,18 @@ bool parent::terminal()
            SetConsoleMode(output, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0;
 }
 
-std::filesystem::path parent::ownfile()
+std::string parent::ownfile()
 {
-    return ownpath();
+    return std::filesystem::path(ownpath()).u8string();
 }
 
-parent::Lock::Lock(const std::filesystem::path &file)
+parent::Lock::Lock(const std::string &file)
 {
     // Not inherited by the programs started, which would otherwise hold
     // the lock as long as they run.
     handle_ =
-        CreateFileW(file.wstring().c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                    nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        CreateFileW(std::filesystem::u8path(file).wstring().c_str(), GENERIC_READ | GENERIC_WRITE,
+                    FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle_ == INVALID_HANDLE_VALUE) {
         handle_ = nullptr;
         return;
