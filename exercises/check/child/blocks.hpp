@@ -4,7 +4,7 @@
 // record does not record itself.
 #pragma once
 
-#include "child/heap.hpp"
+#include "child/numbers.hpp"
 #include "shared/failures.hpp"
 
 #include <cstddef>

@@ -23,6 +23,8 @@
 // std::bad_alloc, as a system out of memory would refuse it.
 #pragma once
 
+#include "child/numbers.hpp"
+
 #include "shared/failures.hpp"
 
 #include <cstddef>
@@ -31,20 +33,10 @@
 
 namespace heap {
 
-// Called instead of carrying out a delete or free that cannot be carried
-// out, with the failure it is and any words that tell more ("" if none); it
-// must not return.
-using Fault = void (*)(failures::Failure failure, const char *detail);
-
 // From now on, counts every block, and calls `fault` on a delete or free
 // that cannot be carried out.  The blocks made before are not the check's:
 // a delete of one counts as a delete of what new did not make.
 void arm(Fault fault);
-
-// Allocations are numbered in order, from 1.  Two blocks made one after the
-// other at the same address, the first freed in between, have different
-// numbers.
-using Serial = unsigned long;
 
 // How many blocks made by new since the heap was armed are still allocated,
 // the check's own aside.

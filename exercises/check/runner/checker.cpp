@@ -2,6 +2,7 @@
 
 #include "course.hpp"
 #include "runner/compiled.hpp"
+#include "runner/files.hpp"
 #include "runner/prepare.hpp"
 #include "shared/drawing.hpp"
 #include "shared/judge.hpp"

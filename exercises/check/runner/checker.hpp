@@ -3,6 +3,7 @@
 // has them; the tests give it others.
 #pragma once
 
+#include "runner/build.hpp"
 #include "runner/parent.hpp"
 #include "shared/exercise.hpp"
 #include "shared/run.hpp"
@@ -14,22 +15,9 @@
 
 namespace checker {
 
-using Exercises = std::vector<exercise::Exercise>;
-
 // The checks of `exercises` that are in this program, in order, for
 // parent::runcheck and parent::enter (null for those in programs of their own).
 parent::Checks checksof(const Exercises &exercises);
-
-// How the checker builds a check program again: through the build it was
-// built in (its folder), with the cmake that made it, in the configuration
-// it was built in (empty for a build of one configuration).  All empty: it
-// does not build.
-struct Build {
-    const char *cmake = "";
-    const char *dir = "";
-    const char *config = "";
-    const char *generator = ""; // the build's, which says how its tool goes on past an error
-};
 
 // Checks every exercise in lesson order and says of each that it is done or
 // not.  Of the first one not done it also says what it saw and a hint for
@@ -51,20 +39,5 @@ int main(const Exercises &exercises, const std::vector<std::string_view> &argume
 // the verdict line, and in full, the learner's output, what was seen and the
 // hint, and with `more` the more direct hint too.
 std::string report(const exercise::Exercise &exercise, const run::Result &run, bool full, bool more);
-
-// The file whose lock a checker holds while it builds and runs the checks,
-// so that two checkers of one build take turns: in the build's folder,
-// where it has one to build in, else beside the checker.
-std::string lockfile(const Build &build);
-
-// The fingerprints of the exercises' files as they are now (0 for one that
-// cannot be read).
-std::vector<std::uint64_t> snapshot(const Exercises &exercises);
-
-// Puts exercise `index` back as shipped, in the tree the checker was built
-// in and nowhere else, and keeps the learner's version beside it, in a file
-// of its own that nothing overwrites: nothing is lost.  Says so on standard
-// output, or why it cannot on standard error: its exit status.
-int reset(const Exercises &exercises, std::size_t index);
 
 } // namespace checker

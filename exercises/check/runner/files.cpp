@@ -2,6 +2,8 @@
 // where each is, which version it is, and putting one back as shipped.
 // They are looked for in one tree only, the one the checker was built in.
 #include "runner/files.hpp"
+#include "runner/parent.hpp"
+#include "runner/paths.hpp"
 
 #include <algorithm>
 #include <array>

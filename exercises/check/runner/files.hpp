@@ -1,36 +1,30 @@
-// The learner's exercise files, as the checker finds them (files.cpp),
-// for what reads them and the check programs: the one header of the
-// checker's that takes paths as the standard library's, and so the only one
-// to include <filesystem>, which is long to read.
+// The learner's exercise files, for the command line (checker.cpp): what
+// they hold now, putting one back as shipped, and the lock two checkers
+// take turns with (files.cpp).  Paths, where they cross, are strings.
 #pragma once
 
-#include "runner/checker.hpp"
+#include "runner/build.hpp"
 
+#include <cstddef>
 #include <cstdint>
-#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace checker {
 
-// The tree the exercise is in, the one the checker was built in: where
-// the build recorded it, or, where the checker has moved with it, where it
-// is now (the build writes beside the checker where it built both); empty
-// if neither holds the exercise's folder.  No other folder is looked in.
-std::filesystem::path home(const exercise::Exercise &exercise, const std::filesystem::path &checkerfile);
+// The file whose lock a checker holds while it builds and runs the checks,
+// so that two checkers of one build take turns: in the build's folder,
+// where it has one to build in, else beside the checker.
+std::string lockfile(const Build &build);
 
-// Where the exercise's file is, in that tree; empty if it is not there.
-std::filesystem::path located(const exercise::Exercise &exercise, const std::filesystem::path &checkerfile);
+// The fingerprints of the exercises' files as they are now (0 for one that
+// cannot be read).
+std::vector<std::uint64_t> snapshot(const Exercises &exercises);
 
-// Whether the exercise's file, where located() finds it, is not the version
-// its check was compiled with (`compiled`, that version's fingerprint): it
-// has changed, or cannot be found or read.
-bool changed(const exercise::Exercise &exercise, std::uint64_t compiled,
-             const std::filesystem::path &checkerfile);
-
-// The fingerprint that the check program at `path` was compiled with, as
-// it carries it (exercise::stamp()), if it can be read.
-bool stampof(const std::filesystem::path &path, std::uint64_t &fingerprint);
-
-// The fingerprint of the file at `path`, if it can be read.
-bool fingerprintof(const std::filesystem::path &path, std::uint64_t &fingerprint);
+// Puts exercise `index` back as shipped, in the tree the checker was built
+// in and nowhere else, and keeps the learner's version beside it, in a file
+// of its own that nothing overwrites: nothing is lost.  Says so on standard
+// output, or why it cannot on standard error: its exit status.
+int reset(const Exercises &exercises, std::size_t index);
 
 } // namespace checker

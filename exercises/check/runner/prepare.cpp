@@ -1,7 +1,8 @@
 #include "runner/prepare.hpp"
 
 #include "runner/compiled.hpp"
-#include "runner/files.hpp"
+#include "runner/parent.hpp"
+#include "runner/paths.hpp"
 
 #include <chrono>
 #include <cstdint>

@@ -4,7 +4,7 @@
 // compile.
 #pragma once
 
-#include "runner/checker.hpp"
+#include "runner/build.hpp"
 
 #include <string>
 #include <vector>
