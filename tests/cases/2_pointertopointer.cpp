@@ -97,20 +97,20 @@ std::vector<cases::Case> cases::pointertopointer()
         {"Shipped", check::pointertopointercheck<&shipped::order>, cases::notdone,
          "after order(&p, &q), p and q hold the addresses they held before, though p's int was the larger",
          "first and second are order's own copies of the addresses of p and q: *first is p itself, and "
-         "**first p's int (lessons/3-copy-or-address.md, \"The pointer's address\")",
+         "**first is p's int (lessons/3-copy-or-address.md, \"The pointer's address\")",
          "when **first, p's int, is the larger, trade *first and *second, p and q themselves", "",
          cases::usual, "| A |   | B |   | 2 |   | 1 |"},
         {"Solved", check::pointertopointercheck<&solved::order>, cases::done, "", "", "", ""},
         {"SwapsCopies", check::pointertopointercheck<&swapscopies::order>, cases::notdone,
          "after order(&p, &q), p and q hold the addresses they held before, though p's int was the larger",
          "first and second are order's own copies of the addresses of p and q: *first is p itself, and "
-         "**first p's int (lessons/3-copy-or-address.md, \"The pointer's address\")",
+         "**first is p's int (lessons/3-copy-or-address.md, \"The pointer's address\")",
          "when **first, p's int, is the larger, trade *first and *second, p and q themselves", ""},
         {"ComparesFirstAndSecond", check::pointertopointercheck<&comparesfirstandsecond::order>,
          cases::notdone,
          "after order(&p, &q), p and q hold the addresses they held before, though p's int was the larger",
          "first and second are order's own copies of the addresses of p and q: *first is p itself, and "
-         "**first p's int (lessons/3-copy-or-address.md, \"The pointer's address\")",
+         "**first is p's int (lessons/3-copy-or-address.md, \"The pointer's address\")",
          "when **first, p's int, is the larger, trade *first and *second, p and q themselves", ""},
         {"SwapsTheInts", check::pointertopointercheck<&swapstheints::order>, cases::notdone,
          "after order(&p, &q), p and q kept their addresses and the ints traded values",

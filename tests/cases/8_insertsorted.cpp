@@ -254,10 +254,9 @@ std::vector<cases::Case> cases::insertsorted()
          cases::notdone,
          "after insertsorted(head, 4) on the list 1, 3, 5, the list runs in a circle: walking it comes back "
          "to a node already passed",
-         "the new node's next is to lead to the node that comes after its place: the one that the pointer "
-         "it is stored into led to before that store, or the null that ends the list.  A next read once that "
-         "pointer leads to the new node, or taken from head, leads back into the list (lessons/7-list.md, "
-         "\"Removing a node\")",
+         "the new node's next must be the node that the pointer it goes into led to before the new node "
+         "was stored there, or the null that ends the list.  Read after that store, or taken from head, "
+         "it leads back into the list (lessons/7-list.md, \"Removing a node\")",
          "give the new node the old *link as its next before *link changes: *link = new Node{value, *link}",
          "", cases::usual, "leads back to node A"},
         {"WalksTheHead", check::insertsortedcheck<walksthehead::Node, &walksthehead::insertsorted>,

@@ -177,14 +177,15 @@ Judged compared(const Outcomes &outcomes)
     }
     if (fits(
             outcomes, [](const State &) { return false; }, false)) {
-        return {check::notdone(
-                    "after order(&p, &q), p and q hold the addresses they held before, though "
-                    "p's int was the larger",
-                    "first and second are order's own copies of the addresses of p and q: *first is p "
-                    "itself, and **first p's int (lessons/3-copy-or-address.md, \"The pointer's address\")",
-                    "when **first, p's int, is the larger, trade *first and *second, p and q "
-                    "themselves"),
-                0};
+        return {
+            check::notdone(
+                "after order(&p, &q), p and q hold the addresses they held before, though "
+                "p's int was the larger",
+                "first and second are order's own copies of the addresses of p and q: *first is p "
+                "itself, and **first is p's int (lessons/3-copy-or-address.md, \"The pointer's address\")",
+                "when **first, p's int, is the larger, trade *first and *second, p and q "
+                "themselves"),
+            0};
     }
     if (fits(
             outcomes, [](const State &state) { return pvalue(state) < qvalue(state); }, true)) {

@@ -38,16 +38,14 @@ Verdict judgeend(const Seen &seen)
                               "free no node in insertsorted: no delete, and no std::unique_ptr holding the "
                               "new node, which frees it as insertsorted returns");
     case list::End::again:
-        return check::notdone(list::saw(seen.call,
-                                        "the list runs in a circle: walking it comes back to a node "
-                                        "already passed"),
-                              "the new node's next is to lead to the node that comes after its place: the "
-                              "one that the pointer it is stored into led to before that store, or the null "
-                              "that ends the list.  A next read once that pointer leads to the new node, or "
-                              "taken from head, leads back into the list (lessons/7-list.md, \"Removing a "
-                              "node\")",
-                              "give the new node the old *link as its next before *link changes: *link = new "
-                              "Node{value, *link}");
+        return check::notdone(
+            list::saw(seen.call, "the list runs in a circle: walking it comes back to a node "
+                                 "already passed"),
+            "the new node's next must be the node that the pointer it goes into led to before the new node "
+            "was stored there, or the null that ends the list.  Read after that store, or taken from head, "
+            "it leads back into the list (lessons/7-list.md, \"Removing a node\")",
+            "give the new node the old *link as its next before *link changes: *link = new "
+            "Node{value, *link}");
     case list::End::other:
         return check::notdone(
             list::saw(seen.call, "the list leads to an address that is no node new made"),
