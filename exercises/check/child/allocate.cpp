@@ -2,6 +2,7 @@
 // a block is made for the learner's code (guarded, filled, noted) and how
 // one is freed (looked at, then kept and filled with the pattern, or given
 // back).  What they leave, heap.cpp reads (heap.hpp).
+#include "child/heap.hpp"
 #include "child/marks.hpp"
 
 #include <algorithm>
@@ -168,6 +169,16 @@ void release(void *address, Form form)
 // NOLINTEND(cppcoreguidelines-no-malloc)
 
 } // namespace
+
+// Here, beside the replacements, and not in heap.cpp: a program that links
+// the heap calls this, and so links this file, and the replacements with
+// it, from the checker's library.  Otherwise the linker would take the
+// library's replacements only where nothing else defines operator new, and
+// AddressSanitizer's runtime, linked first, does.
+void heap::arm(heap::Fault fault)
+{
+    blocks::arm(fault);
+}
 
 // The replacements.  The nothrow forms call these, so every new and delete
 // in the program goes through them.

@@ -45,11 +45,6 @@ const Block *current(const void *address)
 
 } // namespace
 
-void heap::arm(Fault fault)
-{
-    blocks::arm(fault);
-}
-
 std::size_t heap::live()
 {
     return blocks::live();
