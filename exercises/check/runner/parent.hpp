@@ -28,9 +28,9 @@ using Checks = std::vector<check::Check>;
 // ends, or kills it at the time limit `limit`.  Its standard input is the
 // null device, so that it reads nothing of the checker's.  What it starts
 // ends with it (on POSIX systems, it leads a process group of its own; on
-// Windows, it is in a job of its own), and its limits are its own: a stack
-// of a fixed size, memory well beyond any exercise's need, and no process
-// of its own.
+// Windows, it is in a job of its own), and on POSIX systems its limits are
+// its own: a stack of a fixed size, memory well beyond any exercise's need,
+// and no process of its own.
 run::Result runcheck(const std::string &program, std::size_t index,
                      std::chrono::milliseconds limit = run::timelimit);
 

@@ -138,9 +138,10 @@ PROCESS_INFORMATION start(const std::wstring &program, const std::wstring &rest,
     return process;
 }
 
-// A job that ends every process in it once it is closed, and lets them
-// start none of their own and use no more memory than any exercise needs:
-// a check's child runs in one, and what it would start ends with it.
+// A job that ends every process in it once it is closed: a check's child
+// runs in one, and what it would start ends with it.  (No limit of memory
+// or processes beside: the heap refuses a block too large, and Wine, which
+// runs the Windows build's tests, may count processes of its own.)
 HANDLE newjob()
 {
     HANDLE job = CreateJobObjectW(nullptr, nullptr);
@@ -148,11 +149,7 @@ HANDLE newjob()
         return nullptr;
     }
     JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
-    limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE |
-                                              JOB_OBJECT_LIMIT_ACTIVE_PROCESS |
-                                              JOB_OBJECT_LIMIT_PROCESS_MEMORY;
-    limits.BasicLimitInformation.ActiveProcessLimit = 1;
-    limits.ProcessMemoryLimit = std::size_t{512} << 20;
+    limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
     SetInformationJobObject(job, JobObjectExtendedLimitInformation, &limits, sizeof limits);
     return job;
 }
