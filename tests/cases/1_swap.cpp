@@ -163,7 +163,8 @@ std::vector<cases::Case> cases::swap()
          "", cases::endless},
         {"Recurses", check::swapcheck<&recurses::swappointers>, cases::notdone,
          "swappointers(p, q) overflowed the stack, and crashed",
-         "a function that calls itself must come to a call where it does not, and this one never did",
+         "a function that calls itself must come to a call where it does not, and this one did not reach "
+         "it before the stack ran out: it never stops, or goes far too deep",
          "find the call that should end the recursion, and why it is never reached", ""},
         {"Throws", check::swapcheck<&throws::swappointers>, cases::notdone,
          "swappointers(p, q) threw an exception: not written yet",

@@ -58,9 +58,11 @@ inline constexpr std::array descriptions = {
         "print each pointer with std::cout before going through it.  The checker shows the first lines "
         "printed, up to 20, each marked \"out:\"; where fewer were printed, the last one shown is the last "
         "print before the crash"},
-    Description{Failure::overflow, "overflow", " overflowed the stack, and crashed", Own::none,
-                "a function that calls itself must come to a call where it does not, and this one never did",
-                "find the call that should end the recursion, and why it is never reached"},
+    Description{
+        Failure::overflow, "overflow", " overflowed the stack, and crashed", Own::none,
+        "a function that calls itself must come to a call where it does not, and this one did not reach "
+        "it before the stack ran out: it never stops, or goes far too deep",
+        "find the call that should end the recursion, and why it is never reached"},
     Description{Failure::readfreed, "readfreed",
                 " read a node after deleting it, went through what it read, and crashed", Own::none,
                 "once deleted, a node is gone, and what it held with it, yet the code went on through one: "
