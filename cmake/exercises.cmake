@@ -198,7 +198,10 @@ macro(reseat_add_exercises_checker)
     set_target_properties(exercises_checker PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
     set(groups
       "words:shared/drawing shared/protocol child/child shared/judge"
-      "heap:child/blocks child/heap child/allocate child/mallocs_${platform} child/crash_${platform} checks/list")
+      "heap:child/blocks child/heap child/allocate child/mallocs_${platform} child/crash_${platform} checks/list"
+      "parent:runner/parent_${platform} runner/system_${platform} runner/enter_${platform}"
+      "files:runner/files runner/prepare"
+      "command:runner/checker runner/compiled runner/mistakes")
     # The checks' own sources, from the rows: three to a group, in lesson
     # order, which shares their compile times out about evenly.
     list(LENGTH RESEAT_EXERCISES count)

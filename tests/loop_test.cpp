@@ -112,7 +112,11 @@ protected:
 
     void SetUp() override
     {
-        if (!fs::exists(tree() / "build" / "CMakeCache.txt")) {
+        // The first tool's tree is built before its tests (LoopTree.Builds);
+        // the other's, in the builds stage, before each, so that it is never
+        // a build of older sources.
+        if (!fs::exists(tree() / "build" / "CMakeCache.txt") ||
+            std::string_view(GetParam().name) == severaltool.name) {
             buildtree(GetParam());
             if (HasFatalFailure()) {
                 return;
