@@ -9,6 +9,9 @@
 // a table of versions named there (see tables()), for the tests that run a
 // whole checker (checker_test.cpp).
 #include "cases_table.hpp"
+#ifndef _WIN32
+#include "processes.hpp"
+#endif
 #include "child/heap.hpp"
 #include "runner/checker.hpp"
 #include "runner/parent.hpp"
@@ -314,22 +317,6 @@ TEST(Output, ShowsAsManyLinesAsTheHintsSay)
     EXPECT_NE(report.find("  out:  (more, not shown)\n"), std::string::npos) << report;
 }
 
-// Whether a process whose environment holds `mark` is running, not ended.
-// (An ended one that no one has collected yet shows no environment.)
-bool running(const std::string &mark)
-{
-    std::error_code error;
-    for (const auto &entry : std::filesystem::directory_iterator("/proc", error)) {
-        std::ifstream file(entry.path() / "environ", std::ios::binary);
-        const std::string environment((std::istreambuf_iterator<char>(file)),
-                                      std::istreambuf_iterator<char>());
-        if (environment.find(mark) != std::string::npos) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // What the learner's code starts ends with the check's child: the verdict
 // comes as soon as the child ends, and nothing it started runs on.
 TEST(Box, WhatAChildStartsEndsWithIt)
@@ -339,12 +326,7 @@ TEST(Box, WhatAChildStartsEndsWithIt)
     const run::Result run = parent::runcheck(parent::ownfile(), indexof("Swap", "ForksAndSleeps"));
     EXPECT_TRUE(judge::outcome(run).done) << run.records;
     EXPECT_LT(run.took, std::chrono::seconds(1));
-    // The kill is sent as the child ends; the processes go a moment later.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    while (running(mark) && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    EXPECT_FALSE(running(mark)) << "a process of the check outlived it";
+    EXPECT_FALSE(processes::outlive(mark)) << "a process of the check outlived it";
 }
 
 // The child's stack is of its own size, whatever the checker was started

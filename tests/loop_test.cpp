@@ -10,6 +10,7 @@
 // first tool's tests are part of the test command, in a tree built once
 // before them (LoopTree.Builds); the other's are in the builds stage.
 #include "harness.hpp"
+#include "processes.hpp"
 
 #include <algorithm>
 #include <chrono>
@@ -364,22 +365,6 @@ TEST_P(Loop, AGlobalThatNeverEndsCostsTheLimitOnce)
         << result.out;
 }
 
-// Whether a process whose environment holds `mark` is running, not ended.
-// (An ended one that no one has collected yet shows no environment.)
-bool running(const std::string &mark)
-{
-    std::error_code error;
-    for (const auto &entry : fs::directory_iterator("/proc", error)) {
-        std::ifstream file(entry.path() / "environ", std::ios::binary);
-        const std::string environment((std::istreambuf_iterator<char>(file)),
-                                      std::istreambuf_iterator<char>());
-        if (environment.find(mark) != std::string::npos) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // Not one process of a check outlives the checker, whatever the learner's
 // code starts, and the verdict does not wait for them.
 TEST_P(Loop, NothingOfACheckOutlivesTheChecker)
@@ -397,11 +382,7 @@ TEST_P(Loop, NothingOfACheckOutlivesTheChecker)
     const harness::Result result = harness::run(options);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2500));
     EXPECT_NE(result.out.find("exercises/1_swap.cpp: done\n"), std::string::npos) << result.out;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    while (running(mark) && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    EXPECT_FALSE(running(mark)) << "a process of a check outlived the checker";
+    EXPECT_FALSE(processes::outlive(mark)) << "a process of a check outlived the checker";
 }
 
 // Ctrl-C ends the checker, and its checks with it, even one whose
@@ -420,15 +401,11 @@ TEST_P(Loop, CtrlCEndsTheChecksToo)
     options.env.push_back(mark);
     harness::Process checking(options);
     checking.watch(std::chrono::milliseconds(1000));
-    ASSERT_TRUE(running(mark)) << "the check is not running";
+    ASSERT_TRUE(processes::running(mark)) << "the check is not running";
     checking.send("\x03");
     const harness::Ending ending = checking.finish(std::chrono::seconds(5));
     EXPECT_FALSE(ending.timedout);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    while (running(mark) && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    EXPECT_FALSE(running(mark)) << "a check outlived the checker that Ctrl-C ended";
+    EXPECT_FALSE(processes::outlive(mark)) << "a check outlived the checker that Ctrl-C ended";
 }
 
 std::string nameof(const testing::TestParamInfo<Tool> &info)
