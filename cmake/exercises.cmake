@@ -144,12 +144,13 @@ macro(reseat_add_exercises_checker)
   endif()
   set(check ${RESEAT_EXERCISES_DIR}/check)
   add_library(exercises_checker STATIC
-    ${check}/shared/protocol.cpp ${check}/shared/judge.cpp ${check}/shared/drawing.cpp
+    ${check}/shared/protocol.cpp ${check}/shared/judge.cpp ${check}/shared/drawing.cpp ${check}/shared/steps.cpp
+    ${check}/child/replay.cpp ${check}/child/arena_${platform}.cpp
     ${check}/child/blocks.cpp ${check}/child/heap.cpp ${check}/child/allocate.cpp ${check}/child/mallocs_${platform}.cpp
     ${check}/child/crash_${platform}.cpp ${check}/child/child.cpp
     ${check}/checks/list.cpp
     ${check}/runner/parent_${platform}.cpp ${check}/runner/system_${platform}.cpp ${check}/runner/enter_${platform}.cpp ${check}/runner/checker.cpp ${check}/runner/prepare.cpp
-    ${check}/runner/files.cpp ${check}/runner/compiled.cpp ${check}/runner/mistakes.cpp)
+    ${check}/runner/files.cpp ${check}/runner/compiled.cpp ${check}/runner/mistakes.cpp ${check}/runner/replayed.cpp)
   # Each check's parts that do not depend on the learner's code (its cases,
   # its words, its solution's runs), compiled once: an edit of an exercise
   # compiles only what does.
@@ -201,7 +202,8 @@ macro(reseat_add_exercises_checker)
       "heap:child/blocks child/heap child/allocate child/mallocs_${platform} child/crash_${platform} checks/list"
       "parent:runner/parent_${platform} runner/system_${platform} runner/enter_${platform}"
       "files:runner/files runner/prepare"
-      "command:runner/checker runner/compiled runner/mistakes")
+      "command:runner/checker runner/compiled runner/mistakes"
+      "replay:child/replay child/arena_${platform} shared/steps runner/replayed")
     # The checks' own sources, from the rows: three to a group, in lesson
     # order, which shares their compile times out about evenly.
     list(LENGTH RESEAT_EXERCISES count)
@@ -247,8 +249,19 @@ function(reseat_checker target dir)
   target_include_directories(${target}_main PRIVATE ${generated})
   # What the checker needs to build a check again: this build, the cmake that
   # made it, and the configuration it runs from.
+  # And what finds the learner's line from an address, for a replay: for
+  # Clang's debug information, LLVM's symbolizer (binutils' addr2line misreads
+  # some of it), else the toolchain's addr2line.
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang" AND NOT DEFINED RESEAT_SYMBOLIZER)
+    string(REGEX MATCH "^[0-9]+" major "${CMAKE_CXX_COMPILER_VERSION}")
+    find_program(RESEAT_SYMBOLIZER NAMES llvm-symbolizer-${major} llvm-symbolizer)
+  endif()
+  if(NOT RESEAT_SYMBOLIZER)
+    set(RESEAT_SYMBOLIZER "${CMAKE_ADDR2LINE}")
+  endif()
   target_compile_definitions(${target}_main PRIVATE RESEAT_BUILD_DIR="${PROJECT_BINARY_DIR}"
-    RESEAT_CMAKE_COMMAND="${CMAKE_COMMAND}" RESEAT_CONFIG="$<CONFIG>" RESEAT_GENERATOR="${CMAKE_GENERATOR}")
+    RESEAT_CMAKE_COMMAND="${CMAKE_COMMAND}" RESEAT_CONFIG="$<CONFIG>" RESEAT_GENERATOR="${CMAKE_GENERATOR}"
+    RESEAT_SYMBOLIZER="${RESEAT_SYMBOLIZER}")
   add_executable(${target} $<TARGET_OBJECTS:${target}_main>)
   reseat_exercise_options(${target})
   # The standard headers that the checks include, compiled once, ahead of

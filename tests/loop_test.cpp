@@ -408,6 +408,81 @@ TEST_P(Loop, CtrlCEndsTheChecksToo)
     EXPECT_FALSE(processes::outlive(mark)) << "a check outlived the checker that Ctrl-C ended";
 }
 
+// What the checker shows of a call, replayed: each store in order, on the
+// learner's own line, and the first wrong step marked with what it lost or
+// broke (none where a step is right); a crash mid-call after the steps
+// before it; an endless loop's steps capped; and no replay, said so, where
+// the code takes the crash's signals for itself.
+struct Replayed {
+    const char *exercise;
+    const char *code;
+    std::vector<const char *> shows; // each a run of whole lines of what the checker writes
+};
+
+const std::vector<Replayed> replays = {
+    {"1_swap",
+     "void swappointers(int *&first, int *&second)\n{\n    first = second;\n    second = first;\n}\n",
+     {"  what the call stored, in order:\n"
+      "  > 1.  p: A -> B                 line 3: first = second;\n"
+      "         wrong: A, the address of x, is in no box from here on\n"
+      "    2.  q: B -> B, no change      line 4: second = first;\n"
+      "  after it:\n"}},
+    {"1_swap",
+     "#include <utility>\nvoid swappointers(int *&first, int *&second)\n{\n    std::swap(first, second);\n"
+     "    *first = 5;\n}\n",
+     {"    1.  p: A -> B                 line 4: std::swap(first, second);\n"
+      "    2.  q: B -> A                 line 4: std::swap(first, second);\n"
+      "  > 3.  y: 2 -> 5                 line 5: *first = 5;\n"
+      "         wrong: done leaves y holding 2, as it was\n"}},
+    {"1_swap",
+     "#include <utility>\nvoid swappointers(int *&first, int *&second)\n{\n    std::exchange(first, "
+     "second);\n}\n",
+     {"  > 1.  p: A -> B                 line 4: std::exchange(first, second);\n"}},
+    {"6_pushback",
+     "struct Node {\n    int value;\n    Node *next;\n};\n\nvoid pushback(Node *&head, int value)\n{\n"
+     "    while (head->next != nullptr) {\n        head = head->next;\n    }\n"
+     "    head->next = new Node{value, nullptr};\n}\n",
+     {"  > 1.  head: A -> B              line 9: head = head->next;\n"
+      "         wrong: done leaves head holding A, as it was\n"}},
+    {"6_pushback",
+     "struct Node {\n    int value;\n    Node *next;\n};\n\nvoid pushback(Node **head, int value)\n{\n"
+     "    *head = new Node{value, *head};\n}\n",
+     {"    1.  new: N, a node\n"
+      "    2.  N.value: unset -> 4       line 8: *head = new Node{value, *head};\n",
+      "  > 3.  N.next: unset -> A        line 8: *head = new Node{value, *head};\n"
+      "         wrong: N.next is left holding A, where done would leave null\n"}},
+    {"7_removeall",
+     "struct Node {\n    int value;\n    Node *next;\n};\n\nvoid removeall(Node *&head, int value)\n{\n"
+     "    Node **link = &head;\n    while (*link != nullptr) {\n        if ((*link)->value == value) {\n"
+     "            delete *link;\n            *link = (*link)->next;\n        } else {\n"
+     "            link = &(*link)->next;\n        }\n    }\n}\n",
+     {"    1.  delete: B\n",
+      "    then the call read a node after deleting it, went through what it read, and\n"}},
+    {"6_pushback",
+     "struct Node {\n    int value;\n    Node *next;\n};\n\nvoid pushback(Node *&head, int value)\n{\n"
+     "    for (;;) {\n        head = head == nullptr ? nullptr : head;\n    }\n}\n",
+     {"    (and more: past so many steps, the replay stops)\n"}},
+    {"1_swap",
+     "#include <csignal>\nvoid swappointers(int *&first, int *&second)\n{\n    std::signal(SIGSEGV, "
+     "SIG_DFL);\n"
+     "    first = second;\n}\n",
+     {"  (no replay of the call: your code changes what handles a crash's signals,\n"}},
+};
+
+TEST_P(Loop, ReplaysTheCallShown)
+{
+    for (const Replayed &replayed : replays) {
+        write(exercise(replayed.exercise), replayed.code);
+        const std::string number(1, replayed.exercise[0]);
+        const harness::Result result = harness::run(harness::command(checker().c_str(), {number}));
+        for (const char *shown : replayed.shows) {
+            EXPECT_NE(result.out.find(shown), std::string::npos) << "not shown:\n"
+                                                                 << shown << "\nin:\n"
+                                                                 << result.out;
+        }
+    }
+}
+
 std::string nameof(const testing::TestParamInfo<Tool> &info)
 {
     return info.param.name;

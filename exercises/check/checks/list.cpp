@@ -16,6 +16,11 @@ Made make(const Type &type, const std::array<int, most> &values, std::size_t cou
         built.nodes.at(i) = built.head;
         built.serials.at(i) = heap::serial(built.head);
     }
+    // The check's nodes, as the drawings name them, should the call be replayed.
+    static constexpr std::array<const char *, most> letters = {"A", "B", "C", "D", "E", "F"};
+    for (std::size_t i = 0; i < count; ++i) {
+        replay::name(built.nodes.at(i), letters.at(i));
+    }
     return built;
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "child/heap.hpp"
+#include "child/replay.hpp"
 #include "shared/check.hpp"
 
 #include <algorithm>
@@ -89,8 +90,22 @@ struct Attempt {
 template <auto function, typename N> Attempt attempt()
 {
     const auto called = [](void *&head, int value) {
-        N *node = static_cast<N *>(head);
+        // Where the call is replayed, head is on a page of its own, as is
+        // each node; the call's nodes are N, O and on.
+        N *here = static_cast<N *>(head);
+        N *&node = replay::box(here, "head", "");
+        if (replay::on()) {
+            const N laid{0, nullptr};
+            const auto *const start =
+                reinterpret_cast<const unsigned char *>(&laid); // NOLINT(*-reinterpret-cast)
+            const auto at = [start](const void *member) {
+                return static_cast<std::size_t>(static_cast<const unsigned char *>(member) - start);
+            };
+            replay::layout(sizeof(N), at(&laid.value), at(&laid.next), "N");
+        }
+        replay::watch();
         list::call<function>(node, value);
+        replay::stop();
         head = node;
     };
     Attempt made;

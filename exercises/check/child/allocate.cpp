@@ -4,6 +4,7 @@
 // back).  What they leave, heap.cpp reads (heap.hpp).
 #include "child/heap.hpp"
 #include "child/marks.hpp"
+#include "child/replay.hpp"
 
 #include <algorithm>
 #include <cstdlib>
@@ -104,7 +105,12 @@ void *allocate(std::size_t size, Form form)
     void *base = nullptr;
     {
         const blocks::Busy quiet;
-        base = std::malloc(learners ? front + size + guardsize : size == 0 ? 1 : size);
+        // While a call is replayed, each of the learner's blocks is on a
+        // page of its own (replay.hpp).
+        base = learners ? replay::page(front + size + guardsize) : nullptr;
+        if (base == nullptr) {
+            base = std::malloc(learners ? front + size + guardsize : size == 0 ? 1 : size);
+        }
     }
     if (base == nullptr) {
         throw std::bad_alloc();
@@ -123,6 +129,7 @@ void *allocate(std::size_t size, Form form)
     if (learners) {
         setguards(address, size);
     }
+    replay::made(address, size);
     return address;
 }
 
@@ -157,7 +164,13 @@ void release(void *address, Form form)
     if (!block->mine) {
         --blocks::live();
     }
-    if (!block->mine && kept + block->size <= keptlimit && logged(keptlog, *block)) {
+    if (replay::inarena(address)) {
+        // A page of a replay's is never given back.
+        block->kept = true;
+        replay::freeing(address);
+        fill<pattern>(address, block->size);
+        replay::freed(address);
+    } else if (!block->mine && kept + block->size <= keptlimit && logged(keptlog, *block)) {
         kept += block->size;
         block->kept = true;
         fill<pattern>(address, block->size);

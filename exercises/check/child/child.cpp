@@ -2,6 +2,7 @@
 
 #include "child/crash.hpp"
 #include "child/heap.hpp"
+#include "child/replay.hpp"
 
 #include <csignal>
 #include <cstdio>
@@ -20,6 +21,7 @@ protocol::Write sendto = nullptr; // NOLINT(cppcoreguidelines-avoid-non-const-gl
 // Sends how the check failed, and ends the child.
 [[noreturn]] void fail(Failure failure, const char *detail = "")
 {
+    replay::failed();
     protocol::sendfailure(sendto, failure, detail);
     std::_Exit(3);
 }
@@ -49,8 +51,21 @@ void onterminate()
     fail(Failure::terminate);
 }
 
+// The learner's code may set handlers of its own for the signals that a
+// crash raises, or that a replay uses: the checker is told once, as it can
+// then replay none of its calls.
+void ownhandlers()
+{
+    static bool told = false;
+    if (!told && !crash::stillcaught()) {
+        told = true;
+        protocol::sendreplayed(sendto, "handler");
+    }
+}
+
 void announce(const check::Call &call)
 {
+    ownhandlers();
     // A freed block written to by the call before shows now, as does a store
     // outside a block it made, and is that call's: its record is the last
     // one sent.
@@ -61,13 +76,17 @@ void announce(const check::Call &call)
         fail(Failure::overrun, where);
     }
     protocol::sendcall(sendto, call);
+    replay::announced();
 }
 
 } // namespace
 
-void child::run(check::Check check, protocol::Write write)
+void child::run(check::Check check, protocol::Write write, std::size_t replayed)
 {
     sendto = write;
+    if (replayed != noreplay) {
+        replay::target(replayed, write);
+    }
     crash::catchcrashes(crashed);
     // Whatever the learner's code writes reaches the parent at once, so that
     // a crash loses none of it: std::cout, in step with the C library's
@@ -87,6 +106,7 @@ void child::run(check::Check check, protocol::Write write)
     } catch (...) {
         fail(Failure::threw);
     }
+    ownhandlers();
     // A freed block written to since, or a block made since written outside,
     // shows only now, the check over, and outweighs any verdict.
     if (heap::wrotefreed()) {

@@ -16,4 +16,10 @@ using Report = void (*)(failures::Failure failure, const char *detail);
 // overflow.
 void catchcrashes(Report report);
 
+// Whether the signals of a crash, and the one a replay stops on after a
+// store (replay.hpp), are still handled as catchcrashes() left them: the
+// learner's code may have set its own handlers.  Always true where the
+// platform's handlers cannot be asked.
+bool stillcaught();
+
 } // namespace crash

@@ -70,3 +70,17 @@ void crash::catchcrashes(Report report)
         sigaction(signal, &action, nullptr);
     }
 }
+
+bool crash::stillcaught()
+{
+    for (const int signal : {SIGSEGV, SIGBUS}) {
+        struct sigaction action {};
+        sigaction(signal, nullptr, &action);
+        if ((action.sa_flags & SA_SIGINFO) == 0 || action.sa_sigaction != oncrash) {
+            return false;
+        }
+    }
+    struct sigaction trap {};
+    sigaction(SIGTRAP, nullptr, &trap);
+    return (trap.sa_flags & SA_SIGINFO) == 0 && trap.sa_handler == SIG_DFL;
+}

@@ -71,3 +71,10 @@ void crash::catchcrashes(Report report)
     }
 #endif
 }
+
+bool crash::stillcaught()
+{
+    // Windows lists no vectored handlers: a replay there sees a handler of
+    // the learner's only as a store it never sees.
+    return true;
+}

@@ -21,6 +21,9 @@ struct Build {
     const char *dir = "";
     const char *config = "";
     const char *generator = ""; // the build's, which says how its tool goes on past an error
+    // The toolchain's program that finds a line from an address in a check
+    // program, for a replay (replayed.hpp): empty where there is none.
+    const char *symbolizer = "";
 };
 
 } // namespace checker

@@ -163,7 +163,8 @@ std::string notcompiled(const exercise::Exercise &exercise, const std::string &o
 // run already, `ran` is its run.
 enum Full { line, infull, untildone };
 bool show(const checker::Exercises &exercises, std::size_t index, const Prepared &prepared,
-          std::string_view self, Full full, bool more = false, const run::Result *ran = nullptr)
+          std::string_view self, std::string_view symbolizer, Full full, bool more = false,
+          const run::Result *ran = nullptr)
 {
     const exercise::Exercise &exercise = exercises.at(index);
     bool done = false;
@@ -186,8 +187,18 @@ bool show(const checker::Exercises &exercises, std::size_t index, const Prepared
                   filename(own ? program(exercise) : parent::ownfile()) +
                   "): if a build is running, let it end, then run the checker again\n");
         } else {
-            done = judge::outcome(run).done;
-            print(checker::report(exercise, run, full == infull || (full == untildone && !done), more));
+            const judge::Outcome outcome = judge::outcome(run);
+            done = outcome.done;
+            const bool whole = full == infull || (full == untildone && !done);
+            // The call the verdict shows, replayed, to show what it stored.
+            const replayed::Shown replay =
+                whole && !done
+                    ? replayed::replay(exercise, own ? program(exercise) : parent::ownfile(), own ? 0 : index,
+                                       run, outcome, more,
+                                       std::string(self) + " " + std::to_string(index + 1) + " hint",
+                                       symbolizer)
+                    : replayed::Shown{};
+            print(checker::report(exercise, run, whole, more, replay));
         }
     }
     std::fflush(stdout);
@@ -218,7 +229,8 @@ parent::Checks checker::checksof(const Exercises &exercises)
     return checks;
 }
 
-std::string checker::report(const exercise::Exercise &exercise, const run::Result &run, bool full, bool more)
+std::string checker::report(const exercise::Exercise &exercise, const run::Result &run, bool full, bool more,
+                            const replayed::Shown &replay)
 {
     const judge::Outcome outcome = judge::outcome(run);
     std::string text = std::string(exercise.file) + (outcome.done ? ": done\n" : ": not done\n");
@@ -226,7 +238,10 @@ std::string checker::report(const exercise::Exercise &exercise, const run::Resul
         text += showoutput(run.output, run.output.size() >= run::outputlimit);
         if (!outcome.done) {
             text += wrapped("  saw:  ", outcome.saw);
-            text += drawing::draw(outcome.drawing);
+            text += drawing::draw(outcome.drawing, replay.steps);
+            if (!replay.none.empty()) {
+                text += wrapped("  ", "(" + replay.none + ")");
+            }
             text += wrapped("  hint: ", outcome.hint);
             if (more) {
                 text += wrapped("  more: ", outcome.more);
@@ -298,7 +313,8 @@ std::size_t checkall(const checker::Exercises &exercises, const checker::Build &
     std::size_t unseen = exercises.size();
     for (std::size_t i = 0, ran = 0; i < exercises.size(); ++i) {
         const bool ready = prepared.at(i).stand == Prepared::ready;
-        if (show(exercises, i, prepared.at(i), self, firstnotdone == exercises.size() ? infull : line, false,
+        if (show(exercises, i, prepared.at(i), self, build.symbolizer,
+                 firstnotdone == exercises.size() ? infull : line, false,
                  ready ? &runs.at(ran++) : nullptr)) {
             ++done;
         } else if (firstnotdone == exercises.size()) {
@@ -367,8 +383,8 @@ int checker::main(const Exercises &exercises, const std::vector<std::string_view
     if (!arguments.empty()) {
         const std::size_t index = chosen(exercises, arguments[0]);
         const parent::Lock lock(checker::lockfile(build));
-        const bool done =
-            show(exercises, index, prepare(exercises, {index}, build).at(index), self, infull, more);
+        const bool done = show(exercises, index, prepare(exercises, {index}, build).at(index), self,
+                               build.symbolizer, infull, more);
         print(done ? "1 of 1 done\n" : "0 of 1 done\n");
         return done ? EXIT_SUCCESS : EXIT_FAILURE;
     }

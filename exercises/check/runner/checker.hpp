@@ -5,6 +5,7 @@
 
 #include "runner/build.hpp"
 #include "runner/parent.hpp"
+#include "runner/replayed.hpp"
 #include "shared/exercise.hpp"
 #include "shared/run.hpp"
 
@@ -37,7 +38,9 @@ int main(const Exercises &exercises, const std::vector<std::string_view> &argume
 
 // What the checker writes of one exercise, given what its check's child did:
 // the verdict line, and in full, the learner's output, what was seen and the
-// hint, and with `more` the more direct hint too.
-std::string report(const exercise::Exercise &exercise, const run::Result &run, bool full, bool more);
+// hint, and with `more` the more direct hint too.  `replay` is what the call
+// stored, shown inside the drawing, or why there is no replay.
+std::string report(const exercise::Exercise &exercise, const run::Result &run, bool full, bool more,
+                   const replayed::Shown &replay = {});
 
 } // namespace checker

@@ -78,7 +78,7 @@ void box()
 void parent::enter(const std::vector<std::string_view> &arguments, const Checks &checks)
 {
     // Started by runcheck(): run the check it names, and nothing else.
-    if (arguments.size() == 5 && arguments[0] == "--check") {
+    if ((arguments.size() == 5 || arguments.size() == 6) && arguments[0] == "--check") {
         childpipe = std::stoi(std::string(arguments[2]));
         protocol::settoken(arguments[4]);
         // The token, kept, is wiped from the arguments, where the learner's
@@ -89,6 +89,8 @@ void parent::enter(const std::vector<std::string_view> &arguments, const Checks 
         // Should the checker be killed before it kills an endless child, the
         // child ends by itself soon after the limit.
         alarm(static_cast<unsigned>(std::stoul(std::string(arguments[3]))));
-        child::run(checks.at(std::stoul(std::string(arguments[1]))), send);
+        // A sixth names a call to replay.
+        child::run(checks.at(std::stoul(std::string(arguments[1]))), send,
+                   arguments.size() == 6 ? std::stoul(std::string(arguments[5])) : child::noreplay);
     }
 }

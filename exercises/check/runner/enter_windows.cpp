@@ -51,7 +51,7 @@ void parent::enter(const std::vector<std::string_view> &arguments, const Checks 
     // Started by runcheck(): run the check it names, and nothing else.  (The
     // fourth argument, the seconds after which a POSIX child ends itself,
     // has no use here: a child ends with the job it is in.)
-    if (arguments.size() == 5 && arguments[0] == "--check") {
+    if ((arguments.size() == 5 || arguments.size() == 6) && arguments[0] == "--check") {
         channel =
             reinterpret_cast<HANDLE>(std::stoull(std::string(arguments[2]))); // NOLINT(*-reinterpret-cast)
         protocol::settoken(arguments[4]);
@@ -61,6 +61,8 @@ void parent::enter(const std::vector<std::string_view> &arguments, const Checks 
         wipe(GetCommandLineW(), token);
         wipe(GetCommandLineA(), token);
         wipe(const_cast<char *>(arguments[4].data()), token); // NOLINT(cppcoreguidelines-pro-type-const-cast)
-        child::run(checks.at(std::stoul(std::string(arguments[1]))), send);
+        // A sixth names a call to replay.
+        child::run(checks.at(std::stoul(std::string(arguments[1]))), send,
+                   arguments.size() == 6 ? std::stoul(std::string(arguments[5])) : child::noreplay);
     }
 }

@@ -30,9 +30,11 @@ using Checks = std::vector<check::Check>;
 // ends with it (on POSIX systems, it leads a process group of its own; on
 // Windows, it is in a job of its own), and on POSIX systems its limits are
 // its own: a stack of a fixed size, memory well beyond any exercise's need,
-// and no process of its own.
+// and no process of its own.  With `replayed`, the check replays that call
+// of its own instead (child.hpp): the number of the call, 0 for its first.
+inline constexpr std::size_t noreplay = ~std::size_t{0};
 run::Result runcheck(const std::string &program, std::size_t index,
-                     std::chrono::milliseconds limit = run::timelimit);
+                     std::chrono::milliseconds limit = run::timelimit, std::size_t replayed = noreplay);
 
 // A check to run: the program that holds it, and its index there.
 struct Check {

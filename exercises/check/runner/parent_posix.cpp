@@ -315,7 +315,8 @@ std::string newtoken()
 
 } // namespace
 
-run::Result parent::runcheck(const std::string &program, std::size_t index, std::chrono::milliseconds limit)
+run::Result parent::runcheck(const std::string &program, std::size_t index, std::chrono::milliseconds limit,
+                             std::size_t replayed)
 {
     run::Result result;
     result.limit = limit;
@@ -328,9 +329,13 @@ run::Result parent::runcheck(const std::string &program, std::size_t index, std:
     }
     const auto seconds = std::chrono::ceil<std::chrono::seconds>(limit).count() + 2;
     const auto began = std::chrono::steady_clock::now();
-    const pid_t pid = start({program, "--check", std::to_string(index), std::to_string(recordsfd),
-                             std::to_string(seconds), result.token},
-                            output[1], records[1]);
+    std::vector<std::string> arguments{
+        program,     "--check", std::to_string(index), std::to_string(recordsfd), std::to_string(seconds),
+        result.token};
+    if (replayed != noreplay) {
+        arguments.push_back(std::to_string(replayed));
+    }
+    const pid_t pid = start(arguments, output[1], records[1]);
     close(records[1]);
     close(output[1]);
     const std::size_t slot = pid == -1 ? groups.size() : enrol(pid);

@@ -250,7 +250,8 @@ std::wstring quoted(const std::wstring &argument)
 
 } // namespace
 
-run::Result parent::runcheck(const std::string &program, std::size_t index, std::chrono::milliseconds limit)
+run::Result parent::runcheck(const std::string &program, std::size_t index, std::chrono::milliseconds limit,
+                             std::size_t replayed)
 {
     run::Result result;
     result.limit = limit;
@@ -268,7 +269,8 @@ run::Result parent::runcheck(const std::string &program, std::size_t index, std:
     SetHandleInformation(output[0], HANDLE_FLAG_INHERIT, 0);
     const std::wstring rest = L" --check " + std::to_wstring(index) + L" " +
                               std::to_wstring(reinterpret_cast<std::uintptr_t>(records[1])) + L" 0 " +
-                              std::filesystem::u8path(result.token).wstring();
+                              std::filesystem::u8path(result.token).wstring() +
+                              (replayed == noreplay ? L"" : L" " + std::to_wstring(replayed));
     const auto began = std::chrono::steady_clock::now();
     const HANDLE job = newjob();
     const HANDLE process =

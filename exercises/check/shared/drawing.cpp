@@ -235,7 +235,10 @@ std::string drawing::boxes(std::string_view description)
     return drawn;
 }
 
-std::string drawing::draw(std::string_view description)
+std::string drawing::draw(std::string_view description, std::string_view between)
 {
-    return description.rfind("boxes|", 0) == 0 ? boxes(description) : lists(description);
+    std::string drawn = description.rfind("boxes|", 0) == 0 ? boxes(description) : lists(description);
+    const std::size_t after = drawn.find("\n  after it:\n");
+    drawn.insert(after == std::string::npos ? drawn.size() : after + 1, between);
+    return drawn;
 }

@@ -33,7 +33,9 @@ std::string lists(std::string_view description);
 // call alone is of a call that did not return.
 std::string boxes(std::string_view description);
 
-// Either kind of drawing, as `description` starts.
-std::string draw(std::string_view description);
+// Either kind of drawing, as `description` starts, with `between` (lines of
+// their own) between the drawing before the call and the one after it, or
+// after the drawing where there is none after it.
+std::string draw(std::string_view description, std::string_view between = {});
 
 } // namespace drawing

@@ -17,7 +17,8 @@ template <typename Field> constexpr std::size_t indexof(Field field)
 
 // The names by which records name their kinds and failures, in the order of
 // their enums.
-constexpr std::array<const char *, count<Kind>> kindnames = {"call", "verdict", "failure"};
+constexpr std::array<const char *, count<Kind>> kindnames = {"call", "verdict", "failure", "watch",
+                                                             "box",  "step",    "replayed"};
 
 // The run's token, and its length: set before anything is sent, and kept
 // here, as sending makes no allocation.
@@ -86,6 +87,10 @@ std::string_view orempty(const char *text)
 template <typename Field> class Record {
 public:
     explicit Record(Kind kind) : kind_(kind) {}
+    explicit Record(Kind kind, const std::array<std::string_view, count<Field>> &fields)
+        : kind_(kind), fields_(fields)
+    {
+    }
     Record &set(Field field, std::string_view text)
     {
         fields_.at(indexof(field)) = text;
@@ -122,6 +127,17 @@ void receive(std::optional<protocol::Received<Field>> &into, const std::vector<s
         record.fields.at(i) = fields.at(i + 1);
     }
     into = std::move(record);
+}
+
+// The same, for a kind of record sent many times.
+template <typename Field>
+void receiveinto(std::vector<protocol::Received<Field>> &into, const std::vector<std::string_view> &fields)
+{
+    std::optional<protocol::Received<Field>> record;
+    receive(record, fields);
+    if (record) {
+        into.push_back(std::move(*record));
+    }
 }
 
 } // namespace
@@ -167,6 +183,26 @@ void protocol::sendfailure(Write write, failures::Failure failure, const char *d
         .send(write);
 }
 
+void protocol::sendwatch(Write write, const std::array<std::string_view, count<WatchField>> &fields)
+{
+    Record<WatchField>(Kind::watch, fields).send(write);
+}
+
+void protocol::sendbox(Write write, const std::array<std::string_view, count<BoxField>> &fields)
+{
+    Record<BoxField>(Kind::box, fields).send(write);
+}
+
+void protocol::sendstep(Write write, const std::array<std::string_view, count<StepField>> &fields)
+{
+    Record<StepField>(Kind::step, fields).send(write);
+}
+
+void protocol::sendreplayed(Write write, std::string_view how)
+{
+    Record<ReplayedField>(Kind::replayed).set(ReplayedField::how, how).send(write);
+}
+
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): what was sent, and the token each record starts with
 protocol::Sent protocol::read(std::string_view records, std::string_view token)
 {
@@ -182,6 +218,15 @@ protocol::Sent protocol::read(std::string_view records, std::string_view token)
         const std::vector<std::string_view> fields = strings::split(line, '\t');
         if (fields[0] == kindnames.at(indexof(Kind::call))) {
             receive(sent.call, fields);
+            ++sent.calls;
+        } else if (fields[0] == kindnames.at(indexof(Kind::watch))) {
+            receive(sent.watch, fields);
+        } else if (fields[0] == kindnames.at(indexof(Kind::box))) {
+            receiveinto(sent.boxes, fields);
+        } else if (fields[0] == kindnames.at(indexof(Kind::step))) {
+            receiveinto(sent.steps, fields);
+        } else if (fields[0] == kindnames.at(indexof(Kind::replayed))) {
+            receive(sent.replayed, fields);
         } else if (fields[0] == kindnames.at(indexof(Kind::verdict))) {
             receive(sent.verdict, fields);
         } else if (fields[0] == kindnames.at(indexof(Kind::failure))) {

@@ -19,11 +19,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace protocol {
 
 // The kinds of record, each with its fields below.
-enum class Kind : unsigned char { call, verdict, failure, count };
+enum class Kind : unsigned char { call, verdict, failure, watch, box, step, replayed, count };
 
 // A call that the check is about to make of the learner's code: the call as
 // the learner would write it, then the hints the check gives, in place of
@@ -51,6 +52,22 @@ enum class VerdictField : unsigned char { done, saw, hint, more, drawing, count 
 // exception's message or the signal.
 enum class FailureField : unsigned char { failure, detail, count };
 
+// A replay (replay.hpp) sends, as the call it replays begins, how a node is
+// laid out, if the check said, and the letter of the first block the call
+// makes; then each box and block the call is given, where it is, its size,
+// name (empty for a block), letter, kind ("int", "pointer" or "block") and
+// bytes, in hexadecimal;
+// then each step, as it happens: "store", with the address stored to, the
+// bytes of its box before and after, in hexadecimal, and the addresses of
+// the instruction and the calls it is in, each as an offset in the program's
+// file, or "-" for one outside it; "new" or "delete", with the block's
+// address and size.  Last comes how the replay ended: "returned", or why it
+// saw no more.
+enum class WatchField : unsigned char { nodesize, valueat, nextat, first, count };
+enum class BoxField : unsigned char { address, size, name, letter, kind, bytes, count };
+enum class StepField : unsigned char { what, address, size, before, after, frames, count };
+enum class ReplayedField : unsigned char { how, count };
+
 template <typename Field> constexpr std::size_t count = static_cast<std::size_t>(Field::count);
 
 // The child's side.  Sending makes no allocation, so that it works from a
@@ -67,6 +84,11 @@ void settoken(std::string_view token);
 void sendcall(Write write, const check::Call &call);
 void sendverdict(Write write, const check::Verdict &verdict);
 void sendfailure(Write write, failures::Failure failure, const char *detail);
+// A replay's records: each field as text, in the order of its enum.
+void sendwatch(Write write, const std::array<std::string_view, count<WatchField>> &fields);
+void sendbox(Write write, const std::array<std::string_view, count<BoxField>> &fields);
+void sendstep(Write write, const std::array<std::string_view, count<StepField>> &fields);
+void sendreplayed(Write write, std::string_view how);
 
 // The checker's side.
 
@@ -81,6 +103,11 @@ template <typename Field> struct Received {
 // start with the run's token count: a child killed halfway through one sent
 // nothing of it.
 struct Sent {
+    std::size_t calls = 0; // how many calls the check made
+    std::optional<Received<WatchField>> watch;
+    std::vector<Received<BoxField>> boxes;
+    std::vector<Received<StepField>> steps;
+    std::optional<Received<ReplayedField>> replayed;
     std::optional<Received<CallField>> call;
     std::optional<Received<VerdictField>> verdict;
     std::optional<Received<FailureField>> failure;

@@ -10,6 +10,7 @@
 
 #include "checks/boxes.hpp"
 #include "checks/params.hpp"
+#include "child/replay.hpp"
 #include "shared/check.hpp"
 
 #include <string>
@@ -49,16 +50,23 @@ std::string named(const Case &c);
 template <typename Swap> State after(Swap swappointers, const Case &c)
 {
     const State &before = c.before;
-    int x = before.x;
-    int y = before.y;
+    // The boxes, each on a page of its own where the call is replayed.
+    int xhere = before.x;
+    int yhere = before.y;
+    int &x = replay::box(xhere, "x", "A");
+    int &y = replay::box(yhere, "y", "B");
     const auto pointer = [&x, &y](To to) { return to == To::x ? &x : to == To::y ? &y : nullptr; };
-    int *p = pointer(before.p);
-    int *q = pointer(before.q);
+    int *phere = pointer(before.p);
+    int *qhere = pointer(before.q);
+    int *&p = replay::box(phere, "p", "");
+    int *&q = replay::box(qhere, "q", "");
+    replay::watch();
     if (c.twice) {
         swappointers(p, p);
     } else {
         swappointers(p, q);
     }
+    replay::stop();
     const auto where = [&x, &y](const int *held) {
         return held == &x ? To::x : held == &y ? To::y : held == nullptr ? To::null : To::other;
     };

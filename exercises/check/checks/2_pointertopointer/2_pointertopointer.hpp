@@ -9,6 +9,7 @@
 #pragma once
 
 #include "checks/boxes.hpp"
+#include "child/replay.hpp"
 #include "shared/check.hpp"
 
 #include <algorithm>
@@ -89,20 +90,25 @@ template <typename Order> State after(Order order, const Case &c)
 {
     std::array<int, 2> ints{c.before.x, c.before.y};
     std::array<int *, 2> pointers{};
-    const auto pointer = [&ints](To to) { return to == To::x ? ints.data() : &ints[1]; };
+    // Where the call is replayed, each box is on a page of its own, x's
+    // below y's and p's below q's.
+    int &x = replay::box(ints[0], "x", "A");
+    int &y = replay::box(ints[1], "y", "B");
+    const auto pointer = [&x, &y](To to) { return to == To::x ? &x : &y; };
     pointers[0] = pointer(c.before.p);
     pointers[1] = pointer(c.before.q);
-    const auto address = [&pointers](Given given) {
-        return given == Given::p ? pointers.data() : given == Given::q ? &pointers[1] : nullptr;
+    int *&p = replay::box(pointers[0], "p", "P");
+    int *&q = replay::box(pointers[1], "q", "Q");
+    const auto address = [&p, &q](Given given) {
+        return given == Given::p ? &p : given == Given::q ? &q : nullptr;
     };
+    replay::watch();
     order(address(c.first), address(c.second));
-    const auto where = [&ints](const int *held) {
-        return held == ints.data() ? To::x
-               : held == &ints[1]  ? To::y
-               : held == nullptr   ? To::null
-                                   : To::other;
+    replay::stop();
+    const auto where = [&x, &y](const int *held) {
+        return held == &x ? To::x : held == &y ? To::y : held == nullptr ? To::null : To::other;
     };
-    return {where(pointers[0]), where(pointers[1]), ints[0], ints[1]};
+    return {where(p), where(q), x, y};
 }
 
 // What one call of order(&p, &q) did.

@@ -8,6 +8,7 @@
 
 #include "checks/params.hpp"
 #include "child/heap.hpp"
+#include "child/replay.hpp"
 #include "shared/check.hpp"
 
 #include <cstddef>
@@ -59,14 +60,21 @@ std::string named(const Case &c);
 // allocated, so that nothing of the check's own is counted as the call's.
 template <typename Replace> State after(Replace replace, const Case &c, const Call *call, Announce calling)
 {
-    int *p = new int(c.old);
-    const int *const old = p;
-    const heap::Serial oldserial = heap::serial(p);
     if (call != nullptr) {
         calling(*call);
     }
+    // Where the call is replayed, p and the int are each on a page of their
+    // own, and the int the call makes is B.
+    int *phere = new int(c.old);
+    replay::name(phere, "A");
+    replay::layout(0, 0, 0, "B");
+    int *&p = replay::box(phere, "p", "");
+    const int *const old = p;
+    const heap::Serial oldserial = heap::serial(p);
     const std::size_t before = heap::live();
+    replay::watch();
     replace(p, c.value);
+    replay::stop();
     const std::size_t left = heap::live();
     State state;
     state.oldfreed = !heap::islive(oldserial);

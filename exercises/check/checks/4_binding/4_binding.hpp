@@ -10,6 +10,7 @@
 #pragma once
 
 #include "checks/4_binding/compiles.hpp"
+#include "child/replay.hpp"
 #include "shared/check.hpp"
 
 #include <array>
@@ -39,9 +40,9 @@ enum class Given : unsigned char { p, q, address, null, best };
 
 // The check's ints: x, y and small, at A, B and C.
 template <typename Int> struct Ints {
-    Int x = 2;
-    Int y = 3;
-    Int small = 1;
+    Int &x;
+    Int &y;
+    Int &small;
 
     Int *at(Where where)
     {
@@ -84,11 +85,18 @@ struct State {
 // and looks at what it left.
 template <typename Int, typename Keepmax> State after(Keepmax keepmax, const Case &given)
 {
-    Ints<Int> ints{given.ints.at(0), given.ints.at(1), given.ints.at(2)};
-    const Int *best = ints.at(given.best);
-    Int *p = ints.at(given.candidate);
-    const Int *q = p;
+    // Each box on a page of its own, where the call is replayed.
+    std::array<Int, 3> here{given.ints.at(0), given.ints.at(1), given.ints.at(2)};
+    Ints<Int> ints{replay::box(here[0], "x", "A"), replay::box(here[1], "y", "B"),
+                   replay::box(here[2], "small", "C")};
+    const Int *besthere = ints.at(given.best);
+    const Int *&best = replay::box(besthere, "best", "");
+    Int *phere = ints.at(given.candidate);
+    Int *&p = replay::box(phere, "p", "");
+    const Int *qhere = p;
+    const Int *&q = replay::box(qhere, "q", "");
     Where candidate = given.candidate;
+    replay::watch();
     switch (given.given) {
     case Given::p:
         keepmax(best, p);
@@ -102,6 +110,7 @@ template <typename Int, typename Keepmax> State after(Keepmax keepmax, const Cas
     case Given::null: keepmax(best, nullptr); break;
     case Given::best: keepmax(best, best); break;
     }
+    replay::stop();
     return {ints.where(best), candidate, {ints.x, ints.y, ints.small}};
 }
 

@@ -5,6 +5,8 @@
 // only what depends on it (5_uniqueptr.hpp).
 #include "checks/5_uniqueptr/5_uniqueptr.hpp"
 
+#include "child/replay.hpp"
+
 #include <memory>
 
 namespace check::uniqueptr {
@@ -303,10 +305,6 @@ Verdict judgenull(const Seen &seen)
 
 Seen observe(Adopt adopt, const Case &given, Announce calling)
 {
-    // The int is the learner's to hand over, and to free: not the check's own.
-    int *p = given.null ? nullptr : new int(given.value);
-    const int *const old = p;
-    const heap::Serial oldserial = given.null ? 0 : heap::serial(p);
     Seen seen;
     seen.null = given.null;
     std::unique_ptr<int> owner;
@@ -323,7 +321,22 @@ Seen observe(Adopt adopt, const Case &given, Announce calling)
         }
         calling(call);
     }
+    // The int is the learner's to hand over, and to free: not the check's
+    // own.  Where the call is replayed, p, the int and owner are each on a
+    // page of their own, and owner is made there by the call itself.
+    int *phere = given.null ? nullptr : new int(given.value);
+    replay::name(phere, "A");
+    replay::layout(0, 0, 0, "B");
+    int *&p = replay::box(phere, "p", "");
+    const int *const old = p;
+    const heap::Serial oldserial = given.null ? 0 : heap::serial(p);
+    void *const ownerat = replay::place(sizeof owner, "owner", "", replay::Kind::pointer);
     seen.before = heap::live();
+    replay::watch();
+    if (ownerat != nullptr) {
+        ::new (ownerat) std::unique_ptr<int>(adopt(p));
+        replay::stop();
+    }
     owner = adopt(p);
     seen.after = heap::live();
     const int *const owned = owner.get();

@@ -1,0 +1,56 @@
+// What a replay (replay.hpp) needs of the platform: pages that can be
+// closed to writing and opened again, a handler for a store into a closed
+// one that lets that one instruction run and then stops again, and where
+// the program's own code lies.  Written once per platform (arena_posix.cpp,
+// arena_windows.cpp); replay.cpp, the same everywhere, decides what a store
+// means.  For those two alone.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace arena {
+
+// The most addresses of calls a step is sent with: the instruction's, then
+// those its function returns to, and theirs.
+inline constexpr std::size_t framesmost = 8;
+
+// Whether this platform can stop after one instruction: else no replay.
+bool can();
+
+// Pages for `count` boxes, one each, from the system, or null; `size` is
+// set to the size of one.
+void *reserve(std::size_t count, std::size_t &size);
+
+// Closes a page to writing, or opens it again.
+void close(void *page, std::size_t size, bool closed);
+
+// Where a store faults: called by the handler with the address stored to
+// and the addresses of the calls it is in (`count` of them).  True if the
+// address is one of the arena's: the handler then opens its page, lets the
+// store run, and calls `after` once it has.  False passes the fault on, as a
+// crash.
+struct Handlers {
+    bool (*store)(std::uintptr_t address, const std::uintptr_t *frames, std::size_t count) = nullptr;
+    void (*after)() = nullptr;
+    void (*elsewhere)() = nullptr; // a store from another thread
+};
+
+// From now on, stores into closed pages reach `handlers`; until released.
+void catchstores(const Handlers &handlers);
+void release();
+
+// Whether the learner's code left the handlers of the signals that a crash
+// raises, and that the replay uses, as the child set them: true while they
+// are, or where the platform has none to set.
+bool handlerskept();
+
+// The offset of `address` in the program's file, if it lies in the
+// program's own code (where the learner's is), for the checker to find its
+// line; false if not.
+bool offset(std::uintptr_t address, std::uintptr_t &into);
+
+// Called once, before any handler runs: learns where the program's code is.
+void learn();
+
+} // namespace arena

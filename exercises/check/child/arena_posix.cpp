@@ -1,0 +1,216 @@
+// A replay's platform on POSIX systems (arena.hpp): pages from mmap, closed
+// with mprotect; a store into a closed page raises SIGSEGV, whose handler
+// sets the processor's trap flag in the context it returns to, so that the
+// store runs and SIGTRAP follows at once.  Only Linux on x86-64 is done so:
+// elsewhere can() says there is no replay.
+#include "child/arena.hpp"
+
+#if defined(__linux__) && defined(__x86_64__)
+#define RESEAT_ARENA_TRAPS 1 // NOLINT(cppcoreguidelines-macro-usage): tested by #if
+#endif
+
+#if defined(__SANITIZE_ADDRESS__)
+#define RESEAT_UNCHECKED __attribute__((no_sanitize_address)) // NOLINT(cppcoreguidelines-macro-usage)
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define RESEAT_UNCHECKED __attribute__((no_sanitize_address)) // NOLINT(cppcoreguidelines-macro-usage)
+#endif
+#endif
+#ifndef RESEAT_UNCHECKED
+#define RESEAT_UNCHECKED // NOLINT(cppcoreguidelines-macro-usage)
+#endif
+
+#ifdef RESEAT_ARENA_TRAPS
+#include <array>
+#include <csignal>
+#include <link.h>
+#include <sys/mman.h>
+#include <sys/syscall.h>
+#include <ucontext.h>
+#include <unistd.h>
+
+namespace {
+
+// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables)
+arena::Handlers told;
+struct sigaction crashes {}; // the child's handler of a crash, for a fault that is no store of the replay's
+struct sigaction traps {};
+long thread = 0;              // the thread that makes the call
+std::uintptr_t textstart = 0; // the program's code, in memory
+std::uintptr_t textend = 0;
+std::uintptr_t loadedat = 0; // where the program's file is, in memory
+bool caught = false;
+// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
+
+// The trap flag, in the flags register: one instruction runs, then SIGTRAP.
+constexpr greg_t trapflag = 0x100;
+
+// The addresses of the calls that the faulting instruction is in: its own,
+// then each return address up the chain of frames, as long as each frame
+// lies on the stack above the last.  The learner's code, compiled without
+// optimisation, keeps that chain; a function that keeps no frame (one of
+// the C library's, say) leaves its return address on top of the stack.
+RESEAT_UNCHECKED std::size_t walk(const ucontext_t &context,
+                                  std::array<std::uintptr_t, arena::framesmost> &into)
+{
+    const auto *const registers = context.uc_mcontext.gregs;
+    const auto at = static_cast<std::uintptr_t>(registers[REG_RIP]);
+    const auto stack = static_cast<std::uintptr_t>(registers[REG_RSP]);
+    constexpr std::uintptr_t stackmost = std::uintptr_t{8} << 20;
+    std::size_t count = 0;
+    into.at(count++) = at;
+    if (at < textstart || at >= textend) {
+        into.at(count++) = *reinterpret_cast<const std::uintptr_t *>(stack); // NOLINT(*-reinterpret-cast)
+    }
+    auto frame = static_cast<std::uintptr_t>(registers[REG_RBP]);
+    while (count < into.size() && frame >= stack && frame < stack + stackmost && frame % 8 == 0) {
+        const auto *const saved =
+            reinterpret_cast<const std::uintptr_t *>(frame); // NOLINT(*-reinterpret-cast)
+        into.at(count++) = saved[1];                         // NOLINT(*-pointer-arithmetic)
+        if (saved[0] <= frame) {
+            break;
+        }
+        frame = saved[0];
+    }
+    return count;
+}
+
+extern "C" RESEAT_UNCHECKED void onfault(int signal, siginfo_t *info, void *context)
+{
+    auto &interrupted = *static_cast<ucontext_t *>(context);
+    const auto address = reinterpret_cast<std::uintptr_t>(info->si_addr); // NOLINT(*-reinterpret-cast)
+    std::array<std::uintptr_t, arena::framesmost> frames{};
+    const std::size_t count = walk(interrupted, frames);
+    if (told.store(address, frames.data(), count)) {
+        if (syscall(SYS_gettid) != thread) {
+            told.elsewhere();
+        }
+        interrupted.uc_mcontext.gregs[REG_EFL] |= trapflag;
+        return;
+    }
+    crashes.sa_sigaction(signal, info, context);
+}
+
+extern "C" RESEAT_UNCHECKED void ontrap(int /*signal*/, siginfo_t * /*info*/, void *context)
+{
+    auto &interrupted = *static_cast<ucontext_t *>(context);
+    interrupted.uc_mcontext.gregs[REG_EFL] &= ~trapflag;
+    told.after();
+}
+
+int learnfrom(dl_phdr_info *info, std::size_t /*size*/, void * /*data*/)
+{
+    // The first is the program itself.
+    loadedat = info->dlpi_addr;
+    for (int i = 0; i < info->dlpi_phnum; ++i) {
+        const auto &segment = info->dlpi_phdr[i]; // NOLINT(*-pointer-arithmetic)
+        if (segment.p_type == PT_LOAD && (segment.p_flags & PF_X) != 0) {
+            textstart = loadedat + segment.p_vaddr;
+            textend = textstart + segment.p_memsz;
+        }
+    }
+    return 1;
+}
+
+bool same(const struct sigaction &action, void (*handler)(int, siginfo_t *, void *))
+{
+    return (action.sa_flags & SA_SIGINFO) != 0 && action.sa_sigaction == handler;
+}
+
+} // namespace
+
+bool arena::can()
+{
+    return true;
+}
+
+void arena::learn()
+{
+    dl_iterate_phdr(learnfrom, nullptr);
+}
+
+void *arena::reserve(std::size_t count, std::size_t &size)
+{
+    size = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    void *const pages =
+        mmap(nullptr, count * size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    return pages == MAP_FAILED ? nullptr : pages;
+}
+
+RESEAT_UNCHECKED void arena::close(void *page, std::size_t size, bool closed)
+{
+    mprotect(page, size, closed ? PROT_READ : PROT_READ | PROT_WRITE);
+}
+
+void arena::catchstores(const Handlers &handlers)
+{
+    told = handlers;
+    thread = syscall(SYS_gettid);
+    struct sigaction action {};
+    action.sa_sigaction = onfault;
+    action.sa_flags = SA_ONSTACK | SA_SIGINFO;
+    sigaction(SIGSEGV, &action, &crashes);
+    action.sa_sigaction = ontrap;
+    sigaction(SIGTRAP, &action, &traps);
+    caught = true;
+}
+
+RESEAT_UNCHECKED void arena::release()
+{
+    if (caught) {
+        caught = false;
+        sigaction(SIGSEGV, &crashes, nullptr);
+        sigaction(SIGTRAP, &traps, nullptr);
+    }
+}
+
+bool arena::handlerskept()
+{
+    struct sigaction segv {};
+    struct sigaction trap {};
+    sigaction(SIGSEGV, nullptr, &segv);
+    sigaction(SIGTRAP, nullptr, &trap);
+    return !caught || (same(segv, onfault) && same(trap, ontrap));
+}
+
+RESEAT_UNCHECKED bool arena::offset(std::uintptr_t address, std::uintptr_t &into)
+{
+    if (address < textstart || address >= textend) {
+        return false;
+    }
+    into = address - loadedat;
+    return true;
+}
+
+#else
+
+bool arena::can()
+{
+    return false;
+}
+
+void arena::learn() {}
+
+void *arena::reserve(std::size_t /*count*/, std::size_t &size)
+{
+    size = 0;
+    return nullptr;
+}
+
+void arena::close(void * /*page*/, std::size_t /*size*/, bool /*closed*/) {}
+
+void arena::catchstores(const Handlers & /*handlers*/) {}
+
+void arena::release() {}
+
+bool arena::handlerskept()
+{
+    return true;
+}
+
+bool arena::offset(std::uintptr_t /*address*/, std::uintptr_t & /*into*/)
+{
+    return false;
+}
+
+#endif

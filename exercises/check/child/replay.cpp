@@ -1,0 +1,398 @@
+// The replay of one call, the same on every platform: the arena's pages and
+// what each holds, and what a store into one means (replay.hpp).  What the
+// platform does (closing a page, stopping after one instruction) is in
+// arena_posix.cpp and arena_windows.cpp.
+//
+// The handlers run inside the learner's code, on whatever it has left of the
+// heap: they copy into fixed buffers and send, and allocate nothing.
+#include "child/replay.hpp"
+
+#include "child/arena.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define RESEAT_UNCHECKED __attribute__((no_sanitize_address)) // NOLINT(cppcoreguidelines-macro-usage)
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define RESEAT_UNCHECKED __attribute__((no_sanitize_address)) // NOLINT(cppcoreguidelines-macro-usage)
+#endif
+#endif
+#ifndef RESEAT_UNCHECKED
+#define RESEAT_UNCHECKED // NOLINT(cppcoreguidelines-macro-usage)
+#endif
+
+namespace {
+
+using replay::Kind;
+
+// The most boxes and blocks a replayed call is given or makes, each on a
+// page: far more than any exercise's cases need.
+constexpr std::size_t pagesmost = 1024;
+// The most steps sent: past them, the replay ends, and says so.  A call of
+// an exercise stores tens of times; one that stores thousands loops.
+constexpr std::size_t stepsmost = 2000;
+// The most bytes of a box sent with each step: a node of a value and a
+// pointer, with room to spare.
+constexpr std::size_t boxbytes = 32;
+
+struct Page {
+    std::uintptr_t address = 0; // of its box or block, on the page
+    std::size_t size = 0;
+    const char *name = "";
+    const char *letter = "";
+    Kind kind = Kind::integer;
+};
+
+// The replay's state: set by the check before the call, read by the
+// handlers during it.
+// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables)
+protocol::Write out = nullptr;
+std::size_t wanted = ~std::size_t{0}; // the call to replay
+std::size_t calls = 0;                // calls announced so far
+bool armed = false;                   // the call to replay has been announced
+bool watching = false;                // and is running
+unsigned char *base = nullptr;        // the arena
+std::size_t pagesize = 0;
+std::size_t used = 0;
+std::array<Page, pagesmost> pages{};
+std::size_t nodesize = 0;
+std::size_t valueat = 0;
+std::size_t nextat = 0;
+const char *first = "";
+std::size_t steps = 0;
+bool toolarge = false; // a block too large for a page was made in the call
+// The store under way, between its fault and the stop after it.
+std::size_t storing = pagesmost;
+std::uintptr_t storedat = 0;
+std::array<unsigned char, boxbytes> before{};
+std::array<char, arena::framesmost * 17> frames{};
+// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
+
+// Writes `value` in hexadecimal into `into`, which has room for 16 digits;
+// returns how many it wrote.
+RESEAT_UNCHECKED std::size_t hex(std::uint64_t value, char *into)
+{
+    constexpr std::string_view digits = "0123456789abcdef";
+    std::size_t length = 0;
+    do {
+        into[length++] = digits[value & 0xFU]; // NOLINT(*-pointer-arithmetic)
+        value >>= 4U;
+    } while (value != 0);
+    std::reverse(into, into + length); // NOLINT(*-pointer-arithmetic)
+    return length;
+}
+
+// The bytes of a box, in hexadecimal, into `into`.
+RESEAT_UNCHECKED std::string_view bytes(const unsigned char *from, std::size_t size,
+                                        std::array<char, 2 * boxbytes> &into)
+{
+    constexpr std::string_view digits = "0123456789abcdef";
+    for (std::size_t i = 0; i < size; ++i) {
+        into.at(2 * i) = digits[from[i] >> 4U];      // NOLINT(*-pointer-arithmetic)
+        into.at(2 * i + 1) = digits[from[i] & 0xFU]; // NOLINT(*-pointer-arithmetic)
+    }
+    return {into.data(), 2 * size};
+}
+
+// The page `address` lies on, or pagesmost if it is none of the arena's.
+RESEAT_UNCHECKED std::size_t pageof(std::uintptr_t address)
+{
+    const auto start = reinterpret_cast<std::uintptr_t>(base); // NOLINT(*-reinterpret-cast)
+    if (base == nullptr || address < start || address >= start + used * pagesize) {
+        return pagesmost;
+    }
+    return (address - start) / pagesize;
+}
+
+void *pagestart(std::size_t index)
+{
+    return base + index * pagesize; // NOLINT(*-pointer-arithmetic)
+}
+
+// Ends the replay, however it ends: every page opened again, and how it
+// ended sent.  In a replay nothing after the call counts, so the child ends.
+RESEAT_UNCHECKED [[noreturn]] void end(std::string_view how)
+{
+    watching = false;
+    arena::release();
+    for (std::size_t i = 0; i < used; ++i) {
+        arena::close(pagestart(i), pagesize, false);
+    }
+    protocol::sendreplayed(out, how);
+    std::_Exit(0);
+}
+
+RESEAT_UNCHECKED std::size_t boxsize(const Page &page)
+{
+    return std::min(page.size, boxbytes);
+}
+
+RESEAT_UNCHECKED bool onstore(std::uintptr_t address, const std::uintptr_t *called, std::size_t count)
+{
+    const std::size_t index = pageof(address);
+    if (!watching || index == pagesmost) {
+        return false;
+    }
+    if (steps == stepsmost) {
+        end("capped");
+    }
+    const Page &page = pages.at(index);
+    storing = index;
+    storedat = address;
+    std::memcpy(before.data(), reinterpret_cast<const void *>(page.address), // NOLINT(*-reinterpret-cast)
+                boxsize(page));
+    std::size_t length = 0;
+    for (std::size_t i = 0; i < count && i < arena::framesmost; ++i) {
+        std::uintptr_t at = 0;
+        if (i > 0) {
+            frames.at(length++) = ' ';
+        }
+        // A return address is the instruction after the call, which may be
+        // on the next line: the call itself is just before it.
+        if (arena::offset(called[i] - (i > 0 ? 1 : 0), at)) { // NOLINT(*-pointer-arithmetic)
+            length += hex(at, &frames.at(length));
+        } else {
+            frames.at(length++) = '-';
+        }
+    }
+    frames.at(length) = '\0';
+    arena::close(pagestart(index), pagesize, false);
+    return true;
+}
+
+RESEAT_UNCHECKED void sendaddress(std::uintptr_t address, std::array<char, 17> &into, std::string_view &field)
+{
+    field = std::string_view(into.data(), hex(address, into.data()));
+}
+
+RESEAT_UNCHECKED void afterstore()
+{
+    if (storing == pagesmost) {
+        return;
+    }
+    const Page &page = pages.at(storing);
+    std::array<char, 2 * boxbytes> was{};
+    std::array<char, 2 * boxbytes> now{};
+    std::array<char, 17> at{};
+    std::array<char, 17> size{};
+    std::array<std::string_view, protocol::count<protocol::StepField>> fields{};
+    fields.at(0) = "store";
+    sendaddress(storedat, at, fields.at(1));
+    sendaddress(page.size, size, fields.at(2));
+    fields.at(3) = bytes(before.data(), boxsize(page), was);
+    fields.at(4) = bytes(reinterpret_cast<const unsigned char *>(page.address), // NOLINT(*-reinterpret-cast)
+                         boxsize(page), now);
+    fields.at(5) = std::string_view(frames.data());
+    protocol::sendstep(out, fields);
+    ++steps;
+    arena::close(pagestart(storing), pagesize, true);
+    storing = pagesmost;
+}
+
+RESEAT_UNCHECKED void elsewhere()
+{
+    end("thread");
+}
+
+// A block's event, "new" or "delete".
+void sendevent(std::string_view what, const Page &page)
+{
+    std::array<char, 17> at{};
+    std::array<char, 17> size{};
+    std::array<std::string_view, protocol::count<protocol::StepField>> fields{};
+    fields.at(0) = what;
+    sendaddress(page.address, at, fields.at(1));
+    sendaddress(page.size, size, fields.at(2));
+    fields.at(5) = "-";
+    protocol::sendstep(out, fields);
+    ++steps;
+}
+
+constexpr std::string_view kindname(Kind kind)
+{
+    switch (kind) {
+    case Kind::integer: return "int";
+    case Kind::pointer: return "pointer";
+    case Kind::block: break;
+    }
+    return "block";
+}
+
+void sendbox(const Page &page)
+{
+    std::array<char, 17> at{};
+    std::array<char, 17> size{};
+    std::array<std::string_view, protocol::count<protocol::BoxField>> fields{};
+    sendaddress(page.address, at, fields.at(0));
+    sendaddress(page.size, size, fields.at(1));
+    fields.at(2) = page.name;
+    fields.at(3) = page.letter;
+    fields.at(4) = kindname(page.kind);
+    std::array<char, 2 * boxbytes> content{};
+    fields.at(5) = bytes(reinterpret_cast<const unsigned char *>(page.address), // NOLINT(*-reinterpret-cast)
+                         boxsize(page), content);
+    protocol::sendbox(out, fields);
+}
+
+// The page for a box or block: the next of the arena's, made as the
+// first is needed.
+void *nextpage()
+{
+    if (base == nullptr) {
+        base = static_cast<unsigned char *>(arena::reserve(pagesmost, pagesize));
+    }
+    if (base == nullptr || used == pagesmost) {
+        return nullptr;
+    }
+    return pagestart(used++);
+}
+
+} // namespace
+
+void replay::target(std::size_t call, protocol::Write write)
+{
+    wanted = call;
+    out = write;
+    arena::learn();
+}
+
+void replay::announced()
+{
+    if (calls++ != wanted) {
+        armed = false;
+        return;
+    }
+    if (!arena::can()) {
+        protocol::sendreplayed(out, "cannot");
+        std::_Exit(0);
+    }
+    armed = true;
+}
+
+bool replay::on()
+{
+    return armed;
+}
+
+void *replay::place(std::size_t size, const char *name, const char *letter, Kind kind)
+{
+    if (!armed || watching) {
+        return nullptr;
+    }
+    void *const at = nextpage();
+    if (at != nullptr) {
+        pages.at(used - 1) = {reinterpret_cast<std::uintptr_t>(at), size, name, letter,
+                              kind}; // NOLINT(*-reinterpret-cast)
+    }
+    return at;
+}
+
+void replay::name(const void *address, const char *letter)
+{
+    const std::size_t index = pageof(reinterpret_cast<std::uintptr_t>(address)); // NOLINT(*-reinterpret-cast)
+    if (index != pagesmost) {
+        pages.at(index).letter = letter;
+    }
+}
+
+void replay::layout(std::size_t size, std::size_t value, std::size_t next, const char *letter)
+{
+    nodesize = size;
+    valueat = value;
+    nextat = next;
+    first = letter;
+}
+
+void replay::watch()
+{
+    if (!armed) {
+        return;
+    }
+    std::array<char, 17> size{};
+    std::array<char, 17> value{};
+    std::array<char, 17> next{};
+    std::array<std::string_view, protocol::count<protocol::WatchField>> fields{};
+    sendaddress(nodesize, size, fields.at(0));
+    sendaddress(valueat, value, fields.at(1));
+    sendaddress(nextat, next, fields.at(2));
+    fields.at(3) = first;
+    protocol::sendwatch(out, fields);
+    for (std::size_t i = 0; i < used; ++i) {
+        sendbox(pages.at(i));
+        arena::close(pagestart(i), pagesize, true);
+    }
+    arena::catchstores({onstore, afterstore, elsewhere});
+    watching = true;
+}
+
+void replay::stop()
+{
+    if (!armed) {
+        return;
+    }
+    watching = false;
+    const bool kept = arena::handlerskept();
+    end(!kept ? "handler" : toolarge ? "large" : "returned");
+}
+
+void *replay::page(std::size_t size)
+{
+    if (!armed) {
+        return nullptr;
+    }
+    if (size > pagesize && pagesize != 0) {
+        toolarge = toolarge || watching;
+        return nullptr;
+    }
+    return nextpage();
+}
+
+void replay::made(const void *address, std::size_t size)
+{
+    const std::size_t index = pageof(reinterpret_cast<std::uintptr_t>(address)); // NOLINT(*-reinterpret-cast)
+    if (index == pagesmost) {
+        return;
+    }
+    pages.at(index) = {reinterpret_cast<std::uintptr_t>(address), size, "", "",
+                       Kind::block}; // NOLINT(*-reinterpret-cast)
+    if (watching) {
+        sendevent("new", pages.at(index));
+        arena::close(pagestart(index), pagesize, true);
+    }
+}
+
+void replay::freeing(const void *address)
+{
+    const std::size_t index = pageof(reinterpret_cast<std::uintptr_t>(address)); // NOLINT(*-reinterpret-cast)
+    if (index != pagesmost) {
+        arena::close(pagestart(index), pagesize, false);
+    }
+}
+
+void replay::freed(const void *address)
+{
+    const std::size_t index = pageof(reinterpret_cast<std::uintptr_t>(address)); // NOLINT(*-reinterpret-cast)
+    if (index != pagesmost && watching) {
+        sendevent("delete", pages.at(index));
+        arena::close(pagestart(index), pagesize, true);
+    }
+}
+
+bool replay::inarena(const void *address)
+{
+    return pageof(reinterpret_cast<std::uintptr_t>(address)) != pagesmost; // NOLINT(*-reinterpret-cast)
+}
+
+void replay::failed()
+{
+    if (watching) {
+        watching = false;
+        arena::release();
+        protocol::sendreplayed(out, "failed");
+    }
+}
