@@ -69,6 +69,7 @@ void callwithhints()
     call.name = "removefirst(head, 2)";
     call.endless = {"own endless", "own endless more"};
     call.crash = {"own crash", "own crash more"};
+    call.readfreed = {"own readfreed", "own readfreed more"};
     call.doubledelete = {"own doubledelete", "own doubledelete more"};
     call.foreigndelete = {"own foreigndelete", nullptr};
     protocol::sendcall(write, call);
@@ -189,13 +190,22 @@ INSTANTIATE_TEST_SUITE_P(
              "removefirst(head, 2) deleted something that new did not make",
              "own foreigndelete",
              "find what the deleted pointer points to, and where that was made"},
-        // A call's own more direct hint goes with its own hint only.
+        // A crash through what a freed node held has the call's hints for
+        // that, not those for any crash.
         Case{"ReadFreedWithTheCallsHints",
              {[] { callwithhints(), sendfailure(Failure::readfreed, ""); }},
              false,
              "removefirst(head, 2) read a node after deleting it, went through what it read, and crashed",
-             failures::describe(Failure::readfreed).hint,
-             failures::describe(Failure::readfreed).more},
+             "own readfreed",
+             "own readfreed more"},
+        // A failure that a call has no hints for keeps the checker's, whatever
+        // hints the call gives for others.
+        Case{"WroteFreedWithTheCallsHints",
+             {[] { callwithhints(), sendfailure(Failure::wrotefreed, ""); }},
+             false,
+             "removefirst(head, 2) wrote into a block after deleting it",
+             failures::describe(Failure::wrotefreed).hint,
+             failures::describe(Failure::wrotefreed).more},
         Case{"DeletedALocal",
              {[] { callswap(), sendfailure(Failure::foreigndelete, ""); }},
              false,

@@ -137,8 +137,9 @@ std::vector<cases::Case> cases::removeall()
          cases::notdone,
          "removeall(head, 2) on the list 1, 2, 3, 2 read a node after deleting it, went through what it "
          "read, and crashed",
-         "once deleted, a node is gone, and what it held with it, yet the code went on through one: see "
-         "which node each delete frees, and what still leads to it",
+         "once deleted, a node is gone, and what it held with it, its next too, yet the code went on "
+         "through an address read from one: see which node each delete frees, and what still leads to it "
+         "(lessons/7-list.md, \"Who owns the nodes\")",
          "after a delete, read nothing of the deleted node, and follow no pointer that still leads to it",
          ""},
         {"ReadsTheFirstAfterDeletingIt",
@@ -281,8 +282,9 @@ std::vector<cases::Case> cases::removeall()
          check::removeallcheck<deletesthenextnode::Node, &deletesthenextnode::removeall>, cases::notdone,
          "removeall(head, 2) on the list 1, 2, 3, 2 read a node after deleting it, went through what it "
          "read, and crashed",
-         "once deleted, a node is gone, and what it held with it, yet the code went on through one: see "
-         "which node each delete frees, and what still leads to it",
+         "once deleted, a node is gone, and what it held with it, its next too, yet the code went on "
+         "through an address read from one: see which node each delete frees, and what still leads to it "
+         "(lessons/7-list.md, \"Who owns the nodes\")",
          "after a delete, read nothing of the deleted node, and follow no pointer that still leads to it",
          ""},
         {"WritesAfterDeleting",
