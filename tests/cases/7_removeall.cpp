@@ -297,7 +297,7 @@ std::vector<cases::Case> cases::removeall()
          ""},
         {"KeepsALoneNode", check::removeallcheck<keepsalonenode::Node, &keepsalonenode::removeall>,
          cases::notdone,
-         "after removeall(head, -1) on the list -1, the list is A-1, where done it would be empty",
+         "after removeall(head, -1) on the list -1, the list is A, where done it would be empty",
          "on this call your code leaves something other than done would: compare the drawing's \"after "
          "it:\" with its \"done, it would be:\", and follow your code through the call from before it",
          "work through the call by hand, one statement at a time, on what the drawing shows before it: the "
@@ -306,7 +306,7 @@ std::vector<cases::Case> cases::removeall()
         {"RemovesFourTimesAtMost",
          check::removeallcheck<removesfourtimesatmost::Node, &removesfourtimesatmost::removeall>,
          cases::notdone,
-         "after removeall(head, 0) on the list 0, 0, 0, 0, 0, the list is E0, where done it would be empty",
+         "after removeall(head, 0) on the list 0, 0, 0, 0, 0, the list is E, where done it would be empty",
          "on this call your code leaves something other than done would: compare the drawing's \"after "
          "it:\" with its \"done, it would be:\", and follow your code through the call from before it",
          "work through the call by hand, one statement at a time, on what the drawing shows before it: the "

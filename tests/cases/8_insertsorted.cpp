@@ -299,8 +299,7 @@ std::vector<cases::Case> cases::insertsorted()
         {"GoesBeforeAnEqualFirst",
          check::insertsortedcheck<goesbeforeanequalfirst::Node, &goesbeforeanequalfirst::insertsorted>,
          cases::notdone,
-         "after insertsorted(head, -2) on the list -2, the list is N-2, A-2, where done it would be A-2, "
-         "N-2",
+         "after insertsorted(head, -2) on the list -2, the list is N, A, where done it would be A, N",
          "on this call your code leaves something other than done would: compare the drawing's \"after "
          "it:\" with its \"done, it would be:\", and follow your code through the call from before it",
          "work through the call by hand, one statement at a time, on what the drawing shows before it: the "
@@ -309,8 +308,8 @@ std::vector<cases::Case> cases::insertsorted()
         {"GivesUpAfterFourNodes",
          check::insertsortedcheck<givesupafterfournodes::Node, &givesupafterfournodes::insertsorted>,
          cases::notdone,
-         "after insertsorted(head, -2) on the list -2, -2, -2, -2, -2, the list is A-2, B-2, C-2, D-2, N-2, "
-         "E-2, where done it would be A-2, B-2, C-2, D-2, E-2, N-2",
+         "after insertsorted(head, -2) on the list -2, -2, -2, -2, -2, the list is A, B, C, D, N, E, where "
+         "done it would be A, B, C, D, E, N",
          "on this call your code leaves something other than done would: compare the drawing's \"after "
          "it:\" with its \"done, it would be:\", and follow your code through the call from before it",
          "work through the call by hand, one statement at a time, on what the drawing shows before it: the "
