@@ -211,9 +211,13 @@ TEST_P(Cases, SayWhatTheVersionDid)
         EXPECT_NE(full.find(std::string("\n  out:  ") + c.output + "\n"), std::string::npos)
             << "the learner's output '" << c.output << "' is not shown as a line of its own";
     }
+    // The saw and the hint are read unwrapped too: a piece that the wrapping
+    // breaks across two lines is given away all the same.
     for (const std::string_view answer : exercise.answers) {
         EXPECT_EQ(bydefault.find(answer), std::string::npos)
             << "the checker gives away the answer's '" << answer << "' in a line it writes by default";
+        EXPECT_EQ((outcome.saw + "\n" + outcome.hint).find(answer), std::string::npos)
+            << "the checker gives away the answer's '" << answer << "' in what it saw or its hint";
     }
 }
 

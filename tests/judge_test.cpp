@@ -2,15 +2,18 @@
 // records are sent as a check's child sends them, into a string, and judged
 // as the checker judges them.  What only a real child shows (a crash caught,
 // a time limit kept) is exercises_test's.
+#include "checks/list.hpp"
 #include "shared/check.hpp"
 #include "shared/drawing.hpp"
 #include "shared/judge.hpp"
 #include "shared/protocol.hpp"
 #include "suite.hpp"
 
+#include <cstddef>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -69,6 +72,7 @@ void callwithhints()
     call.name = "removefirst(head, 2)";
     call.endless = {"own endless", "own endless more"};
     call.crash = {"own crash", "own crash more"};
+    call.readfreed = {"own readfreed", "own readfreed more"};
     call.doubledelete = {"own doubledelete", "own doubledelete more"};
     call.foreigndelete = {"own foreigndelete", nullptr};
     protocol::sendcall(write, call);
@@ -189,13 +193,22 @@ INSTANTIATE_TEST_SUITE_P(
              "removefirst(head, 2) deleted something that new did not make",
              "own foreigndelete",
              "find what the deleted pointer points to, and where that was made"},
-        // A call's own more direct hint goes with its own hint only.
+        // A crash through what a freed node held has the call's hints for
+        // that, not those for any crash.
         Case{"ReadFreedWithTheCallsHints",
              {[] { callwithhints(), sendfailure(Failure::readfreed, ""); }},
              false,
              "removefirst(head, 2) read a node after deleting it, went through what it read, and crashed",
-             failures::describe(Failure::readfreed).hint,
-             failures::describe(Failure::readfreed).more},
+             "own readfreed",
+             "own readfreed more"},
+        // A failure that a call has no hints for keeps the checker's, whatever
+        // hints the call gives for others.
+        Case{"WroteFreedWithTheCallsHints",
+             {[] { callwithhints(), sendfailure(Failure::wrotefreed, ""); }},
+             false,
+             "removefirst(head, 2) wrote into a block after deleting it",
+             failures::describe(Failure::wrotefreed).hint,
+             failures::describe(Failure::wrotefreed).more},
         Case{"DeletedALocal",
              {[] { callswap(), sendfailure(Failure::foreigndelete, ""); }},
              false,
@@ -389,6 +402,74 @@ INSTANTIATE_TEST_SUITE_P(
                           "    +------+\n"
                           "    | null |\n"
                           "    +------+\n"}),
+    suite::byname);
+
+// What a list call left, where no judge knows the mistake behind it, in
+// words: each node by its letter, as the lessons name them, and by its value
+// too where the letters alone would read the same for what the call left and
+// what done leaves.
+struct Differed {
+    const char *name;
+    list::Outcome seen;
+    list::Outcome done;
+    const char *words;
+};
+
+void PrintTo(const Differed &differed, std::ostream *out)
+{
+    *out << differed.name;
+}
+
+class Difference : public testing::TestWithParam<Differed> {};
+
+TEST_P(Difference, NamesTheNodesByTheirLetters)
+{
+    EXPECT_EQ(list::difference("f(head, 4) on the list 1", GetParam().seen, GetParam().done),
+              GetParam().words);
+}
+
+list::Outcome listof(std::vector<list::Node> nodes)
+{
+    list::Outcome outcome;
+    outcome.count = 1;
+    outcome.values.at(0) = 1;
+    outcome.list = std::move(nodes);
+    return outcome;
+}
+
+list::Outcome freeing(list::Outcome outcome)
+{
+    outcome.freed.at(0) = true;
+    return outcome;
+}
+
+list::Outcome leaving(list::Outcome outcome, int value)
+{
+    outcome.left.push_back({list::made, value});
+    return outcome;
+}
+
+constexpr std::size_t N = list::made; // the first node the call made
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, Difference,
+    testing::Values(Differed{"InAnotherOrder", listof({{N, 4}, {0, 1}}), listof({{0, 1}, {N, 4}}),
+                             "after f(head, 4) on the list 1, the list is N, A, where done it would be A, N"},
+                    Differed{"EmptiedWhereDoneKeepsANode", listof({}), listof({{0, 1}}),
+                             "after f(head, 4) on the list 1, the list is empty, where done it would be A"},
+                    // The same letters, told apart by what the nodes hold.
+                    Differed{"HoldingOtherValues", listof({{0, 4}, {N, 1}}), listof({{0, 1}, {N, 4}}),
+                             "after f(head, 4) on the list 1, the list is A holding 4, N holding 1, where "
+                             "done it would be A holding 1, N holding 4"},
+                    Differed{"FreedAnother", freeing(listof({{N, 4}})), listof({{N, 4}}),
+                             "after f(head, 4) on the list 1, the list is N, as done would leave it, but the "
+                             "nodes freed are A, where done they would be none"},
+                    Differed{"LeftAnotherValue", leaving(listof({{0, 1}}), 5), leaving(listof({{0, 1}}), 4),
+                             "after f(head, 4) on the list 1, the nodes made and left with nothing leading "
+                             "to them are N holding 5, where done they would be N holding 4"},
+                    Differed{"LeftANode", leaving(listof({{0, 1}}), 4), listof({{0, 1}}),
+                             "after f(head, 4) on the list 1, the nodes made and left with nothing leading "
+                             "to them are N, where done they would be none"}),
     suite::byname);
 
 } // namespace

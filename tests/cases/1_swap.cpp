@@ -144,16 +144,22 @@ std::vector<cases::Case> cases::swap()
          "after swappointers(p, q), p and q hold the addresses they held before",
          "first and second are p and q themselves: assign to them (lessons/1-memory.md, \"One pointer, two "
          "names\")",
-         "first = second; and second = the address first held", ""},
+         "store into first and second, not into copies of them: keep the address first holds in a pointer "
+         "of its own, then move first, then second",
+         ""},
         {"OverwritesFirst", check::swapcheck<&overwritesfirst::swappointers>, cases::notdone,
          "after swappointers(p, q), p and q point to the same int",
          "one pointer was overwritten before the address it held was kept: a swap needs somewhere to keep "
          "one of the two while the other moves",
-         "int *const held = first; then first = second; second = held;", ""},
+         "keep the address first holds in a pointer of its own before either pointer changes; then store "
+         "into first, and into second last",
+         ""},
         {"LosesAPointer", check::swapcheck<&losesapointer::swappointers>, cases::notdone,
          "after swappointers(p, q), p and q have not traded addresses",
          "p must end up holding the address q held, and q the address p held",
-         "int *const held = first; then first = second; second = held;", ""},
+         "second must end up with the address first held before the swap: keep it in a pointer of its own "
+         "before first changes, and store it into second last",
+         ""},
         {"Loops", check::swapcheck<&loops::swappointers>, cases::notdone,
          "swappointers(p, q) did not return within",
          "an endless loop, or a recursion that never stops?  See what ends each loop and each recursion, and "
@@ -227,7 +233,9 @@ std::vector<cases::Case> cases::swap()
          "after swappointers(p, q), p and q hold the addresses they held before",
          "first and second are p and q themselves: assign to them (lessons/1-memory.md, \"One pointer, two "
          "names\")",
-         "first = second; and second = the address first held", ""},
+         "store into first and second, not into copies of them: keep the address first holds in a pointer "
+         "of its own, then move first, then second",
+         ""},
         // What the learner's code starts ends with the check's child, which
         // is done as soon as the child is (Box.WhatAChildStartsEndsWithIt).
         {"ForksAndSleeps", check::swapcheck<&forksandsleeps::swappointers>, cases::done, "", "", "", ""},

@@ -320,8 +320,8 @@ std::vector<cases::Case> cases::pushback()
          "", "", ""},
         {"GivesUpAfterFourNodes",
          check::pushbackcheck<givesupafterfournodes::Node, &givesupafterfournodes::pushback>, cases::notdone,
-         "after pushback(head, 0) on the list 0, 0, 0, 0, 0, the list is A0, B0, C0, D0, N0, where done it "
-         "would be A0, B0, C0, D0, E0, N0",
+         "after pushback(head, 0) on the list 0, 0, 0, 0, 0, the list is A, B, C, D, N, where done it would "
+         "be A, B, C, D, E, N",
          "on this call your code leaves something other than done would: compare the drawing's \"after "
          "it:\" with its \"done, it would be:\", and follow your code through the call from before it",
          "work through the call by hand, one statement at a time, on what the drawing shows before it: the "

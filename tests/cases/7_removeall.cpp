@@ -137,8 +137,9 @@ std::vector<cases::Case> cases::removeall()
          cases::notdone,
          "removeall(head, 2) on the list 1, 2, 3, 2 read a node after deleting it, went through what it "
          "read, and crashed",
-         "once deleted, a node is gone, and what it held with it, yet the code went on through one: see "
-         "which node each delete frees, and what still leads to it",
+         "once deleted, a node is gone, and what it held with it, its next too, yet the code went on "
+         "through an address read from one: see which node each delete frees, and what still leads to it "
+         "(lessons/7-list.md, \"Who owns the nodes\")",
          "after a delete, read nothing of the deleted node, and follow no pointer that still leads to it",
          ""},
         {"ReadsTheFirstAfterDeletingIt",
@@ -281,8 +282,9 @@ std::vector<cases::Case> cases::removeall()
          check::removeallcheck<deletesthenextnode::Node, &deletesthenextnode::removeall>, cases::notdone,
          "removeall(head, 2) on the list 1, 2, 3, 2 read a node after deleting it, went through what it "
          "read, and crashed",
-         "once deleted, a node is gone, and what it held with it, yet the code went on through one: see "
-         "which node each delete frees, and what still leads to it",
+         "once deleted, a node is gone, and what it held with it, its next too, yet the code went on "
+         "through an address read from one: see which node each delete frees, and what still leads to it "
+         "(lessons/7-list.md, \"Who owns the nodes\")",
          "after a delete, read nothing of the deleted node, and follow no pointer that still leads to it",
          ""},
         {"WritesAfterDeleting",
@@ -295,7 +297,7 @@ std::vector<cases::Case> cases::removeall()
          ""},
         {"KeepsALoneNode", check::removeallcheck<keepsalonenode::Node, &keepsalonenode::removeall>,
          cases::notdone,
-         "after removeall(head, -1) on the list -1, the list is A-1, where done it would be empty",
+         "after removeall(head, -1) on the list -1, the list is A, where done it would be empty",
          "on this call your code leaves something other than done would: compare the drawing's \"after "
          "it:\" with its \"done, it would be:\", and follow your code through the call from before it",
          "work through the call by hand, one statement at a time, on what the drawing shows before it: the "
@@ -304,7 +306,7 @@ std::vector<cases::Case> cases::removeall()
         {"RemovesFourTimesAtMost",
          check::removeallcheck<removesfourtimesatmost::Node, &removesfourtimesatmost::removeall>,
          cases::notdone,
-         "after removeall(head, 0) on the list 0, 0, 0, 0, 0, the list is E0, where done it would be empty",
+         "after removeall(head, 0) on the list 0, 0, 0, 0, 0, the list is E, where done it would be empty",
          "on this call your code leaves something other than done would: compare the drawing's \"after "
          "it:\" with its \"done, it would be:\", and follow your code through the call from before it",
          "work through the call by hand, one statement at a time, on what the drawing shows before it: the "

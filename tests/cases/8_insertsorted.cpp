@@ -115,9 +115,10 @@ std::vector<cases::Case> cases::insertsorted()
          "after insertsorted(head, 4) on the list 1, 3, 5, the new node is at the front, before 1, which "
          "holds less than 4: the list is 4, 1, 3, 5",
          "the new node belongs after every node holding no more than value, and before the first holding "
-         "more, or at the end: a walk from &head passes such nodes and stops at the pointer that leads to "
-         "the first larger node, or at the null.  That pointer, head or a node's next, is the one to store "
-         "the new node into (lessons/7-list.md, \"Removing a node\")",
+         "more, or at the end: a walk over the pointers that lead to the nodes, head first, passes such "
+         "nodes and stops at the pointer that leads to the first larger node, or at the null.  That "
+         "pointer, head or a node's next, is the one to store the new node into (lessons/7-list.md, "
+         "\"Removing a node\")",
          "walk Node **link from &head while *link is not null and (*link)->value <= value, moving link on to "
          "&(*link)->next; then *link = new Node{value, *link}",
          "", cases::usual, "| o---->| 4 | o---->| 1 | o---->| 3 | o---->| 5 | null |"},
@@ -131,7 +132,8 @@ std::vector<cases::Case> cases::insertsorted()
          "than 0: the list is 1, 0, 3, 5",
          "the new node comes first here, so the pointer that is to lead to it is head itself, which is no "
          "node's next: a walk over a plain Node * reaches only nodes, and their nexts, and cannot change "
-         "head; a Node ** walked from &head reaches head too (lessons/7-list.md, \"Removing a node\")",
+         "head; a walk over the pointers that lead to the nodes, which starts at head's address, reaches "
+         "head too (lessons/7-list.md, \"Removing a node\")",
          "walk a Node **link from &head, not a Node * from head: when the new node comes first, the walk "
          "stops at once, *link is head itself, and *link = new Node{value, *link} moves it",
          ""},
@@ -187,9 +189,10 @@ std::vector<cases::Case> cases::insertsorted()
          "after insertsorted(head, 4) on the list 1, 3, 5, the new node is at the front, before 1, which "
          "holds less than 4: the list is 4, 1, 3, 5",
          "the new node belongs after every node holding no more than value, and before the first holding "
-         "more, or at the end: a walk from &head passes such nodes and stops at the pointer that leads to "
-         "the first larger node, or at the null.  That pointer, head or a node's next, is the one to store "
-         "the new node into (lessons/7-list.md, \"Removing a node\")",
+         "more, or at the end: a walk over the pointers that lead to the nodes, head first, passes such "
+         "nodes and stops at the pointer that leads to the first larger node, or at the null.  That "
+         "pointer, head or a node's next, is the one to store the new node into (lessons/7-list.md, "
+         "\"Removing a node\")",
          "walk Node **link from &head while *link is not null and (*link)->value <= value, moving link on to "
          "&(*link)->next; then *link = new Node{value, *link}",
          ""},
@@ -244,8 +247,8 @@ std::vector<cases::Case> cases::insertsorted()
          check::insertsortedcheck<readsanemptyhead::Node, &readsanemptyhead::insertsorted>, cases::notdone,
          "insertsorted(head, 2) on an empty list crashed",
          "on an empty list head is null, and there is no first node to read a value from: head itself is "
-         "where the new node goes, and a walk from &head stops there at once (lessons/7-list.md, \"Removing "
-         "a node\")",
+         "where the new node goes, and a walk that stops at a null pointer before reading through it stops "
+         "there at once (lessons/7-list.md, \"Removing a node\")",
          "test *link against null before reading (*link)->value: on an empty list *link is head, the walk "
          "stops at once, and the store into *link sets head",
          ""},
@@ -296,8 +299,7 @@ std::vector<cases::Case> cases::insertsorted()
         {"GoesBeforeAnEqualFirst",
          check::insertsortedcheck<goesbeforeanequalfirst::Node, &goesbeforeanequalfirst::insertsorted>,
          cases::notdone,
-         "after insertsorted(head, -2) on the list -2, the list is N-2, A-2, where done it would be A-2, "
-         "N-2",
+         "after insertsorted(head, -2) on the list -2, the list is N, A, where done it would be A, N",
          "on this call your code leaves something other than done would: compare the drawing's \"after "
          "it:\" with its \"done, it would be:\", and follow your code through the call from before it",
          "work through the call by hand, one statement at a time, on what the drawing shows before it: the "
@@ -306,8 +308,8 @@ std::vector<cases::Case> cases::insertsorted()
         {"GivesUpAfterFourNodes",
          check::insertsortedcheck<givesupafterfournodes::Node, &givesupafterfournodes::insertsorted>,
          cases::notdone,
-         "after insertsorted(head, -2) on the list -2, -2, -2, -2, -2, the list is A-2, B-2, C-2, D-2, N-2, "
-         "E-2, where done it would be A-2, B-2, C-2, D-2, E-2, N-2",
+         "after insertsorted(head, -2) on the list -2, -2, -2, -2, -2, the list is A, B, C, D, N, E, where "
+         "done it would be A, B, C, D, E, N",
          "on this call your code leaves something other than done would: compare the drawing's \"after "
          "it:\" with its \"done, it would be:\", and follow your code through the call from before it",
          "work through the call by hand, one statement at a time, on what the drawing shows before it: the "
@@ -322,5 +324,6 @@ cases::Exercise cases::insertsortedtable()
     // state: no line the checker writes by default may hold one.
     return {"InsertSorted",
             insertsorted(),
-            {"*link = new Node{value, *link}", "new Node{value, *link}", "(*link)->value <"}};
+            {"*link = new Node{value, *link}", "new Node{value, *link}", "(*link)->value <", "Node **",
+             "from &head"}};
 }

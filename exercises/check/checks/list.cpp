@@ -194,11 +194,16 @@ std::string drawing(const Outcome &seen, const Outcome &done)
            unreached(seen, true) + "|" + unreached(seen, false);
 }
 
-std::string listed(const Outcome &outcome)
+std::string inwords(const Node &node, bool holding)
+{
+    return name(node, false) + (holding ? " holding " + std::to_string(node.value) : "");
+}
+
+std::string listed(const Outcome &outcome, bool holding)
 {
     std::string text;
     for (const Node &node : outcome.list) {
-        text += (text.empty() ? "" : ", ") + name(node);
+        text += (text.empty() ? "" : ", ") + inwords(node, holding);
     }
     const std::string then = text.empty() ? "" : text + ", then ";
     switch (outcome.end) {
@@ -206,7 +211,7 @@ std::string listed(const Outcome &outcome)
     case End::again: {
         const auto back = std::find_if(outcome.list.begin(), outcome.list.end(),
                                        [&outcome](const Node &node) { return node.which == outcome.backto; });
-        return then + "back to " + name(*back);
+        return then + "back to " + name(*back, false);
     }
     case End::freed: return then + "a node that has been freed";
     case End::pattern: return then + "what a freed node holds";
@@ -215,11 +220,11 @@ std::string listed(const Outcome &outcome)
     return then + "a block that is no node";
 }
 
-std::string nodes(const std::vector<Node> &all)
+std::string nodes(const std::vector<Node> &all, bool holding)
 {
     std::string text;
     for (std::size_t i = 0; i < all.size(); ++i) {
-        text += (i == 0 ? "" : i + 1 == all.size() ? " and " : ", ") + name(all.at(i));
+        text += (i == 0 ? "" : i + 1 == all.size() ? " and " : ", ") + inwords(all.at(i), holding);
     }
     return all.empty() ? "none" : text;
 }
@@ -239,15 +244,21 @@ std::string difference(std::string_view call, const Outcome &seen, const Outcome
 {
     std::string text = "after " + std::string(call) + ", ";
     if (seen.list != done.list || seen.end != done.end || seen.backto != done.backto) {
-        return text + "the list is " + listed(seen) + ", where done it would be " + listed(done);
+        const bool holding = listed(seen, false) == listed(done, false);
+        return text + "the list is " + listed(seen, holding) + ", where done it would be " +
+               listed(done, holding);
     }
+    // The nodes freed are the check's, each holding what it was made with,
+    // in what the call left and in what done leaves alike.
     if (seen.freed != done.freed) {
-        return text + "the list is " + listed(seen) + ", as done would leave it, but the nodes freed are " +
-               nodes(freed(seen)) + ", where done they would be " + nodes(freed(done));
+        return text + "the list is " + listed(seen, false) +
+               ", as done would leave it, but the nodes freed are " + nodes(freed(seen), false) +
+               ", where done they would be " + nodes(freed(done), false);
     }
     if (seen.left != done.left) {
-        return text + "the nodes made and left with nothing leading to them are " + nodes(seen.left) +
-               ", where done they would be " + nodes(done.left);
+        const bool holding = nodes(seen.left, false) == nodes(done.left, false);
+        return text + "the nodes made and left with nothing leading to them are " +
+               nodes(seen.left, holding) + ", where done they would be " + nodes(done.left, holding);
     }
     return text + std::to_string(seen.made) + " blocks were made and " + std::to_string(seen.freedcount) +
            " freed, where done " + std::to_string(done.made) + " would be made and " +

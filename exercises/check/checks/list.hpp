@@ -243,12 +243,18 @@ std::string unreached(const Outcome &outcome, bool live);
 // what the solution left, which is what done would be.
 std::string drawing(const Outcome &seen, const Outcome &done);
 
-// A list that a call left, in words: "N1, A1, B3", "empty", and how a list
-// that does not end at a null ends.
-std::string listed(const Outcome &outcome);
+// A node in words, by its letter, as the lessons name nodes: "A", or with
+// its value, "A holding 1".
+std::string inwords(const Node &node, bool holding);
 
-// Nodes in words, "A1 and N4", or "none".
-std::string nodes(const std::vector<Node> &all);
+// A list that a call left, in words: "N, A, B", or with the values, "N
+// holding 1, A holding 1, B holding 3"; "empty"; and how a list that does
+// not end at a null ends.
+std::string listed(const Outcome &outcome, bool holding);
+
+// Nodes in words, "A and N", or with the values, "A holding 1 and N holding
+// 4"; or "none".
+std::string nodes(const std::vector<Node> &all, bool holding);
 
 // The check's nodes that a call freed.
 std::vector<Node> freed(const Outcome &outcome);
@@ -256,7 +262,8 @@ std::vector<Node> freed(const Outcome &outcome);
 // What differs between what the call left, `seen`, and what done leaves,
 // in words, after "after " and the call: the first of the list, the nodes
 // freed, the nodes left with nothing leading to them, and the count of
-// blocks made and freed that differs.
+// blocks made and freed that differs.  Nodes go by their letters, and by
+// their values too where the letters alone read the same.
 std::string difference(std::string_view call, const Outcome &seen, const Outcome &done);
 
 // The call as it is made: `call` as written for a Node *& parameter, such

@@ -74,6 +74,7 @@ struct Call {
     std::string name;
     Hints endless;       // did not return in time
     Hints crash;         // crashed
+    Hints readfreed;     // crashed through an address read from a freed block
     Hints doubledelete;  // deleted a block already deleted
     Hints foreigndelete; // deleted what new did not make
     std::string drawing; // what the call is given, to be drawn should it not return (drawing.hpp)

@@ -33,7 +33,7 @@ enum class Failure : unsigned char {
 };
 
 // Which of its own hints a call may give in place of the general one.
-enum class Own : unsigned char { none, endless, crash, doubledelete, foreigndelete };
+enum class Own : unsigned char { none, endless, crash, readfreed, doubledelete, foreigndelete };
 
 struct Description {
     Failure failure;
@@ -64,7 +64,7 @@ inline constexpr std::array descriptions = {
         "it before the stack ran out: it never stops, or goes far too deep",
         "find the call that should end the recursion, and why it is never reached"},
     Description{Failure::readfreed, "readfreed",
-                " read a node after deleting it, went through what it read, and crashed", Own::none,
+                " read a node after deleting it, went through what it read, and crashed", Own::readfreed,
                 "once deleted, a node is gone, and what it held with it, yet the code went on through one: "
                 "see which node each delete frees, and what still leads to it",
                 "after a delete, read nothing of the deleted node, and follow no pointer that still leads "

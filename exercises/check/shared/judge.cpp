@@ -20,6 +20,7 @@ Fields fieldsof(failures::Own own)
     switch (own) {
     case failures::Own::endless: return {CallField::endless, CallField::endlessmore};
     case failures::Own::crash: return {CallField::crash, CallField::crashmore};
+    case failures::Own::readfreed: return {CallField::readfreed, CallField::readfreedmore};
     case failures::Own::doubledelete: return {CallField::doubledelete, CallField::doubledeletemore};
     case failures::Own::foreigndelete: return {CallField::foreigndelete, CallField::foreigndeletemore};
     case failures::Own::none: break;

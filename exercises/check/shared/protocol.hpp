@@ -36,6 +36,8 @@ enum class CallField : unsigned char {
     endlessmore,
     crash,
     crashmore,
+    readfreed,
+    readfreedmore,
     doubledelete,
     doubledeletemore,
     foreigndelete,

@@ -125,18 +125,21 @@ Verdict judge(const Attempt &attempt, const State &seen)
         return check::notdone("after swappointers(p, q), p and q hold the addresses they held before",
                               "first and second are p and q themselves: assign to them (lessons/1-memory.md, "
                               "\"One pointer, two names\")",
-                              "first = second; and second = the address first held");
+                              "store into first and second, not into copies of them: keep the address first "
+                              "holds in a pointer of its own, then move first, then second");
     }
     if (seen.p == seen.q) {
         return check::notdone("after swappointers(p, q), p and q point to the same int",
                               "one pointer was overwritten before the address it held was kept: a swap "
                               "needs somewhere to keep one of the two while the other moves",
-                              "int *const held = first; then first = second; second = held;");
+                              "keep the address first holds in a pointer of its own before either pointer "
+                              "changes; then store into first, and into second last");
     }
     if (seen.p != To::y || seen.q != To::x) {
         return check::notdone("after swappointers(p, q), p and q have not traded addresses",
                               "p must end up holding the address q held, and q the address p held",
-                              "int *const held = first; then first = second; second = held;");
+                              "second must end up with the address first held before the swap: keep it in a "
+                              "pointer of its own before first changes, and store it into second last");
     }
     return check::done();
 }

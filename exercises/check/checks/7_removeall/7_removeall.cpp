@@ -262,6 +262,10 @@ check::Call announced(const Case &c, bool byaddress)
     call.endless.more = c.more;
     call.crash.hint = c.crash;
     call.crash.more = c.more;
+    call.readfreed.hint =
+        "once deleted, a node is gone, and what it held with it, its next too, yet the code went on through "
+        "an address read from one: see which node each delete frees, and what still leads to it "
+        "(lessons/7-list.md, \"Who owns the nodes\")";
     call.doubledelete.hint =
         "delete each removed node once, after unlinking it: once deleted, a node is gone, and a pointer that "
         "held its address may no longer be used to reach it (lessons/7-list.md, \"Who owns the nodes\")";

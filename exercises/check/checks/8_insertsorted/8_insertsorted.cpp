@@ -79,9 +79,10 @@ Verdict judgeplace(const Case &c, const Seen &seen, std::size_t at)
         return check::notdone(
             sawlist(seen, line),
             "the new node belongs after every node holding no more than value, and before the first holding "
-            "more, or at the end: a walk from &head passes such nodes and stops at the pointer that leads to "
-            "the first larger node, or at the null.  That pointer, head or a node's next, is the one to "
-            "store the new node into (lessons/7-list.md, \"Removing a node\")",
+            "more, or at the end: a walk over the pointers that lead to the nodes, head first, passes such "
+            "nodes and stops at the pointer that leads to the first larger node, or at the null.  That "
+            "pointer, head or a node's next, is the one to store the new node into (lessons/7-list.md, "
+            "\"Removing a node\")",
             "walk Node **link from &head while *link is not null and (*link)->value <= "
             "value, moving link on to &(*link)->next; then *link = new Node{value, *link}");
     }
@@ -93,7 +94,8 @@ Verdict judgeplace(const Case &c, const Seen &seen, std::size_t at)
             sawlist(seen, line),
             "the new node comes first here, so the pointer that is to lead to it is head itself, which is no "
             "node's next: a walk over a plain Node * reaches only nodes, and their nexts, and cannot change "
-            "head; a Node ** walked from &head reaches head too (lessons/7-list.md, \"Removing a node\")",
+            "head; a walk over the pointers that lead to the nodes, which starts at head's address, reaches "
+            "head too (lessons/7-list.md, \"Removing a node\")",
             "walk a Node **link from &head, not a Node * from head: when the new node comes "
             "first, the walk stops at once, *link is head itself, and *link = new "
             "Node{value, *link} moves it");

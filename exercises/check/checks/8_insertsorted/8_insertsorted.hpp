@@ -54,8 +54,8 @@ inline constexpr std::array cases = {
          0,
          2,
          "on an empty list head is null, and there is no first node to read a value from: head itself is "
-         "where the new node goes, and a walk from &head stops there at once (lessons/7-list.md, \"Removing "
-         "a node\")",
+         "where the new node goes, and a walk that stops at a null pointer before reading through it stops "
+         "there at once (lessons/7-list.md, \"Removing a node\")",
          "test *link against null before reading (*link)->value: on an empty list *link is head, the walk "
          "stops at once, and the store into *link sets head"},
     Case{{1}, 1, 2, crashpasttheend, testnullfirst},
