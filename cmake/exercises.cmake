@@ -144,7 +144,7 @@ macro(reseat_add_exercises_checker)
   endif()
   set(check ${RESEAT_EXERCISES_DIR}/check)
   add_library(exercises_checker STATIC
-    ${check}/shared/protocol.cpp ${check}/shared/judge.cpp ${check}/shared/drawing.cpp ${check}/shared/steps.cpp
+    ${check}/shared/protocol.cpp ${check}/shared/judge.cpp ${check}/shared/drawing.cpp ${check}/shared/steps.cpp ${check}/shared/shown.cpp
     ${check}/child/replay.cpp ${check}/child/arena_${platform}.cpp
     ${check}/child/blocks.cpp ${check}/child/heap.cpp ${check}/child/allocate.cpp ${check}/child/mallocs_${platform}.cpp
     ${check}/child/crash_${platform}.cpp ${check}/child/child.cpp
@@ -203,7 +203,7 @@ macro(reseat_add_exercises_checker)
       "parent:runner/parent_${platform} runner/system_${platform} runner/enter_${platform}"
       "files:runner/files runner/prepare"
       "command:runner/checker runner/compiled runner/mistakes"
-      "replay:child/replay child/arena_${platform} shared/steps runner/replayed")
+      "replay:child/replay child/arena_${platform} shared/steps shared/shown runner/replayed")
     # The checks' own sources, from the rows: three to a group, in lesson
     # order, which shares their compile times out about evenly.
     list(LENGTH RESEAT_EXERCISES count)
