@@ -143,6 +143,18 @@ macro(reseat_add_exercises_checker)
     set(platform posix)
   endif()
   set(check ${RESEAT_EXERCISES_DIR}/check)
+  # What finds the learner's line from an address in a check program, for a
+  # replay: for Clang's debug information, LLVM's symbolizer (binutils'
+  # addr2line misreads some of it), else the toolchain's addr2line.
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    string(REGEX MATCH "^[0-9]+" major "${CMAKE_CXX_COMPILER_VERSION}")
+    find_program(RESEAT_LLVM_SYMBOLIZER NAMES llvm-symbolizer-${major} llvm-symbolizer)
+  endif()
+  if(RESEAT_LLVM_SYMBOLIZER)
+    set(RESEAT_SYMBOLIZER "${RESEAT_LLVM_SYMBOLIZER}")
+  else()
+    set(RESEAT_SYMBOLIZER "${CMAKE_ADDR2LINE}")
+  endif()
   add_library(exercises_checker STATIC
     ${check}/shared/protocol.cpp ${check}/shared/judge.cpp ${check}/shared/drawing.cpp ${check}/shared/steps.cpp ${check}/shared/shown.cpp
     ${check}/child/replay.cpp ${check}/child/arena_${platform}.cpp
@@ -249,16 +261,7 @@ function(reseat_checker target dir)
   target_include_directories(${target}_main PRIVATE ${generated})
   # What the checker needs to build a check again: this build, the cmake that
   # made it, and the configuration it runs from.
-  # And what finds the learner's line from an address, for a replay: for
-  # Clang's debug information, LLVM's symbolizer (binutils' addr2line misreads
-  # some of it), else the toolchain's addr2line.
-  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang" AND NOT DEFINED RESEAT_SYMBOLIZER)
-    string(REGEX MATCH "^[0-9]+" major "${CMAKE_CXX_COMPILER_VERSION}")
-    find_program(RESEAT_SYMBOLIZER NAMES llvm-symbolizer-${major} llvm-symbolizer)
-  endif()
-  if(NOT RESEAT_SYMBOLIZER)
-    set(RESEAT_SYMBOLIZER "${CMAKE_ADDR2LINE}")
-  endif()
+  # And what finds the learner's line from an address, for a replay.
   target_compile_definitions(${target}_main PRIVATE RESEAT_BUILD_DIR="${PROJECT_BINARY_DIR}"
     RESEAT_CMAKE_COMMAND="${CMAKE_COMMAND}" RESEAT_CONFIG="$<CONFIG>" RESEAT_GENERATOR="${CMAKE_GENERATOR}"
     RESEAT_SYMBOLIZER="${RESEAT_SYMBOLIZER}")

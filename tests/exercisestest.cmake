@@ -26,11 +26,13 @@ function(reseat_exercises_test)
   # A check program of the build, for the tests of how the checker makes one ready.
   list(GET RESEAT_EXERCISES 0 first)
   target_compile_definitions(exercises_test PRIVATE
-    FIRST_EXERCISE="${first}" FIRST_CHECK_PROGRAM="$<TARGET_FILE:exercises_${first}>")
-  # Built as the other tests are (tests/CMakeLists.txt).  The versions are
+    FIRST_EXERCISE="${first}" FIRST_CHECK_PROGRAM="$<TARGET_FILE:exercises_${first}>"
+    RESEAT_SYMBOLIZER="${RESEAT_SYMBOLIZER}" ATTEMPTS_DIR="${reseat_tests_dir}/attempts")
+  # Built as the learner's exercises are, without optimisation, and with
+  # line tables, for a replay to find each store's line.  The versions are
   # wrong on purpose: one deletes what malloc made, one recurses with no end
   # but a crash, which the compilers see too.
-  target_compile_options(exercises_test PRIVATE $<$<CXX_COMPILER_ID:GNU,Clang>:-O0 -g0>)
+  target_compile_options(exercises_test PRIVATE $<$<CXX_COMPILER_ID:GNU,Clang>:-O0 -g1>)
   set_source_files_properties(${exercises} PROPERTIES COMPILE_OPTIONS
     "$<$<CXX_COMPILER_ID:GNU>:-Wno-mismatched-new-delete>;$<$<CXX_COMPILER_ID:GNU,Clang>:-Wno-infinite-recursion>")
   target_precompile_headers(exercises_test PRIVATE ${RESEAT_EXERCISES_DIR}/check/programs/standard.hpp)

@@ -13,7 +13,7 @@ namespace arena {
 
 // The most addresses of calls a step is sent with: the instruction's, then
 // those its function returns to, and theirs.
-inline constexpr std::size_t framesmost = 8;
+inline constexpr std::size_t framesmost = 12;
 
 // Whether this platform can stop after one instruction: else no replay.
 bool can();
@@ -49,6 +49,10 @@ bool handlerskept();
 // program's own code (where the learner's is), for the checker to find its
 // line; false if not.
 bool offset(std::uintptr_t address, std::uintptr_t &into);
+
+// The return addresses of the calls the caller is in, innermost first, into
+// `into`, up to `most`: how many.  Not from a signal handler.
+std::size_t here(std::uintptr_t *into, std::size_t most);
 
 // Called once, before any handler runs: learns where the program's code is.
 void learn();

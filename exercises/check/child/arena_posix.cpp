@@ -28,6 +28,7 @@
 #include <sys/syscall.h>
 #include <ucontext.h>
 #include <unistd.h>
+#include <unwind.h>
 
 namespace {
 
@@ -112,6 +113,23 @@ int learnfrom(dl_phdr_info *info, std::size_t /*size*/, void * /*data*/)
     return 1;
 }
 
+// Where a walk of the calls with the unwinder is: what it has found so far.
+struct Unwound {
+    std::uintptr_t *into;
+    std::size_t most;
+    std::size_t count;
+};
+
+_Unwind_Reason_Code unwound(_Unwind_Context *context, void *data)
+{
+    auto &walk = *static_cast<Unwound *>(data);
+    if (walk.count == walk.most) {
+        return _URC_END_OF_STACK;
+    }
+    walk.into[walk.count++] = _Unwind_GetIP(context); // NOLINT(*-pointer-arithmetic)
+    return _URC_NO_REASON;
+}
+
 bool same(const struct sigaction &action, void (*handler)(int, siginfo_t *, void *))
 {
     return (action.sa_flags & SA_SIGINFO) != 0 && action.sa_sigaction == handler;
@@ -127,6 +145,19 @@ bool arena::can()
 void arena::learn()
 {
     dl_iterate_phdr(learnfrom, nullptr);
+    // The unwinder finds its tables once, the first time it walks: now,
+    // not inside the heap's hooks.
+    std::array<std::uintptr_t, framesmost> frames{};
+    here(frames.data(), frames.size());
+}
+
+// With the unwinder's tables rather than the chain of frames: the heap's
+// hooks that ask are compiled with optimisation, and may keep no frame.
+std::size_t arena::here(std::uintptr_t *into, std::size_t most)
+{
+    Unwound walk{into, most, 0};
+    _Unwind_Backtrace(unwound, &walk);
+    return walk.count;
 }
 
 void *arena::reserve(std::size_t count, std::size_t &size)
@@ -190,6 +221,11 @@ bool arena::can()
 }
 
 void arena::learn() {}
+
+std::size_t arena::here(std::uintptr_t * /*into*/, std::size_t /*most*/)
+{
+    return 0;
+}
 
 void *arena::reserve(std::size_t /*count*/, std::size_t &size)
 {

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <exception>
 #include <new>
+#include <string>
 
 namespace {
 
@@ -115,6 +116,7 @@ void child::run(check::Check check, protocol::Write write, std::size_t replayed)
     if (const char *const where = heap::overrun()) {
         fail(Failure::overrun, where);
     }
-    protocol::sendverdict(sendto, verdict);
+    const std::size_t watched = replay::watched();
+    protocol::sendverdict(sendto, verdict, watched == ~std::size_t{0} ? "" : std::to_string(watched));
     std::_Exit(0);
 }

@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <cstring>
 #include <string_view>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -52,11 +51,12 @@ struct Page {
 // handlers during it.
 // NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables)
 protocol::Write out = nullptr;
-std::size_t wanted = ~std::size_t{0}; // the call to replay
-std::size_t calls = 0;                // calls announced so far
-bool armed = false;                   // the call to replay has been announced
-bool watching = false;                // and is running
-unsigned char *base = nullptr;        // the arena
+std::size_t wanted = ~std::size_t{0};      // the call to replay
+std::size_t calls = 0;                     // calls announced so far
+std::size_t lastwatched = ~std::size_t{0}; // the last call whose boxes were watched, or would have been
+bool armed = false;                        // the call to replay has been announced
+bool watching = false;                     // and is running
+unsigned char *base = nullptr;             // the arena
 std::size_t pagesize = 0;
 std::size_t used = 0;
 std::array<Page, pagesmost> pages{};
@@ -70,7 +70,7 @@ bool toolarge = false; // a block too large for a page was made in the call
 std::size_t storing = pagesmost;
 std::uintptr_t storedat = 0;
 std::array<unsigned char, boxbytes> before{};
-std::array<char, arena::framesmost * 17> frames{};
+std::array<char, arena::framesmost * 17> framestext{};
 // NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
 // Writes `value` in hexadecimal into `into`, which has room for 16 digits;
@@ -132,6 +132,28 @@ RESEAT_UNCHECKED std::size_t boxsize(const Page &page)
     return std::min(page.size, boxbytes);
 }
 
+// The addresses of the calls a step is in, as offsets in the program's file,
+// into `framestext`: the first `exact` are where an instruction is, the others
+// where a call returns to.
+RESEAT_UNCHECKED void framed(const std::uintptr_t *called, std::size_t count, std::size_t exact)
+{
+    std::size_t length = 0;
+    for (std::size_t i = 0; i < count && i < arena::framesmost; ++i) {
+        std::uintptr_t at = 0;
+        if (i > 0) {
+            framestext.at(length++) = ' ';
+        }
+        // A return address is the instruction after the call, which may be
+        // on the next line: the call itself is just before it.
+        if (arena::offset(called[i] - (i >= exact ? 1 : 0), at)) { // NOLINT(*-pointer-arithmetic)
+            length += hex(at, &framestext.at(length));
+        } else {
+            framestext.at(length++) = '-';
+        }
+    }
+    framestext.at(length) = '\0';
+}
+
 RESEAT_UNCHECKED bool onstore(std::uintptr_t address, const std::uintptr_t *called, std::size_t count)
 {
     const std::size_t index = pageof(address);
@@ -144,23 +166,9 @@ RESEAT_UNCHECKED bool onstore(std::uintptr_t address, const std::uintptr_t *call
     const Page &page = pages.at(index);
     storing = index;
     storedat = address;
-    std::memcpy(before.data(), reinterpret_cast<const void *>(page.address), // NOLINT(*-reinterpret-cast)
-                boxsize(page));
-    std::size_t length = 0;
-    for (std::size_t i = 0; i < count && i < arena::framesmost; ++i) {
-        std::uintptr_t at = 0;
-        if (i > 0) {
-            frames.at(length++) = ' ';
-        }
-        // A return address is the instruction after the call, which may be
-        // on the next line: the call itself is just before it.
-        if (arena::offset(called[i] - (i > 0 ? 1 : 0), at)) { // NOLINT(*-pointer-arithmetic)
-            length += hex(at, &frames.at(length));
-        } else {
-            frames.at(length++) = '-';
-        }
-    }
-    frames.at(length) = '\0';
+    std::copy_n(reinterpret_cast<const unsigned char *>(page.address), // NOLINT(*-reinterpret-cast)
+                boxsize(page), before.data());
+    framed(called, count, 1);
     arena::close(pagestart(index), pagesize, false);
     return true;
 }
@@ -187,7 +195,7 @@ RESEAT_UNCHECKED void afterstore()
     fields.at(3) = bytes(before.data(), boxsize(page), was);
     fields.at(4) = bytes(reinterpret_cast<const unsigned char *>(page.address), // NOLINT(*-reinterpret-cast)
                          boxsize(page), now);
-    fields.at(5) = std::string_view(frames.data());
+    fields.at(5) = std::string_view(framestext.data());
     protocol::sendstep(out, fields);
     ++steps;
     arena::close(pagestart(storing), pagesize, true);
@@ -208,7 +216,9 @@ void sendevent(std::string_view what, const Page &page)
     fields.at(0) = what;
     sendaddress(page.address, at, fields.at(1));
     sendaddress(page.size, size, fields.at(2));
-    fields.at(5) = "-";
+    std::array<std::uintptr_t, arena::framesmost> called{};
+    framed(called.data(), arena::here(called.data(), called.size()), 0);
+    fields.at(5) = std::string_view(framestext.data());
     protocol::sendstep(out, fields);
     ++steps;
 }
@@ -279,6 +289,11 @@ bool replay::on()
     return armed;
 }
 
+std::size_t replay::watched()
+{
+    return lastwatched;
+}
+
 void *replay::place(std::size_t size, const char *name, const char *letter, Kind kind)
 {
     if (!armed || watching) {
@@ -310,6 +325,7 @@ void replay::layout(std::size_t size, std::size_t value, std::size_t next, const
 
 void replay::watch()
 {
+    lastwatched = calls - 1;
     if (!armed) {
         return;
     }

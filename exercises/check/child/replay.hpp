@@ -42,6 +42,11 @@ void announced();
 // Whether this call is replayed.
 bool on();
 
+// The number of the last call whose boxes the check made with box() and
+// watched, replayed or not: the one a verdict shows, should it be replayed.
+// ~0 for none.
+std::size_t watched();
+
 // A page of its own for a box of `size` bytes, named `name` and drawn at
 // address `letter` (the check's drawing's letters), or null while no call is
 // replayed (or no page is left).

@@ -75,7 +75,9 @@ std::map<std::string, std::string> symbolized(std::string_view symbolizer, const
 // "file:line:column") names, or 0 where it names another file.
 std::size_t lineof(std::string_view answer, const exercise::Exercise &exercise)
 {
-    std::string_view place = answer;
+    // addr2line may add " (discriminator 1)", which tells apart code of
+    // one line.
+    std::string_view place = answer.substr(0, answer.find(" ("));
     std::size_t colon = place.rfind(':');
     if (colon == std::string_view::npos) {
         return 0;
@@ -111,7 +113,18 @@ replayed::Shown replayed::replay(const exercise::Exercise &exercise, const std::
     if (sent.replayed) {
         return {"", steps::noreplay((*sent.replayed)[protocol::ReplayedField::how])};
     }
-    const run::Result again = parent::runcheck(program, index, replaylimit, sent.calls - 1);
+    // The call a verdict is about is the last whose boxes were watched (a
+    // check may make calls of its own after it); the one a failure is
+    // about, the last call made.
+    std::size_t call = sent.calls - 1;
+    if (sent.verdict) {
+        const std::string &watched = (*sent.verdict)[protocol::VerdictField::watched];
+        if (watched.empty()) {
+            return {};
+        }
+        call = std::stoul(watched);
+    }
+    const run::Result again = parent::runcheck(program, index, replaylimit, call);
     const protocol::Sent seen = protocol::read(again.records, again.token);
     if (!again.started || (!seen.watch && !seen.replayed)) {
         // The call was never replayed: not one whose boxes its check makes.

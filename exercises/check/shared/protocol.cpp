@@ -166,7 +166,7 @@ void protocol::sendcall(Write write, const check::Call &call)
         .send(write);
 }
 
-void protocol::sendverdict(Write write, const check::Verdict &verdict)
+void protocol::sendverdict(Write write, const check::Verdict &verdict, std::string_view watched)
 {
     Record<VerdictField>(Kind::verdict)
         .set(VerdictField::done, verdict.done ? "done" : "not done")
@@ -174,6 +174,7 @@ void protocol::sendverdict(Write write, const check::Verdict &verdict)
         .set(VerdictField::hint, verdict.hint)
         .set(VerdictField::more, verdict.more)
         .set(VerdictField::drawing, verdict.drawing)
+        .set(VerdictField::watched, watched)
         .send(write);
 }
 

@@ -48,7 +48,9 @@ enum class CallField : unsigned char {
 
 // The check's verdict: "done", or "not done" with what it saw, its hint, its
 // more direct hint, and a description of what the call did, to be drawn.
-enum class VerdictField : unsigned char { done, saw, hint, more, drawing, count };
+// Then the number of the call it is about, whose boxes the check watched, for
+// the checker to replay (replay.hpp), or empty.
+enum class VerdictField : unsigned char { done, saw, hint, more, drawing, watched, count };
 
 // How the check failed to reach a verdict, and a detail, such as the
 // exception's message or the signal.
@@ -84,7 +86,7 @@ inline constexpr std::size_t tokenlimit = 32;
 void settoken(std::string_view token);
 
 void sendcall(Write write, const check::Call &call);
-void sendverdict(Write write, const check::Verdict &verdict);
+void sendverdict(Write write, const check::Verdict &verdict, std::string_view watched = {});
 void sendfailure(Write write, failures::Failure failure, const char *detail);
 // A replay's records: each field as text, in the order of its enum.
 void sendwatch(Write write, const std::array<std::string_view, count<WatchField>> &fields);

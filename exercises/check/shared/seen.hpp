@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <map>
 #include <set>
 #include <string>
@@ -107,11 +106,13 @@ public:
         }
         if (field.pointer) {
             std::uint64_t held = 0;
-            std::memcpy(&held, &content.at(field.at), sizeof held);
+            std::copy_n(&content.at(field.at), sizeof held,
+                        reinterpret_cast<unsigned char *>(&held)); // NOLINT(*-reinterpret-cast)
             return addressname(held);
         }
         std::uint32_t held = 0;
-        std::memcpy(&held, &content.at(field.at), sizeof held);
+        std::copy_n(&content.at(field.at), sizeof held,
+                    reinterpret_cast<unsigned char *>(&held)); // NOLINT(*-reinterpret-cast)
         if (held == unsetint) {
             return "unset";
         }

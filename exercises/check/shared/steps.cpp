@@ -74,7 +74,8 @@ steps::Replay steps::read(const protocol::Sent &sent, std::string_view drawing)
     Reader reader(sent);
     const std::map<std::string, std::string> initial = reader.state_;
     std::vector<Change> changes;
-    std::map<std::size_t, std::string> faults; // steps wrong by themselves, and why
+    std::map<std::size_t, std::string> faults;             // steps wrong by themselves, and why
+    std::vector<std::pair<std::size_t, std::string>> made; // the blocks the call made: the step, the letter
     for (const auto &record : sent.steps) {
         const std::string what = record[StepField::what];
         const std::uint64_t address = number(record[StepField::address]);
@@ -96,6 +97,7 @@ steps::Replay steps::read(const protocol::Sent &sent, std::string_view drawing)
                                     : box.fields.size() == 1
                                         ? ", an int"
                                         : ", a block of " + std::to_string(box.size) + " bytes"));
+            made.emplace_back(index, box.letter);
             reader.boxes_.push_back(box);
         } else if (what == "delete") {
             bool inside = false;
@@ -141,10 +143,9 @@ steps::Replay steps::read(const protocol::Sent &sent, std::string_view drawing)
                                                   "longer owns";
                 }
             }
-            const std::vector<std::string_view> frames = strings::split(record[StepField::frames], ' ');
-            for (const std::string_view frame : frames) {
-                step.frames.emplace_back(frame == "-" ? "" : std::string(frame));
-            }
+        }
+        for (const std::string_view frame : strings::split(record[StepField::frames], ' ')) {
+            step.frames.emplace_back(frame == "-" ? "" : std::string(frame));
         }
         replay.steps.push_back(std::move(step));
         if (what == "delete") {
@@ -206,18 +207,27 @@ steps::Replay steps::read(const protocol::Sent &sent, std::string_view drawing)
                 std::any_of(changes.begin() + static_cast<std::ptrdiff_t>(i) + 1, changes.end(),
                             [&change](const Change &other) { return other.after == change.before; });
             const bool block = lost->name.empty();
-            if (held || storedagain) {
-            } else if (donevalues.count(change.before) != 0) {
+            if (!held && !storedagain && donevalues.count(change.before) != 0) {
                 why = block ? "no box holds " + lost->letter + " from here on: nothing leads to it"
                             : called(*lost) + ", is in no box from here on";
-            } else if (block && deleted.count(lost->letter) == 0) {
+            } else if (!held && !storedagain && block && deleted.count(lost->letter) == 0) {
                 why = "no box holds " + lost->letter +
-                      " from here on, and it is never freed: nothing can "
-                      "free it now";
+                      " from here on, and it is never freed: nothing can free it now";
             }
         }
         if (!why.empty() && faults.count(change.step) == 0) {
             faults[change.step] = why;
+        }
+    }
+    // A block the call makes and never stores into any box of the caller's,
+    // nor frees, is lost once the call returns.
+    for (const auto &[step, letter] : made) {
+        const bool stored =
+            std::any_of(changes.begin(), changes.end(),
+                        [&letter = letter](const Change &change) { return change.after == letter; });
+        if (!stored && deleted.count(letter) == 0 && faults.count(step) == 0) {
+            faults[step] = "no box of the caller's ever holds " + letter +
+                           ", nor is it freed: once the call returns, nothing leads to it";
         }
     }
     if (!faults.empty()) {
