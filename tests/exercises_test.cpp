@@ -165,6 +165,16 @@ std::map<std::string, checker::Exercises> tables()
 
 class Cases : public testing::TestWithParam<Place> {};
 
+// Whether the build's symbolizer can be started from here, to find a step's
+// line: under Wine, a Linux program cannot, and the steps are shown without
+// their lines.
+bool symbolizes()
+{
+    static const bool can =
+        parent::runprogram({RESEAT_SYMBOLIZER, "--version"}, std::chrono::seconds(30)).started;
+    return can;
+}
+
 // What the checker writes of the case's version when asked for it alone,
 // with the more direct hint (build/exercises N hint), and by default.
 TEST_P(Cases, SayWhatTheVersionDid)
@@ -225,8 +235,8 @@ TEST_P(Cases, SayWhatTheVersionDid)
         const std::string file = "attempts/" + stem + "/" + version + ".cpp";
         const std::string source = std::string(ATTEMPTS_DIR) + "/" + stem + "/" + version + ".cpp";
         const exercise::Exercise attempt{file.c_str(), c.check, "", source.c_str(), 0, {}};
-        const replayed::Shown shown = replayed::replay(attempt, parent::ownfile(), GetParam().index, run, outcome,
-                                                       true, "hint", RESEAT_SYMBOLIZER);
+        const replayed::Shown shown = replayed::replay(attempt, parent::ownfile(), GetParam().index, run,
+                                                       outcome, true, "hint", RESEAT_SYMBOLIZER);
         SCOPED_TRACE("the replay showed:\n" + shown.steps + shown.none);
         EXPECT_FALSE(shown.steps.empty() && shown.none.empty()) << "no replay, and nothing said of it";
         std::vector<std::string> text;
@@ -236,7 +246,7 @@ TEST_P(Cases, SayWhatTheVersionDid)
         }
         std::istringstream steps(shown.steps);
         for (std::string line; std::getline(steps, line);) {
-            if (line.rfind("  > ", 0) == 0 && std::filesystem::exists(source)) {
+            if (line.rfind("  > ", 0) == 0 && std::filesystem::exists(source) && symbolizes()) {
                 const std::size_t at = line.find("  line ");
                 ASSERT_NE(at, std::string::npos) << "the wrong step has no line: " << line;
                 const std::size_t number = std::stoul(line.substr(at + 7));

@@ -447,7 +447,7 @@ const std::vector<Replayed> replays = {
     {"6_pushback",
      "struct Node {\n    int value;\n    Node *next;\n};\n\nvoid pushback(Node **head, int value)\n{\n"
      "    *head = new Node{value, *head};\n}\n",
-     {"    1.  new: N, a node\n"
+     {"    1.  new: N, a node            line 8: *head = new Node{value, *head};\n"
       "    2.  N.value: unset -> 4       line 8: *head = new Node{value, *head};\n",
       "  > 3.  N.next: unset -> A        line 8: *head = new Node{value, *head};\n"
       "         wrong: N.next is left holding A, where done would leave null\n"}},
@@ -456,7 +456,7 @@ const std::vector<Replayed> replays = {
      "    Node **link = &head;\n    while (*link != nullptr) {\n        if ((*link)->value == value) {\n"
      "            delete *link;\n            *link = (*link)->next;\n        } else {\n"
      "            link = &(*link)->next;\n        }\n    }\n}\n",
-     {"    1.  delete: B\n",
+     {"    1.  delete: B                 line 11: delete *link;\n",
       "    then the call read a node after deleting it, went through what it read, and\n"}},
     {"6_pushback",
      "struct Node {\n    int value;\n    Node *next;\n};\n\nvoid pushback(Node *&head, int value)\n{\n"
