@@ -477,10 +477,35 @@ TEST_P(Loop, ReplaysTheCallShown)
         const harness::Result result = harness::run(harness::command(checker().c_str(), {number}));
         for (const char *shown : replayed.shows) {
             EXPECT_NE(result.out.find(shown), std::string::npos) << "not shown:\n"
-                                                                 << shown << "\nin:\n"
+                                                                 << shown << "\nwhere the checker wrote:\n"
                                                                  << result.out;
         }
     }
+}
+
+// The replay of a wrong swap, as lesson 14 shows the whole verdict and
+// lesson 1 its steps: the shipped file's comment, then the swap.
+TEST_P(Loop, ShowsTheReplayTheLessonsShow)
+{
+    const std::string shipped = read(tree() / "exercises" / "shipped" / "1_swap.cpp");
+    const std::string comment = shipped.substr(0, shipped.find("void swappointers"));
+    write(exercise("1_swap"), comment + "void swappointers(int *&first, int *&second)\n{\n"
+                                        "    first = second;\n    second = first;\n}\n");
+    const harness::Result result = harness::run(harness::command(checker().c_str(), {"1"}));
+    const auto sample = [](const std::string &page, const std::string &marker) {
+        const std::size_t at = page.find(marker);
+        const std::size_t start = at == std::string::npos ? 0 : at + marker.size();
+        return at == std::string::npos ? std::string("(no sample)")
+                                       : page.substr(start, page.find("```", start) - start);
+    };
+    const std::string checkerpage = read(fs::path(SOURCE_DIR) / "lessons" / "14-checker.md");
+    EXPECT_EQ(result.out,
+              sample(checkerpage, "<!-- marker: replay-swap -->\n```text\n$ build/exercises 1\n"));
+    const std::string firstpage = read(fs::path(SOURCE_DIR) / "lessons" / "1-memory.md");
+    const std::string steps = sample(firstpage, "<!-- marker: replay-steps -->\n```text\n");
+    EXPECT_NE(result.out.find(steps), std::string::npos) << "lesson 1 shows:\n"
+                                                         << steps << "\nthe checker:\n"
+                                                         << result.out;
 }
 
 std::string nameof(const testing::TestParamInfo<Tool> &info)
