@@ -57,6 +57,10 @@ namespace freeswithoutunlinking {
 #include "../attempts/7_removeall/freeswithoutunlinking.cpp" // NOLINT(bugprone-suspicious-include)
 } // namespace freeswithoutunlinking
 
+namespace rebuildsfromnewnodes {
+#include "../attempts/7_removeall/rebuildsfromnewnodes.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace rebuildsfromnewnodes
+
 namespace copiesthenextnode {
 #include "../attempts/7_removeall/copiesthenextnode.cpp" // NOLINT(bugprone-suspicious-include)
 } // namespace copiesthenextnode
@@ -207,11 +211,14 @@ std::vector<cases::Case> cases::removeall()
          "*link = found->next; then delete found", ""},
         {"CopiesTheNextNode", check::removeallcheck<copiesthenextnode::Node, &copiesthenextnode::removeall>,
          cases::notdone,
-         "after removeall(head, 2) on the list 1, 2, 3, 2, the list leads to a block that is none of its "
-         "nodes",
-         "removeall rewrites only pointers that led to removed nodes, each to the node after it: the list "
-         "still ends in the null after its last node (lessons/7-list.md, \"Removing a node\")",
-         "*link = found->next is the one store removeall makes for each removed node", ""},
+         "after removeall(head, 2) on the list 1, 2, 3, 2, the list leads to nodes the call made: it is 1, 3",
+         "removeall makes nothing: it unlinks and frees the nodes that hold the value, and the others stay in "
+         "the list, the very nodes they were (lessons/7-list.md, \"Removing a node\")",
+         "make no node", ""},
+        {"RebuildsFromNewNodes",
+         check::removeallcheck<rebuildsfromnewnodes::Node, &rebuildsfromnewnodes::removeall>, cases::notdone,
+         "after removeall(head, 7) on the list 1, 2, 3, the list leads to nodes the call made: it is 1, 2, 3",
+         "removeall makes nothing", "make no node", "", cases::usual, "N new       O new       P new"},
         {"MovesValues", check::removeallcheck<movesvalues::Node, &movesvalues::removeall>, cases::notdone,
          "after removeall(head, 2) on the list 1, 2, 3, 2, values have moved from node to node",
          "move no value: unlink the nodes themselves, by rewriting the pointers that lead to them, and the "

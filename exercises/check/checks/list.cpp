@@ -77,7 +77,7 @@ Walk walk(const Type &type, const void *head, const Made &list, heap::Serial sin
     return walk;
 }
 
-Result trial(const Type &type, const std::array<int, most> &values, std::size_t count, bool makes,
+Result trial(const Type &type, const std::array<int, most> &values, std::size_t count,
              void (*function)(void *&head, const void *context), const void *context)
 {
     Result result;
@@ -89,7 +89,7 @@ Result trial(const Type &type, const std::array<int, most> &values, std::size_t 
     result.after = heap::live();
     const heap::Own own;
     result.headkept = head == result.made.head;
-    result.walk = walk(type, head, result.made, makes ? since : ~heap::Serial{0});
+    result.walk = walk(type, head, result.made, since);
     const heap::Since fresh = heap::since(since, type.size);
     Outcome &outcome = result.outcome;
     outcome.count = count;
@@ -282,8 +282,7 @@ std::string saw(std::string_view call, std::string_view what, std::string_view m
     return "after " + std::string(call) + ", " + std::string(what) + std::string(more) + std::string(last);
 }
 
-Result trial(const Attempt &function, int value, const std::array<int, most> &values, std::size_t count,
-             bool makes)
+Result trial(const Attempt &function, int value, const std::array<int, most> &values, std::size_t count)
 {
     // The call, with what it is given, through trial()'s plain function.
     const auto called = [](void *&head, const void *context) {
@@ -291,7 +290,7 @@ Result trial(const Attempt &function, int value, const std::array<int, most> &va
         tried->call(head, with);
     };
     const std::pair<const Attempt *, int> context{&function, value};
-    return trial(function.type, values, count, makes, called, &context);
+    return trial(function.type, values, count, called, &context);
 }
 
 } // namespace list

@@ -211,17 +211,16 @@ struct Result {
 
 // Makes the list, calls `function(head, context)` on it and looks at what is
 // left, with nothing of the check's own made between the two counts of
-// blocks.  If `makes` is false, a node the call made is none of the list's:
-// the walk ends there.  Nothing is freed afterwards: the process ends with
-// the check.  Not to be called while a heap::Own lives, as the list's nodes
+// blocks.  A node the call made is walked through as any node is, whether
+// or not the exercise's call is to make one.  Nothing is freed afterwards:
+// the process ends with the check.  Not to be called while a heap::Own lives, as the list's nodes
 // are to be taken for the learner's.
-Result trial(const Type &type, const std::array<int, most> &values, std::size_t count, bool makes,
+Result trial(const Type &type, const std::array<int, most> &values, std::size_t count,
              void (*function)(void *&head, const void *context), const void *context);
 
 // The same for a call of `function`, the learner's or the solution's,
 // with `value`.
-Result trial(const Attempt &function, int value, const std::array<int, most> &values, std::size_t count,
-             bool makes);
+Result trial(const Attempt &function, int value, const std::array<int, most> &values, std::size_t count);
 
 // The names of the nodes, as a drawing has them (drawing.hpp): the check's
 // are A, B, ... by their place in the list it made, the call's N, O, ... in
@@ -284,13 +283,12 @@ std::string saw(std::string_view call, std::string_view what, std::string_view m
 // first case where the two differ, `explain(c, call, result)` gives the
 // mistake behind it where a judge knows it, on the chosen calls; where none
 // does, or on any other case, the verdict says what differed.  Either way the
-// drawing shows what the call left and what done would be.  `makes`: whether
-// the exercise's call makes a node (trial()).  Instantiated in each check's
-// own source, compiled apart from the learner's code.
+// drawing shows what the call left and what done would be.  Instantiated in
+// each check's own source, compiled apart from the learner's code.
 // NOLINTBEGIN(bugprone-easily-swappable-parameters): the solution, then the learner's code
 template <typename Scope, typename Announced, typename Explain>
-check::Verdict check(Scope scope, std::size_t chosen, bool makes, check::Announce calling,
-                     const Attempt &solution, const Attempt &attempt, Announced announced, Explain explain)
+check::Verdict check(Scope scope, std::size_t chosen, check::Announce calling, const Attempt &solution,
+                     const Attempt &attempt, Announced announced, Explain explain)
 // NOLINTEND(bugprone-easily-swappable-parameters)
 {
     decltype(scope()) all;
@@ -300,14 +298,14 @@ check::Verdict check(Scope scope, std::size_t chosen, bool makes, check::Announc
     }
     for (std::size_t at = 0; at < all.size(); ++at) {
         const auto &c = all.at(at);
-        const Outcome done = trial(solution, c.value, c.values, c.count, makes).outcome;
+        const Outcome done = trial(solution, c.value, c.values, c.count).outcome;
         check::Call call;
         {
             const heap::Own own;
             call = announced(c);
             calling(call);
         }
-        const Result result = trial(attempt, c.value, c.values, c.count, makes);
+        const Result result = trial(attempt, c.value, c.values, c.count);
         if (result.outcome != done) {
             const heap::Own own;
             check::Verdict verdict = at < chosen ? explain(c, call, result) : check::done();

@@ -275,7 +275,7 @@ check::Call announced(const Case &c, bool byaddress)
 Verdict checked(Announce calling, const list::Attempt &attempt)
 {
     return list::check(
-        scope, cases.size(), true, calling, list::attempt<&solution::pushback, solution::Node>(), attempt,
+        scope, cases.size(), calling, list::attempt<&solution::pushback, solution::Node>(), attempt,
         [&attempt](const Case &c) { return announced(c, attempt.byaddress); },
         [&attempt](const Case &c, const check::Call &call, const list::Result &result) {
             Seen seen{call.name, result.walk,     false,         false,

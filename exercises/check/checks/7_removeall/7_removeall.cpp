@@ -152,6 +152,15 @@ Verdict judge(const Case &c, const Seen &seen, bool takescopy)
             "*link = found->next is the one store removeall makes for each removed node");
     case list::End::null: break;
     }
+    if (walk.made > 0) {
+        return check::notdone(
+            list::saw(seen.call, "the list leads to nodes the call made: it is ", list::values(walk)),
+            "removeall makes nothing: it unlinks and frees the nodes that hold the value, and the others "
+            "stay "
+            "in the list, the very nodes they were (lessons/7-list.md, \"Removing a node\")",
+            "make no node: rewrite the pointer that leads to each node to remove, to the node after it, then "
+            "free that node");
+    }
     if (walk.moved) {
         return check::notdone(
             list::saw(seen.call, "values have moved from node to node"),
@@ -277,10 +286,8 @@ check::Call announced(const Case &c, bool byaddress)
 
 Verdict checked(Announce calling, const list::Attempt &attempt)
 {
-    // No node is made by the call: a node made since the list counts as none
-    // of its nodes.
     return list::check(
-        scope, cases.size(), false, calling, list::attempt<&solution::removeall, solution::Node>(), attempt,
+        scope, cases.size(), calling, list::attempt<&solution::removeall, solution::Node>(), attempt,
         [&attempt](const Case &c) { return announced(c, attempt.byaddress); },
         [&attempt](const Case &c, const check::Call &call, const list::Result &result) {
             Seen seen{call.name, result.walk, result.headkept, {}, result.before, result.after};

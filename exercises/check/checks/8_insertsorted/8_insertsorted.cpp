@@ -311,7 +311,7 @@ check::Call announced(const Case &c, bool byaddress)
 Verdict checked(Announce calling, const list::Attempt &attempt)
 {
     return list::check(
-        scope, cases.size(), true, calling, list::attempt<&solution::insertsorted, solution::Node>(), attempt,
+        scope, cases.size(), calling, list::attempt<&solution::insertsorted, solution::Node>(), attempt,
         [&attempt](const Case &c) { return announced(c, attempt.byaddress); },
         [&attempt](const Case &c, const check::Call &call, const list::Result &result) {
             const Seen seen{call.name, result.walk, result.headkept, result.before, result.after};
