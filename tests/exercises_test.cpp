@@ -175,6 +175,48 @@ bool symbolizes()
     return can;
 }
 
+// What the call stored is shown, and a step marked wrong is on a line of
+// the attempt's own file, as the file has it.
+void expectreplayed(std::string_view exercisefile, const cases::Case &c, std::size_t index,
+                    const run::Result &run, const judge::Outcome &outcome)
+{
+    std::string stem(exercisefile);
+    stem = stem.substr(stem.find('/') + 1, stem.rfind('.') - stem.find('/') - 1);
+    std::string version = c.version;
+    std::transform(version.begin(), version.end(), version.begin(),
+                   [](char letter) { return static_cast<char>(std::tolower(letter)); });
+    const std::string file = "attempts/" + stem + "/" + version + ".cpp";
+    const std::string source = std::string(ATTEMPTS_DIR) + "/" + stem + "/" + version + ".cpp";
+    const exercise::Exercise attempt{file.c_str(), c.check, "", source.c_str(), 0, {}};
+    const replayed::Shown shown = replayed::replay(attempt, {parent::ownfile(), index}, run, outcome,
+                                                   {true, "hint", RESEAT_SYMBOLIZER});
+    SCOPED_TRACE("the replay showed:\n" + shown.steps + shown.none);
+    EXPECT_FALSE(shown.steps.empty() && shown.none.empty()) << "no replay, and nothing said of it";
+    if (!std::filesystem::exists(source) || !symbolizes()) {
+        return;
+    }
+    std::vector<std::string> text;
+    std::ifstream in(source);
+    for (std::string line; std::getline(in, line);) {
+        text.push_back(line);
+    }
+    std::istringstream steps(shown.steps);
+    for (std::string line; std::getline(steps, line);) {
+        if (line.rfind("  > ", 0) != 0) {
+            continue;
+        }
+        const std::size_t at = line.find("  line ");
+        ASSERT_NE(at, std::string::npos) << "the wrong step has no line: " << line;
+        const std::size_t number = std::stoul(line.substr(at + 7));
+        ASSERT_LE(number, text.size());
+        std::string shownline = line.substr(line.find(": ", at) + 2);
+        if (shownline.size() > 3 && shownline.substr(shownline.size() - 3) == "...") {
+            shownline.resize(shownline.size() - 3);
+        }
+        EXPECT_NE(text.at(number - 1).find(shownline), std::string::npos) << line;
+    }
+}
+
 // What the checker writes of the case's version when asked for it alone,
 // with the more direct hint (build/exercises N hint), and by default.
 TEST_P(Cases, SayWhatTheVersionDid)
@@ -223,41 +265,9 @@ TEST_P(Cases, SayWhatTheVersionDid)
         EXPECT_NE(full.find(std::string("\n  out:  ") + c.output + "\n"), std::string::npos)
             << "the learner's output '" << c.output << "' is not shown as a line of its own";
     }
-    // Where the verdict shows a call that returned, the call is replayed:
-    // what it stored is shown, and a step marked wrong is on a line of the
-    // attempt's own file, as the file has it.
+    // Where the verdict shows a call that returned, the call is replayed.
     if (c.verdict == cases::notdone && std::count(outcome.drawing.begin(), outcome.drawing.end(), '|') >= 2) {
-        std::string stem = exercise.file;
-        stem = stem.substr(stem.find('/') + 1, stem.rfind('.') - stem.find('/') - 1);
-        std::string version = c.version;
-        std::transform(version.begin(), version.end(), version.begin(),
-                       [](char letter) { return static_cast<char>(std::tolower(letter)); });
-        const std::string file = "attempts/" + stem + "/" + version + ".cpp";
-        const std::string source = std::string(ATTEMPTS_DIR) + "/" + stem + "/" + version + ".cpp";
-        const exercise::Exercise attempt{file.c_str(), c.check, "", source.c_str(), 0, {}};
-        const replayed::Shown shown = replayed::replay(attempt, parent::ownfile(), GetParam().index, run,
-                                                       outcome, true, "hint", RESEAT_SYMBOLIZER);
-        SCOPED_TRACE("the replay showed:\n" + shown.steps + shown.none);
-        EXPECT_FALSE(shown.steps.empty() && shown.none.empty()) << "no replay, and nothing said of it";
-        std::vector<std::string> text;
-        std::ifstream in(source);
-        for (std::string line; std::getline(in, line);) {
-            text.push_back(line);
-        }
-        std::istringstream steps(shown.steps);
-        for (std::string line; std::getline(steps, line);) {
-            if (line.rfind("  > ", 0) == 0 && std::filesystem::exists(source) && symbolizes()) {
-                const std::size_t at = line.find("  line ");
-                ASSERT_NE(at, std::string::npos) << "the wrong step has no line: " << line;
-                const std::size_t number = std::stoul(line.substr(at + 7));
-                ASSERT_LE(number, text.size());
-                std::string shownline = line.substr(line.find(": ", at) + 2);
-                if (shownline.size() > 3 && shownline.substr(shownline.size() - 3) == "...") {
-                    shownline.resize(shownline.size() - 3);
-                }
-                EXPECT_NE(text.at(number - 1).find(shownline), std::string::npos) << line;
-            }
-        }
+        expectreplayed(exercise.file, c, GetParam().index, run, outcome);
     }
     // The saw and the hint are read unwrapped too: a piece that the wrapping
     // breaks across two lines is given away all the same.

@@ -473,7 +473,7 @@ TEST_P(Loop, ReplaysTheCallShown)
 {
     for (const Replayed &replayed : replays) {
         write(exercise(replayed.exercise), replayed.code);
-        const std::string number(1, replayed.exercise[0]);
+        const std::string number(std::string_view(replayed.exercise).substr(0, 1));
         const harness::Result result = harness::run(harness::command(checker().c_str(), {number}));
         for (const char *shown : replayed.shows) {
             EXPECT_NE(result.out.find(shown), std::string::npos) << "not shown:\n"

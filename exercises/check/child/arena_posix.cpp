@@ -51,6 +51,8 @@ constexpr greg_t trapflag = 0x100;
 // lies on the stack above the last.  The learner's code, compiled without
 // optimisation, keeps that chain; a function that keeps no frame (one of
 // the C library's, say) leaves its return address on top of the stack.
+// NOLINTBEGIN(*-reinterpret-cast,*-pointer-arithmetic,*-array-to-pointer-decay,performance-no-int-to-ptr):
+// the registers, and the stack they lead to, are read as the processor has them
 RESEAT_UNCHECKED std::size_t walk(const ucontext_t &context,
                                   std::array<std::uintptr_t, arena::framesmost> &into)
 {
@@ -61,13 +63,12 @@ RESEAT_UNCHECKED std::size_t walk(const ucontext_t &context,
     std::size_t count = 0;
     into.at(count++) = at;
     if (at < textstart || at >= textend) {
-        into.at(count++) = *reinterpret_cast<const std::uintptr_t *>(stack); // NOLINT(*-reinterpret-cast)
+        into.at(count++) = *reinterpret_cast<const std::uintptr_t *>(stack);
     }
     auto frame = static_cast<std::uintptr_t>(registers[REG_RBP]);
     while (count < into.size() && frame >= stack && frame < stack + stackmost && frame % 8 == 0) {
-        const auto *const saved =
-            reinterpret_cast<const std::uintptr_t *>(frame); // NOLINT(*-reinterpret-cast)
-        into.at(count++) = saved[1];                         // NOLINT(*-pointer-arithmetic)
+        const auto *const saved = reinterpret_cast<const std::uintptr_t *>(frame);
+        into.at(count++) = saved[1];
         if (saved[0] <= frame) {
             break;
         }
@@ -75,6 +76,7 @@ RESEAT_UNCHECKED std::size_t walk(const ucontext_t &context,
     }
     return count;
 }
+// NOLINTEND(*-reinterpret-cast,*-pointer-arithmetic,*-array-to-pointer-decay,performance-no-int-to-ptr)
 
 extern "C" RESEAT_UNCHECKED void onfault(int signal, siginfo_t *info, void *context)
 {
@@ -83,10 +85,10 @@ extern "C" RESEAT_UNCHECKED void onfault(int signal, siginfo_t *info, void *cont
     std::array<std::uintptr_t, arena::framesmost> frames{};
     const std::size_t count = walk(interrupted, frames);
     if (told.store(address, frames.data(), count)) {
-        if (syscall(SYS_gettid) != thread) {
+        if (syscall(SYS_gettid) != thread) { // NOLINT(cppcoreguidelines-pro-type-vararg): the system's call
             told.elsewhere();
         }
-        interrupted.uc_mcontext.gregs[REG_EFL] |= trapflag;
+        interrupted.uc_mcontext.gregs[REG_EFL] |= trapflag; // NOLINT(*-array-to-pointer-decay)
         return;
     }
     crashes.sa_sigaction(signal, info, context);
@@ -95,7 +97,7 @@ extern "C" RESEAT_UNCHECKED void onfault(int signal, siginfo_t *info, void *cont
 extern "C" RESEAT_UNCHECKED void ontrap(int /*signal*/, siginfo_t * /*info*/, void *context)
 {
     auto &interrupted = *static_cast<ucontext_t *>(context);
-    interrupted.uc_mcontext.gregs[REG_EFL] &= ~trapflag;
+    interrupted.uc_mcontext.gregs[REG_EFL] &= ~trapflag; // NOLINT(*-array-to-pointer-decay)
     told.after();
 }
 
@@ -153,7 +155,8 @@ void arena::learn()
 
 // With the unwinder's tables rather than the chain of frames: the heap's
 // hooks that ask are compiled with optimisation, and may keep no frame.
-std::size_t arena::here(std::uintptr_t *into, std::size_t most)
+std::size_t arena::here(std::uintptr_t *into,
+                        std::size_t most) // NOLINT(readability-non-const-parameter): written through `walk`
 {
     Unwound walk{into, most, 0};
     _Unwind_Backtrace(unwound, &walk);
@@ -176,7 +179,7 @@ RESEAT_UNCHECKED void arena::close(void *page, std::size_t size, bool closed)
 void arena::catchstores(const Handlers &handlers)
 {
     told = handlers;
-    thread = syscall(SYS_gettid);
+    thread = syscall(SYS_gettid); // NOLINT(cppcoreguidelines-pro-type-vararg): the system's call
     struct sigaction action {};
     action.sa_sigaction = onfault;
     action.sa_flags = SA_ONSTACK | SA_SIGINFO;

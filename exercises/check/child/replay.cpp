@@ -40,7 +40,7 @@ constexpr std::size_t stepsmost = 2000;
 constexpr std::size_t boxbytes = 32;
 
 struct Page {
-    std::uintptr_t address = 0; // of its box or block, on the page
+    const unsigned char *address = nullptr; // of its box or block, on the page
     std::size_t size = 0;
     const char *name = "";
     const char *letter = "";
@@ -61,9 +61,9 @@ std::size_t pagesize = 0;
 std::size_t used = 0;
 std::array<Page, pagesmost> pages{};
 std::size_t nodesize = 0;
-std::size_t valueat = 0;
-std::size_t nextat = 0;
-const char *first = "";
+std::size_t nodevalue = 0;
+std::size_t nodenext = 0;
+const char *firstletter = "";
 std::size_t steps = 0;
 bool toolarge = false; // a block too large for a page was made in the call
 // The store under way, between its fault and the stop after it.
@@ -100,6 +100,11 @@ RESEAT_UNCHECKED std::string_view bytes(const unsigned char *from, std::size_t s
 }
 
 // The page `address` lies on, or pagesmost if it is none of the arena's.
+RESEAT_UNCHECKED std::size_t pageof(std::uintptr_t address);
+RESEAT_UNCHECKED std::size_t pageof(const void *address)
+{
+    return pageof(reinterpret_cast<std::uintptr_t>(address)); // NOLINT(*-reinterpret-cast)
+}
 RESEAT_UNCHECKED std::size_t pageof(std::uintptr_t address)
 {
     const auto start = reinterpret_cast<std::uintptr_t>(base); // NOLINT(*-reinterpret-cast)
@@ -135,6 +140,7 @@ RESEAT_UNCHECKED std::size_t boxsize(const Page &page)
 // The addresses of the calls a step is in, as offsets in the program's file,
 // into `framestext`: the first `exact` are where an instruction is, the others
 // where a call returns to.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): how many, then how many of them are exact
 RESEAT_UNCHECKED void framed(const std::uintptr_t *called, std::size_t count, std::size_t exact)
 {
     std::size_t length = 0;
@@ -166,8 +172,7 @@ RESEAT_UNCHECKED bool onstore(std::uintptr_t address, const std::uintptr_t *call
     const Page &page = pages.at(index);
     storing = index;
     storedat = address;
-    std::copy_n(reinterpret_cast<const unsigned char *>(page.address), // NOLINT(*-reinterpret-cast)
-                boxsize(page), before.data());
+    std::copy_n(page.address, boxsize(page), before.data());
     framed(called, count, 1);
     arena::close(pagestart(index), pagesize, false);
     return true;
@@ -193,8 +198,7 @@ RESEAT_UNCHECKED void afterstore()
     sendaddress(storedat, at, fields.at(1));
     sendaddress(page.size, size, fields.at(2));
     fields.at(3) = bytes(before.data(), boxsize(page), was);
-    fields.at(4) = bytes(reinterpret_cast<const unsigned char *>(page.address), // NOLINT(*-reinterpret-cast)
-                         boxsize(page), now);
+    fields.at(4) = bytes(page.address, boxsize(page), now);
     fields.at(5) = std::string_view(framestext.data());
     protocol::sendstep(out, fields);
     ++steps;
@@ -214,7 +218,8 @@ void sendevent(std::string_view what, const Page &page)
     std::array<char, 17> size{};
     std::array<std::string_view, protocol::count<protocol::StepField>> fields{};
     fields.at(0) = what;
-    sendaddress(page.address, at, fields.at(1));
+    sendaddress(reinterpret_cast<std::uintptr_t>(page.address), at,
+                fields.at(1)); // NOLINT(*-reinterpret-cast)
     sendaddress(page.size, size, fields.at(2));
     std::array<std::uintptr_t, arena::framesmost> called{};
     framed(called.data(), arena::here(called.data(), called.size()), 0);
@@ -238,14 +243,14 @@ void sendbox(const Page &page)
     std::array<char, 17> at{};
     std::array<char, 17> size{};
     std::array<std::string_view, protocol::count<protocol::BoxField>> fields{};
-    sendaddress(page.address, at, fields.at(0));
+    sendaddress(reinterpret_cast<std::uintptr_t>(page.address), at,
+                fields.at(0)); // NOLINT(*-reinterpret-cast)
     sendaddress(page.size, size, fields.at(1));
     fields.at(2) = page.name;
     fields.at(3) = page.letter;
     fields.at(4) = kindname(page.kind);
     std::array<char, 2 * boxbytes> content{};
-    fields.at(5) = bytes(reinterpret_cast<const unsigned char *>(page.address), // NOLINT(*-reinterpret-cast)
-                         boxsize(page), content);
+    fields.at(5) = bytes(page.address, boxsize(page), content);
     protocol::sendbox(out, fields);
 }
 
@@ -301,26 +306,25 @@ void *replay::place(std::size_t size, const char *name, const char *letter, Kind
     }
     void *const at = nextpage();
     if (at != nullptr) {
-        pages.at(used - 1) = {reinterpret_cast<std::uintptr_t>(at), size, name, letter,
-                              kind}; // NOLINT(*-reinterpret-cast)
+        pages.at(used - 1) = {static_cast<const unsigned char *>(at), size, name, letter, kind};
     }
     return at;
 }
 
 void replay::name(const void *address, const char *letter)
 {
-    const std::size_t index = pageof(reinterpret_cast<std::uintptr_t>(address)); // NOLINT(*-reinterpret-cast)
+    const std::size_t index = pageof(address);
     if (index != pagesmost) {
         pages.at(index).letter = letter;
     }
 }
 
-void replay::layout(std::size_t size, std::size_t value, std::size_t next, const char *letter)
+void replay::layout(std::size_t size, std::size_t valueat, std::size_t nextat, const char *first)
 {
     nodesize = size;
-    valueat = value;
-    nextat = next;
-    first = letter;
+    nodevalue = valueat;
+    nodenext = nextat;
+    firstletter = first;
 }
 
 void replay::watch()
@@ -334,9 +338,9 @@ void replay::watch()
     std::array<char, 17> next{};
     std::array<std::string_view, protocol::count<protocol::WatchField>> fields{};
     sendaddress(nodesize, size, fields.at(0));
-    sendaddress(valueat, value, fields.at(1));
-    sendaddress(nextat, next, fields.at(2));
-    fields.at(3) = first;
+    sendaddress(nodevalue, value, fields.at(1));
+    sendaddress(nodenext, next, fields.at(2));
+    fields.at(3) = firstletter;
     protocol::sendwatch(out, fields);
     for (std::size_t i = 0; i < used; ++i) {
         sendbox(pages.at(i));
@@ -370,12 +374,11 @@ void *replay::page(std::size_t size)
 
 void replay::made(const void *address, std::size_t size)
 {
-    const std::size_t index = pageof(reinterpret_cast<std::uintptr_t>(address)); // NOLINT(*-reinterpret-cast)
+    const std::size_t index = pageof(address);
     if (index == pagesmost) {
         return;
     }
-    pages.at(index) = {reinterpret_cast<std::uintptr_t>(address), size, "", "",
-                       Kind::block}; // NOLINT(*-reinterpret-cast)
+    pages.at(index) = {static_cast<const unsigned char *>(address), size, "", "", Kind::block};
     if (watching) {
         sendevent("new", pages.at(index));
         arena::close(pagestart(index), pagesize, true);
@@ -384,7 +387,7 @@ void replay::made(const void *address, std::size_t size)
 
 void replay::freeing(const void *address)
 {
-    const std::size_t index = pageof(reinterpret_cast<std::uintptr_t>(address)); // NOLINT(*-reinterpret-cast)
+    const std::size_t index = pageof(address);
     if (index != pagesmost) {
         arena::close(pagestart(index), pagesize, false);
     }
@@ -392,7 +395,7 @@ void replay::freeing(const void *address)
 
 void replay::freed(const void *address)
 {
-    const std::size_t index = pageof(reinterpret_cast<std::uintptr_t>(address)); // NOLINT(*-reinterpret-cast)
+    const std::size_t index = pageof(address);
     if (index != pagesmost && watching) {
         sendevent("delete", pages.at(index));
         arena::close(pagestart(index), pagesize, true);
@@ -401,7 +404,7 @@ void replay::freed(const void *address)
 
 bool replay::inarena(const void *address)
 {
-    return pageof(reinterpret_cast<std::uintptr_t>(address)) != pagesmost; // NOLINT(*-reinterpret-cast)
+    return pageof(address) != pagesmost;
 }
 
 void replay::failed()

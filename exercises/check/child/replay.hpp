@@ -59,7 +59,9 @@ template <typename Type> Type &box(Type &local, const char *name, const char *le
 {
     static_assert(std::is_trivially_copyable_v<Type>, "a box is copied onto its page");
     constexpr Kind kind = std::is_pointer_v<Type> ? Kind::pointer : Kind::integer;
-    void *const at = place(sizeof(Type), name, letter, kind);
+    void *const at =
+        place(sizeof(Type), name, letter,
+              kind); // NOLINT(bugprone-sizeof-expression): a pointer's own size, for a box that holds one
     if (at == nullptr) {
         return local;
     }
@@ -73,6 +75,7 @@ void name(const void *address, const char *letter);
 // A block of `size` bytes is a node, with its value at offset `valueat` and
 // its next at `nextat`; the blocks the call makes are named from `first` on
 // ("N", then "O" and on).
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a node's size, then where its two members are
 void layout(std::size_t size, std::size_t valueat, std::size_t nextat, const char *first);
 
 // Just before the call: its boxes and blocks are closed to writing, and

@@ -191,14 +191,12 @@ bool show(const checker::Exercises &exercises, std::size_t index, const Prepared
             done = outcome.done;
             const bool whole = full == infull || (full == untildone && !done);
             // The call the verdict shows, replayed, to show what it stored.
-            const replayed::Shown replay =
-                whole && !done
-                    ? replayed::replay(exercise, own ? program(exercise) : parent::ownfile(), own ? 0 : index,
-                                       run, outcome, more,
-                                       std::string(self) + " " + std::to_string(index + 1) + " hint",
-                                       symbolizer)
-                    : replayed::Shown{};
-            print(checker::report(exercise, run, whole, more, replay));
+            const replayed::Asked asked{more, std::string(self) + " " + std::to_string(index + 1) + " hint",
+                                        std::string(symbolizer)};
+            const parent::Check check{own ? program(exercise) : parent::ownfile(), own ? 0 : index};
+            print(checker::report(exercise, run, whole, more,
+                                  whole && !done ? replayed::replay(exercise, check, run, outcome, asked)
+                                                 : replayed::Shown{}));
         }
     }
     std::fflush(stdout);

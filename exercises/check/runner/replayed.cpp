@@ -100,11 +100,57 @@ std::size_t lineof(std::string_view answer, const exercise::Exercise &exercise)
     return learners ? number : 0;
 }
 
+// The number of the call to replay, from what the first run sent: the last
+// whose boxes were watched, where the check reached a verdict (a check may
+// make calls of its own after it), else the last call made; or none.
+std::optional<std::size_t> tocall(const protocol::Sent &sent)
+{
+    if (!sent.verdict) {
+        return sent.calls - 1;
+    }
+    const std::string &watched = (*sent.verdict)[protocol::VerdictField::watched];
+    if (watched.empty()) {
+        return std::nullopt;
+    }
+    return std::stoul(watched);
+}
+
+// Where each step of `replay` was, in the learner's file, as far as the
+// symbolizer can tell.
+std::vector<std::optional<steps::Where>> found(const steps::Replay &replay,
+                                               const exercise::Exercise &exercise, const std::string &program,
+                                               std::string_view symbolizer)
+{
+    std::vector<std::string> offsets;
+    for (const steps::Step &step : replay.steps) {
+        for (const std::string &frame : step.frames) {
+            if (!frame.empty()) {
+                offsets.push_back(frame);
+            }
+        }
+    }
+    const std::map<std::string, std::string> where = symbolized(symbolizer, program, offsets);
+    const std::vector<std::string> text = lines(exercise.source);
+    std::vector<std::optional<steps::Where>> all;
+    for (const steps::Step &step : replay.steps) {
+        std::optional<steps::Where> at;
+        for (const std::string &frame : step.frames) {
+            const auto answer = where.find(frame);
+            const std::size_t line = answer == where.end() ? 0 : lineof(answer->second, exercise);
+            if (line != 0) {
+                at = steps::Where{line, line <= text.size() ? trimmed(text.at(line - 1)) : ""};
+                break;
+            }
+        }
+        all.push_back(at);
+    }
+    return all;
+}
+
 } // namespace
 
-replayed::Shown replayed::replay(const exercise::Exercise &exercise, const std::string &program,
-                                 std::size_t index, const run::Result &first, const judge::Outcome &outcome,
-                                 bool all, std::string_view more, std::string_view symbolizer)
+replayed::Shown replayed::replay(const exercise::Exercise &exercise, const parent::Check &check,
+                                 const run::Result &first, const judge::Outcome &outcome, const Asked &asked)
 {
     const protocol::Sent sent = protocol::read(first.records, first.token);
     if (sent.calls == 0) {
@@ -113,18 +159,11 @@ replayed::Shown replayed::replay(const exercise::Exercise &exercise, const std::
     if (sent.replayed) {
         return {"", steps::noreplay((*sent.replayed)[protocol::ReplayedField::how])};
     }
-    // The call a verdict is about is the last whose boxes were watched (a
-    // check may make calls of its own after it); the one a failure is
-    // about, the last call made.
-    std::size_t call = sent.calls - 1;
-    if (sent.verdict) {
-        const std::string &watched = (*sent.verdict)[protocol::VerdictField::watched];
-        if (watched.empty()) {
-            return {};
-        }
-        call = std::stoul(watched);
+    const std::optional<std::size_t> call = tocall(sent);
+    if (!call) {
+        return {};
     }
-    const run::Result again = parent::runcheck(program, index, replaylimit, call);
+    const run::Result again = parent::runcheck(check.program, check.index, replaylimit, *call);
     const protocol::Sent seen = protocol::read(again.records, again.token);
     if (!again.started || (!seen.watch && !seen.replayed)) {
         // The call was never replayed: not one whose boxes its check makes.
@@ -138,32 +177,11 @@ replayed::Shown replayed::replay(const exercise::Exercise &exercise, const std::
     } else if (replay.ended.empty()) {
         replay.then = "did not return";
     }
-    if (const std::string none = steps::noreplay(replay.ended); !none.empty() && replay.steps.empty()) {
+    const std::string none = replay.ended.empty() ? "" : steps::noreplay(replay.ended);
+    if (!none.empty() && replay.steps.empty()) {
         return {"", none};
     }
-    std::vector<std::string> offsets;
-    for (const steps::Step &step : replay.steps) {
-        for (const std::string &frame : step.frames) {
-            if (!frame.empty()) {
-                offsets.push_back(frame);
-            }
-        }
-    }
-    const std::map<std::string, std::string> where = symbolized(symbolizer, program, offsets);
-    const std::vector<std::string> text = lines(exercise.source);
-    std::vector<std::optional<steps::Where>> found;
-    for (const steps::Step &step : replay.steps) {
-        std::optional<steps::Where> at;
-        for (const std::string &frame : step.frames) {
-            const auto answer = where.find(frame);
-            const std::size_t line = answer == where.end() ? 0 : lineof(answer->second, exercise);
-            if (line != 0) {
-                at = steps::Where{line, line <= text.size() ? trimmed(text.at(line - 1)) : ""};
-                break;
-            }
-        }
-        found.push_back(at);
-    }
-    return {steps::shown(replay, found, all, more),
-            replay.ended.empty() ? "" : steps::noreplay(replay.ended)};
+    return {
+        steps::shown(replay, found(replay, exercise, check.program, asked.symbolizer), asked.all, asked.more),
+        none};
 }

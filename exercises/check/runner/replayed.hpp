@@ -4,7 +4,7 @@
 // replay sent.
 #pragma once
 
-#include "runner/build.hpp"
+#include "runner/parent.hpp"
 #include "shared/exercise.hpp"
 #include "shared/judge.hpp"
 #include "shared/run.hpp"
@@ -23,12 +23,18 @@ struct Shown {
     std::string none;
 };
 
+// How the steps are to be shown: all of them, or the first few and the
+// command that shows them all; and the program that finds a step's line
+// (empty: none).
+struct Asked {
+    bool all = false;
+    std::string more;
+    std::string symbolizer;
+};
+
 // Replays the call that `first`, the run of exercise `exercise`'s check
-// number `index` in `program`, ended its verdict on; `outcome` is that
-// verdict.  With `all`, every step is shown.  `more` is the command that
-// shows them all; `symbolizer` the program that finds lines (empty: none).
-Shown replay(const exercise::Exercise &exercise, const std::string &program, std::size_t index,
-             const run::Result &first, const judge::Outcome &outcome, bool all, std::string_view more,
-             std::string_view symbolizer);
+// `check`, ended its verdict on; `outcome` is that verdict.
+Shown replay(const exercise::Exercise &exercise, const parent::Check &check, const run::Result &first,
+             const judge::Outcome &outcome, const Asked &asked);
 
 } // namespace replayed

@@ -235,6 +235,7 @@ std::string drawing::boxes(std::string_view description)
     return drawn;
 }
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the description, then the lines to put inside it
 std::string drawing::draw(std::string_view description, std::string_view between)
 {
     std::string drawn = description.rfind("boxes|", 0) == 0 ? boxes(description) : lists(description);

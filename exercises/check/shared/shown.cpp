@@ -24,6 +24,7 @@ std::string fitted(std::string text, std::size_t width)
 
 // `text` after `mark`, in lines of at most `width` columns, the lines after
 // the first indented as far as the mark.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the mark, then what follows it
 std::string folded(std::string_view mark, std::string_view text, std::size_t width)
 {
     std::string out;
@@ -36,6 +37,32 @@ std::string folded(std::string_view mark, std::string_view text, std::size_t wid
         line += (line.size() > mark.size() ? " " : "") + std::string(word);
     }
     return out + line + "\n";
+}
+
+// The lines of step number `index`, its line of the learner's where known.
+std::string stepped(const steps::Step &step, std::size_t index, const std::optional<steps::Where> &where)
+{
+    std::string number = std::to_string(index + 1) + ".";
+    number.resize(std::max<std::size_t>(number.size(), 4), ' ');
+    std::string text;
+    for (std::size_t c = 0; c < step.changes.size(); ++c) {
+        std::string line = std::string(step.wrong && c == 0 ? "  > " : "    ") +
+                           (c == 0 ? number : std::string(number.size(), ' '));
+        std::string change = step.changes.at(c);
+        change.resize(std::max<std::size_t>(change.size(), 24), ' ');
+        line += change;
+        if (c == 0 && where) {
+            line += "  line " + std::to_string(where->line) + ": " + where->text;
+        }
+        while (!line.empty() && line.back() == ' ') {
+            line.pop_back();
+        }
+        text += fitted(line, 80) + "\n";
+    }
+    if (step.wrong) {
+        text += folded("         wrong: ", step.why, 80);
+    }
+    return text;
 }
 
 } // namespace
@@ -52,26 +79,7 @@ std::string steps::shown(const Replay &replay, const std::vector<std::optional<W
     }
     std::string text = "  what the call stored, in order:\n";
     for (std::size_t i = 0; i < count; ++i) {
-        const Step &step = replay.steps.at(i);
-        std::string number = std::to_string(i + 1) + ".";
-        number.resize(std::max<std::size_t>(number.size(), 4), ' ');
-        for (std::size_t c = 0; c < step.changes.size(); ++c) {
-            std::string line = std::string(step.wrong && c == 0 ? "  > " : "    ") +
-                               (c == 0 ? number : std::string(number.size(), ' '));
-            std::string change = step.changes.at(c);
-            change.resize(std::max<std::size_t>(change.size(), 24), ' ');
-            line += change;
-            if (c == 0 && i < where.size() && where.at(i)) {
-                line += "  line " + std::to_string(where.at(i)->line) + ": " + where.at(i)->text;
-            }
-            while (!line.empty() && line.back() == ' ') {
-                line.pop_back();
-            }
-            text += fitted(line, 80) + "\n";
-        }
-        if (step.wrong) {
-            text += folded("         wrong: ", step.why, 80);
-        }
+        text += stepped(replay.steps.at(i), i, i < where.size() ? where.at(i) : std::nullopt);
     }
     if (count < replay.steps.size()) {
         text += "    (" + std::to_string(replay.steps.size() - count) + " more steps: " + std::string(more) +

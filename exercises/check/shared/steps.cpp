@@ -16,225 +16,274 @@ struct Change {
     std::string after;
 };
 
-// What done leaves in each field, from the drawing's description of it.
-std::map<std::string, std::string> donestate(std::string_view drawing)
+// What done leaves in each box, from the tokens of a drawing of boxes
+// ("p:A", "x@A:1", "@B:5+new"): a box's name, or "@" and its letter.
+std::map<std::string, std::string> boxesdone(const std::vector<std::string_view> &tokens)
 {
     std::map<std::string, std::string> done;
-    const std::vector<std::string_view> parts = strings::split(drawing, '|');
-    const bool boxes = !parts.empty() && parts[0] == "boxes";
-    const std::size_t at = boxes ? 3 : 2;
-    if (parts.size() <= at) {
-        return done;
-    }
-    std::vector<std::string_view> tokens = strings::split(parts[at], ' ');
-    tokens.erase(std::remove(tokens.begin(), tokens.end(), std::string_view()), tokens.end());
-    if (boxes) {
-        for (std::string_view token : tokens) {
-            token = token.substr(0, token.find('+'));
-            const std::size_t colon = token.find(':');
-            if (colon == std::string_view::npos) {
-                continue;
-            }
-            std::string_view name = token.substr(0, colon);
-            const std::string_view value = token.substr(colon + 1);
-            const std::size_t atsign = name.find('@');
-            const std::string key = atsign == 0 ? std::string(name) : std::string(name.substr(0, atsign));
-            if (value != "?") {
-                done[key] = std::string(value);
-            }
-        }
-        return done;
-    }
-    // A list: its nodes from head, each a letter and its value, then how it ends.
-    const auto isnode = [](std::string_view token) {
-        return !token.empty() && token[0] >= 'A' && token[0] <= 'Z';
-    };
-    std::string previous = "head";
-    for (const std::string_view token : tokens) {
-        if (isnode(token)) {
-            const std::string letter(token.substr(0, 1));
-            done[previous == "head" ? "head" : previous + ".next"] = letter;
-            done[letter + ".value"] = std::string(token.substr(1));
-            previous = letter;
-        } else if (token == ".") {
-            done[previous == "head" ? "head" : previous + ".next"] = "null";
-        } else if (token.size() == 2 && token[0] == '*') {
-            done[previous + ".next"] = std::string(token.substr(1));
+    for (std::string_view token : tokens) {
+        token = token.substr(0, token.find('+'));
+        const std::size_t colon = token.find(':');
+        const std::string_view name = token.substr(0, colon);
+        const std::string_view value = colon == std::string_view::npos ? "?" : token.substr(colon + 1);
+        const std::size_t atsign = name.find('@');
+        if (value != "?") {
+            done[std::string(atsign == 0 ? name : name.substr(0, atsign))] = std::string(value);
         }
     }
     return done;
 }
 
-} // namespace
-
-steps::Replay steps::read(const protocol::Sent &sent, std::string_view drawing)
+// What done leaves in head and each node, from the tokens of a drawing of a
+// list: its nodes from head, each a letter and its value ("A1"), then how
+// it ends ("." at a null, "*A" back at A).
+std::map<std::string, std::string> listdone(const std::vector<std::string_view> &tokens)
 {
-    Replay replay;
-    replay.ended = sent.replayed ? (*sent.replayed)[protocol::ReplayedField::how] : "";
-    Reader reader(sent);
-    const std::map<std::string, std::string> initial = reader.state_;
-    std::vector<Change> changes;
-    std::map<std::size_t, std::string> faults;             // steps wrong by themselves, and why
-    std::vector<std::pair<std::size_t, std::string>> made; // the blocks the call made: the step, the letter
-    for (const auto &record : sent.steps) {
-        const std::string what = record[StepField::what];
+    std::map<std::string, std::string> done;
+    std::string link = "head"; // the field that leads to the next token's node
+    for (const std::string_view token : tokens) {
+        if (token[0] >= 'A' && token[0] <= 'Z') {
+            const std::string letter(token.substr(0, 1));
+            done[link] = letter;
+            done[letter + ".value"] = std::string(token.substr(1));
+            link = letter + ".next";
+        } else if (token == ".") {
+            done[link] = "null";
+        } else if (token.size() == 2 && token[0] == '*') {
+            done[link] = std::string(token.substr(1));
+        }
+    }
+    return done;
+}
+
+// What done leaves in each field, from the drawing's description of it.
+std::map<std::string, std::string> donestate(std::string_view drawing)
+{
+    const std::vector<std::string_view> parts = strings::split(drawing, '|');
+    const bool boxes = !parts.empty() && parts[0] == "boxes";
+    const std::size_t at = boxes ? 3 : 2;
+    if (parts.size() <= at) {
+        return {};
+    }
+    std::vector<std::string_view> tokens = strings::split(parts[at], ' ');
+    tokens.erase(std::remove(tokens.begin(), tokens.end(), std::string_view()), tokens.end());
+    return boxes ? boxesdone(tokens) : listdone(tokens);
+}
+
+// A replay's steps, read one at a time: what each changed, and the steps
+// that are wrong in themselves (a store outside every box, into a block
+// already freed or of what was read from one, a delete of a block that done
+// keeps).
+class Reading {
+public:
+    Reading(const protocol::Sent &sent, std::string_view drawing)
+        : reader_(sent), initial_(reader_.state_), done_(donestate(drawing))
+    {
+        replay_.ended = sent.replayed ? (*sent.replayed)[protocol::ReplayedField::how] : "";
+        for (const auto &record : sent.steps) {
+            step(record);
+        }
+    }
+
+    // The replay, its first wrong step marked.
+    steps::Replay marked()
+    {
+        for (std::size_t i = 0; i < changes_.size(); ++i) {
+            fault(changes_.at(i).step, why(i));
+        }
+        // A block the call makes and never stores into a box of the
+        // caller's, nor frees, is lost once the call returns.
+        for (const auto &[at, letter] : made_) {
+            if (!storedlater(0, letter) && deleted_.count(letter) == 0) {
+                fault(at, "no box of the caller's ever holds " + letter +
+                              ", nor is it freed: once the call returns, nothing leads to it");
+            }
+        }
+        if (!faults_.empty()) {
+            const auto first = faults_.begin();
+            replay_.firstwrong = first->first;
+            replay_.steps.at(first->first).wrong = true;
+            replay_.steps.at(first->first).why = first->second;
+        }
+        return replay_;
+    }
+
+private:
+    void step(const protocol::Received<StepField> &record)
+    {
+        const std::string &what = record[StepField::what];
         const std::uint64_t address = number(record[StepField::address]);
-        Step step;
-        const std::size_t index = replay.steps.size();
+        steps::Step step;
         if (what == "new") {
-            Box box;
-            box.address = address;
-            box.size = number(record[StepField::size]);
-            box.kind = "block";
-            box.letter = reader.letters_[address];
-            reader.lay(box);
-            for (const Field &field : box.fields) {
-                reader.state_[field.key] = "unset";
-            }
-            const bool node = box.fields.size() == 2;
-            step.changes.push_back("new: " + box.letter +
-                                   (node ? ", a node"
-                                    : box.fields.size() == 1
-                                        ? ", an int"
-                                        : ", a block of " + std::to_string(box.size) + " bytes"));
-            made.emplace_back(index, box.letter);
-            reader.boxes_.push_back(box);
+            step.changes.push_back(made(address, number(record[StepField::size])));
         } else if (what == "delete") {
-            bool inside = false;
-            Box *const box = const_cast<Box *>(reader.near(address, inside)); // NOLINT(*-const-cast)
-            const std::string letter = box != nullptr ? box->letter : "?";
-            step.changes.push_back("delete: " + letter);
-            if (box != nullptr) {
-                box->freed = true;
-            }
+            step.changes.push_back(freed(address));
         } else {
-            bool inside = false;
-            const Box *const box = reader.near(address, inside);
-            const std::vector<unsigned char> before = bytes(record[StepField::before]);
-            const std::vector<unsigned char> now = bytes(record[StepField::after]);
-            if (box == nullptr || !inside) {
-                const std::string where = box == nullptr           ? "outside every box"
-                                          : address < box->address ? "before the start of " + box->letter
-                                                                   : "past the end of " + box->letter;
-                step.changes.push_back("a store " + where);
-                faults[index] = "it stores outside any box or block of the call's";
-            } else {
-                for (const Field &field : box->fields) {
-                    const std::string was = reader.value(field, before);
-                    const std::string is = reader.value(field, now);
-                    const bool within =
-                        address >= box->address + field.at && address < box->address + field.at + field.size;
-                    if (was != is || (within && was == is)) {
-                        step.changes.push_back(field.key + ": " + was + " -> " + is +
-                                               (was == is ? ", no change" : ""));
-                        if (was != is) {
-                            changes.push_back({index, field.key, was, is});
-                            reader.state_[field.key] = is;
-                        }
-                    }
-                }
-                if (std::any_of(changes.begin(), changes.end(), [index](const Change &change) {
-                        return change.step == index && change.after == fromfreed;
-                    })) {
-                    faults[index] = "what it stores was read from a block already freed";
-                }
-                if (box->freed) {
-                    faults[index] = box->letter + " was freed before: this stores into memory the program no "
-                                                  "longer owns";
-                }
-            }
+            step.changes = stored(address, bytes(record[StepField::before]), bytes(record[StepField::after]));
         }
         for (const std::string_view frame : strings::split(record[StepField::frames], ' ')) {
             step.frames.emplace_back(frame == "-" ? "" : std::string(frame));
         }
-        replay.steps.push_back(std::move(step));
-        if (what == "delete") {
-            bool inside = false;
-            const Box *const box = reader.near(address, inside);
-            const std::map<std::string, std::string> done = donestate(drawing);
-            const bool kept = box != nullptr &&
-                              std::any_of(done.begin(), done.end(),
-                                          [box](const auto &field) { return field.second == box->letter; });
-            if (kept) {
-                faults[index] = box->letter + " is freed, though done keeps it";
-            }
+        replay_.steps.push_back(std::move(step));
+    }
+
+    std::size_t now() const { return replay_.steps.size(); }
+
+    void fault(std::size_t step, const std::string &why)
+    {
+        if (!why.empty() && faults_.count(step) == 0) {
+            faults_[step] = why;
         }
     }
-    // The first wrong step.
-    const std::map<std::string, std::string> done = donestate(drawing);
-    std::set<std::string> donevalues;
-    for (const auto &field : done) {
-        donevalues.insert(field.second);
+
+    std::string made(std::uint64_t address, std::size_t size)
+    {
+        Box box;
+        box.address = address;
+        box.size = size;
+        box.kind = "block";
+        box.letter = reader_.letters_[address];
+        reader_.lay(box);
+        for (const Field &field : box.fields) {
+            reader_.state_[field.key] = "unset";
+        }
+        made_.emplace_back(now(), box.letter);
+        reader_.boxes_.push_back(box);
+        const std::size_t fields = reader_.boxes_.back().fields.size();
+        return "new: " + box.letter +
+               (fields == 2   ? ", a node"
+                : fields == 1 ? ", an int"
+                              : ", a block of " + std::to_string(size) + " bytes");
     }
-    const auto letterof = [&reader](const std::string &letter) -> const Box * {
-        for (const Box &box : reader.boxes_) {
+
+    std::string freed(std::uint64_t address)
+    {
+        bool inside = false;
+        Box *const box = const_cast<Box *>(reader_.near(address, inside)); // NOLINT(*-const-cast)
+        if (box == nullptr) {
+            return "delete: ?";
+        }
+        box->freed = true;
+        deleted_.insert(box->letter);
+        const bool kept = std::any_of(done_.begin(), done_.end(),
+                                      [box](const auto &field) { return field.second == box->letter; });
+        if (kept) {
+            fault(now(), box->letter + " is freed, though done keeps it");
+        }
+        return "delete: " + box->letter;
+    }
+
+    std::vector<std::string> stored(std::uint64_t address, const std::vector<unsigned char> &before,
+                                    const std::vector<unsigned char> &after)
+    {
+        bool inside = false;
+        const Box *const box = reader_.near(address, inside);
+        if (box == nullptr || !inside) {
+            fault(now(), "it stores outside any box or block of the call's");
+            return {"a store " + std::string(box == nullptr           ? "outside every box"
+                                             : address < box->address ? "before the start of " + box->letter
+                                                                      : "past the end of " + box->letter)};
+        }
+        std::vector<std::string> lines;
+        for (const Field &field : box->fields) {
+            const std::string was = reader_.value(field, before);
+            const std::string is = reader_.value(field, after);
+            const std::uint64_t start = box->address + field.at;
+            if (was != is) {
+                lines.push_back(field.key + ": " + was + " -> " + is);
+                changes_.push_back({now(), field.key, was, is});
+                reader_.state_[field.key] = is;
+                fault(now(), is == fromfreed ? "what it stores was read from a block already freed" : "");
+            } else if (address >= start && address < start + field.size) {
+                lines.push_back(field.key + ": " + was + " -> " + is + ", no change");
+            }
+        }
+        if (box->freed) {
+            fault(now(),
+                  box->letter + " was freed before: this stores into memory the program no longer owns");
+        }
+        return lines;
+    }
+
+    // Whether a change after number `from` stores `value`.
+    bool storedlater(std::size_t from, const std::string &value) const
+    {
+        return std::any_of(changes_.begin() + static_cast<std::ptrdiff_t>(from), changes_.end(),
+                           [&value](const Change &change) { return change.after == value; });
+    }
+
+    // Why change number `index` is wrong, or empty: it changes a field that
+    // done leaves as it was, it is the last store into a field and leaves
+    // other than done would, or it overwrites the last copy of an address.
+    std::string why(std::size_t index)
+    {
+        const Change &change = changes_.at(index);
+        state_[change.key] = change.after;
+        const auto wanted = done_.find(change.key);
+        const auto was = initial_.find(change.key);
+        if (wanted != done_.end() && was != initial_.end() && wanted->second == was->second) {
+            return "done leaves " + change.key + " holding " + wanted->second + ", as it was";
+        }
+        const bool later =
+            std::any_of(changes_.begin() + static_cast<std::ptrdiff_t>(index) + 1, changes_.end(),
+                        [&change](const Change &other) { return other.key == change.key; });
+        if (wanted != done_.end() && !later && change.after != wanted->second) {
+            return change.key + " is left holding " + change.after + ", where done would leave " +
+                   wanted->second;
+        }
+        return lost(index);
+    }
+
+    // Where change number `index` overwrote an address that no box holds
+    // from then on, and nothing stores again: lost, where done keeps it, or
+    // where it is a block that the call never frees.
+    std::string lost(std::size_t index) const
+    {
+        const Change &change = changes_.at(index);
+        const Box *const box = lettered(change.before);
+        const bool held = std::any_of(state_.begin(), state_.end(),
+                                      [&change](const auto &field) { return field.second == change.before; });
+        if (box == nullptr || held || storedlater(index + 1, change.before)) {
+            return "";
+        }
+        const bool block = box->name.empty();
+        const bool kept = std::any_of(done_.begin(), done_.end(),
+                                      [&change](const auto &field) { return field.second == change.before; });
+        if (kept) {
+            return block ? "no box holds " + box->letter + " from here on: nothing leads to it"
+                         : called(*box) + ", is in no box from here on";
+        }
+        if (block && deleted_.count(box->letter) == 0) {
+            return "no box holds " + box->letter +
+                   " from here on, and it is never freed: nothing can free it now";
+        }
+        return "";
+    }
+
+    const Box *lettered(const std::string &letter) const
+    {
+        for (const Box &box : reader_.boxes_) {
             if (!letter.empty() && box.letter == letter) {
                 return &box;
             }
         }
         return nullptr;
-    };
-    // The blocks the call freed, by letter.
-    std::set<std::string> deleted;
-    for (const Step &step : replay.steps) {
-        for (const std::string &change : step.changes) {
-            if (change.rfind("delete: ", 0) == 0) {
-                deleted.insert(change.substr(8));
-            }
-        }
     }
-    std::map<std::string, std::string> now = initial;
-    for (std::size_t i = 0; i < changes.size(); ++i) {
-        const Change &change = changes.at(i);
-        now[change.key] = change.after;
-        const auto wanted = done.find(change.key);
-        const bool later = std::any_of(changes.begin() + static_cast<std::ptrdiff_t>(i) + 1, changes.end(),
-                                       [&change](const Change &other) { return other.key == change.key; });
-        std::string why;
-        if (wanted != done.end() && initial.count(change.key) != 0 &&
-            wanted->second == initial.at(change.key)) {
-            why = "done leaves " + change.key + " holding " + wanted->second + ", as it was";
-        } else if (wanted != done.end() && !later && change.after != wanted->second) {
-            why = change.key + " is left holding " + change.after + ", where done would leave " +
-                  wanted->second;
-        } else if (const Box *const lost = letterof(change.before); lost != nullptr) {
-            // An address kept nowhere from here on: lost, where done keeps
-            // it, or where it is a block that the call never frees.
-            const bool held = std::any_of(now.begin(), now.end(), [&change](const auto &field) {
-                return field.second == change.before;
-            });
-            const bool storedagain =
-                std::any_of(changes.begin() + static_cast<std::ptrdiff_t>(i) + 1, changes.end(),
-                            [&change](const Change &other) { return other.after == change.before; });
-            const bool block = lost->name.empty();
-            if (!held && !storedagain && donevalues.count(change.before) != 0) {
-                why = block ? "no box holds " + lost->letter + " from here on: nothing leads to it"
-                            : called(*lost) + ", is in no box from here on";
-            } else if (!held && !storedagain && block && deleted.count(lost->letter) == 0) {
-                why = "no box holds " + lost->letter +
-                      " from here on, and it is never freed: nothing can free it now";
-            }
-        }
-        if (!why.empty() && faults.count(change.step) == 0) {
-            faults[change.step] = why;
-        }
-    }
-    // A block the call makes and never stores into any box of the caller's,
-    // nor frees, is lost once the call returns.
-    for (const auto &[step, letter] : made) {
-        const bool stored =
-            std::any_of(changes.begin(), changes.end(),
-                        [&letter = letter](const Change &change) { return change.after == letter; });
-        if (!stored && deleted.count(letter) == 0 && faults.count(step) == 0) {
-            faults[step] = "no box of the caller's ever holds " + letter +
-                           ", nor is it freed: once the call returns, nothing leads to it";
-        }
-    }
-    if (!faults.empty()) {
-        const auto first = faults.begin();
-        replay.firstwrong = first->first;
-        replay.steps.at(first->first).wrong = true;
-        replay.steps.at(first->first).why = first->second;
-    }
-    return replay;
+
+    Reader reader_;
+    const std::map<std::string, std::string> initial_;
+    const std::map<std::string, std::string> done_;
+    std::map<std::string, std::string> state_ = initial_; // as the changes read so far leave it
+    std::vector<Change> changes_;
+    std::map<std::size_t, std::string> faults_;
+    std::vector<std::pair<std::size_t, std::string>> made_; // the blocks the call made: the step, the letter
+    std::set<std::string> deleted_;                         // and the letters of those it freed
+    steps::Replay replay_;
+};
+
+} // namespace
+
+steps::Replay steps::read(const protocol::Sent &sent, std::string_view drawing)
+{
+    return Reading(sent, drawing).marked();
 }
