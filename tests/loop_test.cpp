@@ -477,7 +477,7 @@ TEST_P(Loop, ReplaysTheCallShown)
         const harness::Result result = harness::run(harness::command(checker().c_str(), {number}));
         for (const char *shown : replayed.shows) {
             EXPECT_NE(result.out.find(shown), std::string::npos) << "not shown:\n"
-                                                                 << shown << "\nin:\n"
+                                                                 << shown << "\nwhat it wrote:\n"
                                                                  << result.out;
         }
     }

@@ -16,8 +16,8 @@
 int main(int argc, char *argv[])
 {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    return checker::main(
-        check::exercises(), arguments,
-        checker::Build{RESEAT_CMAKE_COMMAND, RESEAT_BUILD_DIR, RESEAT_CONFIG, RESEAT_GENERATOR, RESEAT_SYMBOLIZER},
-        argc > 0 ? *argv : "exercises");
+    return checker::main(check::exercises(), arguments,
+                         checker::Build{RESEAT_CMAKE_COMMAND, RESEAT_BUILD_DIR, RESEAT_CONFIG,
+                                        RESEAT_GENERATOR, RESEAT_SYMBOLIZER},
+                         argc > 0 ? *argv : "exercises");
 }
