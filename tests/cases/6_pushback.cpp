@@ -133,7 +133,8 @@ std::vector<cases::Case> cases::pushback()
         {"Shipped", check::pushbackcheck<shipped::Node, &shipped::pushback>, cases::notdone,
          "pushback(head, 4) on an empty list crashed",
          "on an empty list there is no last node to go through: head itself is the null that ends the list, "
-         "and a Node ** walked from &head stops at it at once (lessons/7-list.md, \"Removing a node\")",
+         "and a walk over the pointers that lead to the nodes, head first, stops at it at once "
+         "(lessons/7-list.md, \"Removing a node\")",
          "walk Node **link from &head while *link is not null, and store the new node into *link: on an "
          "empty list that is head itself",
          ""},
@@ -165,8 +166,9 @@ std::vector<cases::Case> cases::pushback()
         {"LeavesAnEmptyListAlone",
          check::pushbackcheck<leavesanemptylistalone::Node, &leavesanemptylistalone::pushback>,
          cases::notdone, "after pushback(head, 4) on an empty list, head is still null",
-         "on an empty list, head itself is the null that ends the list, where the new node goes; a walk from "
-         "&head stops there at once, with no case of its own (lessons/7-list.md, \"Removing a node\")",
+         "on an empty list, head itself is the null that ends the list, where the new node goes; a walk over "
+         "the pointers that lead to the nodes, head first, stops there at once, with no case of its own "
+         "(lessons/7-list.md, \"Removing a node\")",
          "store the new node's address into *link where the walk stopped: on an empty list, link is still "
          "&head, and *link is head",
          ""},
@@ -334,5 +336,7 @@ cases::Exercise cases::pushbacktable()
 {
     // The pieces of the answer's code that the exercise's own task does not
     // state: no line the checker writes by default may hold one.
-    return {"PushBack", pushback(), {"&(*link)->next", "*link = new", "new Node{", "nullptr}"}};
+    return {"PushBack",
+            pushback(),
+            {"&(*link)->next", "*link = new", "new Node{", "nullptr}", "Node **", "from &head"}};
 }
