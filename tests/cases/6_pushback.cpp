@@ -125,6 +125,10 @@ namespace givesupafterfournodes {
 #include "../attempts/6_pushback/givesupafterfournodes.cpp" // NOLINT(bugprone-suspicious-include)
 } // namespace givesupafterfournodes
 
+namespace readsanodeafterdeletingit {
+#include "../attempts/6_pushback/readsanodeafterdeletingit.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace readsanodeafterdeletingit
+
 } // namespace
 
 std::vector<cases::Case> cases::pushback()
@@ -329,6 +333,16 @@ std::vector<cases::Case> cases::pushback()
          "work through the call by hand, one statement at a time, on what the drawing shows before it: the "
          "first statement that leaves something other than done would is the one to change",
          "", cases::usual, "lost, with nothing leading to it: E holding 0"},
+        {"ReadsANodeAfterDeletingIt",
+         check::pushbackcheck<readsanodeafterdeletingit::Node, &readsanodeafterdeletingit::pushback>,
+         cases::notdone,
+         "pushback(head, 4) on the list 1, 2, 3 read a node after deleting it, went through what it read, "
+         "and "
+         "crashed",
+         "once deleted, a node is gone, and what it held with it, its next too, yet the code went on through "
+         "an address read from one; and pushback frees no node, as each stays the list's (lessons/7-list.md, "
+         "\"Who owns the nodes\")",
+         "delete nothing in pushback: the new node and every other stay the list's", ""},
     };
 }
 

@@ -268,6 +268,11 @@ check::Call announced(const Case &c, bool byaddress)
                             "into *link: on an empty list that is head itself"
                           : "the walk goes on while *link, the pointer looked at, is not null, and reads "
                             "(*link)->next only then";
+    call.readfreed.hint =
+        "once deleted, a node is gone, and what it held with it, its next too, yet the code went on through "
+        "an address read from one; and pushback frees no node, as each stays the list's (lessons/7-list.md, "
+        "\"Who owns the nodes\")";
+    call.readfreed.more = "delete nothing in pushback: the new node and every other stay the list's";
     call.drawing = list::before(c.values, c.count);
     return call;
 }
