@@ -81,9 +81,10 @@ try {
     std::cin >> value;
     return status;
 } catch (const std::bad_alloc &) {
-    // The handler of a function-try-block covers the whole body, both
-    // allocations and testfunc's included.  newptr was declared inside
-    // the block, so the handler cannot name it, and has no need to.
+    // The handler of a function-try-block covers the whole body: main's
+    // allocation, and testfunc's too, as main calls testfunc inside the
+    // block.  newptr was declared inside the block, so the handler
+    // cannot name it, and has no need to.
     return outofmemory(); // mend
 }
 

@@ -16,11 +16,12 @@
 // own candidate, leaves best where it is.
 
 // - best is the caller's own pointer, which keepmax moves: a copy would move
-//   and leave the caller's best where it was.  A reference to a pointer that
-//   may be changed binds only to a modifiable lvalue of exactly its own type,
-//   and the caller's best is a const int *: hence a reference to a const
-//   int *.  An int *& may not name it: through it keepmax could read a
-//   const int's address as an int *, and change that int.
+//   and leave the caller's best where it was.  An int *& binds only to an
+//   lvalue of type exactly int *, and a const int *& only to one of type
+//   exactly const int *; the caller's best is a const int *: hence a
+//   reference to a const int *.  An int *& may not name it: through it
+//   keepmax could read a const int's address as an int *, and change that
+//   int.
 // - candidate is only read, and keepmax copies the address it holds into
 //   best: a copy of the caller's pointer does that as well.  A const int *
 //   parameter is made from p (an int * converts to it, its int becoming const

@@ -29,6 +29,10 @@ namespace bestnotconst {
 #include "../attempts/4_binding/bestnotconst.cpp" // NOLINT(bugprone-suspicious-include)
 } // namespace bestnotconst
 
+namespace bestavolatilepointer {
+#include "../attempts/4_binding/bestavolatilepointer.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace bestavolatilepointer
+
 namespace pointertopointer {
 #include "../attempts/4_binding/pointertopointer.cpp" // NOLINT(bugprone-suspicious-include)
 } // namespace pointertopointer
@@ -89,8 +93,8 @@ std::vector<cases::Case> cases::binding()
         {"Shipped", check::bindingcheck<&shipped::keepmax>, cases::notdone,
          "keepmax(best, p), keepmax(best, q), keepmax(best, &x) and keepmax(best, nullptr) do not compile: "
          "the first parameter does not take best, a const int *, nor the second q, &x or nullptr",
-         "a non-const lvalue reference binds only to an lvalue of exactly its own type, and best is a const "
-         "int * (lessons/5-binding.md, \"What binds to an int *&\")",
+         "an int *& binds only to an lvalue of type exactly int *, and best is a const int * "
+         "(lessons/5-binding.md, \"What binds to an int *&\")",
          "make the first parameter a reference to a const int *: const int *&best", ""},
         {"Solved", check::bindingcheck<&solved::keepmax>, cases::done, "", "", "", ""},
         {"SolvedWithAConstReference", check::bindingcheck<&solvedwithaconstreference::keepmax>, cases::done,
@@ -106,9 +110,15 @@ std::vector<cases::Case> cases::binding()
         {"BestNotConst", check::bindingcheck<&bestnotconst::keepmax>, cases::notdone,
          "keepmax(best, p), keepmax(best, q), keepmax(best, &x) and keepmax(best, nullptr) do not compile: "
          "the first parameter does not take best, a const int *, nor the second q",
-         "a non-const lvalue reference binds only to an lvalue of exactly its own type, and best is a const "
-         "int * (lessons/5-binding.md, \"What binds to an int *&\")",
+         "an int *& binds only to an lvalue of type exactly int *, and best is a const int * "
+         "(lessons/5-binding.md, \"What binds to an int *&\")",
          "make the first parameter a reference to a const int *: const int *&best", ""},
+        {"BestAVolatilePointer", check::bindingcheck<&bestavolatilepointer::keepmax>, cases::notdone,
+         "keepmax(best, p), keepmax(best, q), keepmax(best, &x) and keepmax(best, nullptr) do not compile: "
+         "the first parameter does not take best, a const int *, nor the second q",
+         "the first parameter must take best, a const int *, and reach the caller's own pointer, to move it "
+         "(lessons/5-binding.md, \"What binds to an int *&\")",
+         "const int *&best", ""},
         {"PointerToPointer", check::bindingcheck<&pointertopointer::keepmax>, cases::notdone,
          "keepmax(best, p), keepmax(best, q), keepmax(best, &x) and keepmax(best, nullptr) do not compile: "
          "the first parameter does not take best, a const int *",
@@ -120,15 +130,17 @@ std::vector<cases::Case> cases::binding()
          ""},
         {"ReferenceToPointerToConst", check::bindingcheck<&referencetopointertoconst::keepmax>,
          cases::notdone, "keepmax(best, p), keepmax(best, &x) and keepmax(best, nullptr) do not compile",
-         "a non-const lvalue reference binds only to an lvalue of exactly its own type: &x and nullptr are "
-         "rvalues, and p is an int *, not a const int * (lessons/5-binding.md, \"What binds to an int *&\")",
+         "a non-const lvalue reference binds to no rvalue, and one through which a const int * may be "
+         "assigned cannot name an int *: &x and nullptr are rvalues, and p is an int *, not a const int * "
+         "(lessons/5-binding.md, \"What binds to an int *&\")",
          "keepmax never moves the candidate, so it needs no reference to the caller's pointer: take a copy, "
          "const int *candidate",
          ""},
         {"FixesBestOnly", check::bindingcheck<&fixesbestonly::keepmax>, cases::notdone,
          "keepmax(best, q), keepmax(best, &x) and keepmax(best, nullptr) do not compile",
-         "a non-const lvalue reference binds only to an lvalue of exactly its own type: &x and nullptr are "
-         "rvalues, and q is a const int *, not an int * (lessons/5-binding.md, \"What binds to an int *&\")",
+         "a non-const lvalue reference binds to no rvalue, and one through which an int * may be assigned "
+         "cannot name a const int *: &x and nullptr are rvalues, and q is a const int *, not an int * "
+         "(lessons/5-binding.md, \"What binds to an int *&\")",
          "keepmax never moves the candidate, so it needs no reference to the caller's pointer: take a copy, "
          "const int *candidate",
          ""},

@@ -125,6 +125,10 @@ namespace givesupafterfournodes {
 #include "../attempts/6_pushback/givesupafterfournodes.cpp" // NOLINT(bugprone-suspicious-include)
 } // namespace givesupafterfournodes
 
+namespace readsanodeafterdeletingit {
+#include "../attempts/6_pushback/readsanodeafterdeletingit.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace readsanodeafterdeletingit
+
 } // namespace
 
 std::vector<cases::Case> cases::pushback()
@@ -133,7 +137,8 @@ std::vector<cases::Case> cases::pushback()
         {"Shipped", check::pushbackcheck<shipped::Node, &shipped::pushback>, cases::notdone,
          "pushback(head, 4) on an empty list crashed",
          "on an empty list there is no last node to go through: head itself is the null that ends the list, "
-         "and a Node ** walked from &head stops at it at once (lessons/7-list.md, \"Removing a node\")",
+         "and a walk over the pointers that lead to the nodes, head first, stops at it at once "
+         "(lessons/7-list.md, \"Removing a node\")",
          "walk Node **link from &head while *link is not null, and store the new node into *link: on an "
          "empty list that is head itself",
          ""},
@@ -165,8 +170,9 @@ std::vector<cases::Case> cases::pushback()
         {"LeavesAnEmptyListAlone",
          check::pushbackcheck<leavesanemptylistalone::Node, &leavesanemptylistalone::pushback>,
          cases::notdone, "after pushback(head, 4) on an empty list, head is still null",
-         "on an empty list, head itself is the null that ends the list, where the new node goes; a walk from "
-         "&head stops there at once, with no case of its own (lessons/7-list.md, \"Removing a node\")",
+         "on an empty list, head itself is the null that ends the list, where the new node goes; a walk over "
+         "the pointers that lead to the nodes, head first, stops there at once, with no case of its own "
+         "(lessons/7-list.md, \"Removing a node\")",
          "store the new node's address into *link where the walk stopped: on an empty list, link is still "
          "&head, and *link is head",
          ""},
@@ -327,6 +333,16 @@ std::vector<cases::Case> cases::pushback()
          "work through the call by hand, one statement at a time, on what the drawing shows before it: the "
          "first statement that leaves something other than done would is the one to change",
          "", cases::usual, "lost, with nothing leading to it: E holding 0"},
+        {"ReadsANodeAfterDeletingIt",
+         check::pushbackcheck<readsanodeafterdeletingit::Node, &readsanodeafterdeletingit::pushback>,
+         cases::notdone,
+         "pushback(head, 4) on the list 1, 2, 3 read a node after deleting it, went through what it read, "
+         "and "
+         "crashed",
+         "once deleted, a node is gone, and what it held with it, its next too, yet the code went on through "
+         "an address read from one; and pushback frees no node, as each stays the list's (lessons/7-list.md, "
+         "\"Who owns the nodes\")",
+         "delete nothing in pushback: the new node and every other stay the list's", ""},
     };
 }
 
@@ -334,5 +350,7 @@ cases::Exercise cases::pushbacktable()
 {
     // The pieces of the answer's code that the exercise's own task does not
     // state: no line the checker writes by default may hold one.
-    return {"PushBack", pushback(), {"&(*link)->next", "*link = new", "new Node{", "nullptr}"}};
+    return {"PushBack",
+            pushback(),
+            {"&(*link)->next", "*link = new", "new Node{", "nullptr}", "Node **", "from &head"}};
 }

@@ -106,6 +106,10 @@ namespace givesupafterfournodes {
 #include "../attempts/8_insertsorted/givesupafterfournodes.cpp" // NOLINT(bugprone-suspicious-include)
 } // namespace givesupafterfournodes
 
+namespace readsanodeafterdeletingit {
+#include "../attempts/8_insertsorted/readsanodeafterdeletingit.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace readsanodeafterdeletingit
+
 } // namespace
 
 std::vector<cases::Case> cases::insertsorted()
@@ -315,6 +319,16 @@ std::vector<cases::Case> cases::insertsorted()
          "work through the call by hand, one statement at a time, on what the drawing shows before it: the "
          "first statement that leaves something other than done would is the one to change",
          "", cases::usual, "D            N new\n    and 1 more node"},
+        {"ReadsANodeAfterDeletingIt",
+         check::insertsortedcheck<readsanodeafterdeletingit::Node, &readsanodeafterdeletingit::insertsorted>,
+         cases::notdone,
+         "insertsorted(head, 4) on the list 1, 3, 5 read a node after deleting it, went through what it "
+         "read, "
+         "and crashed",
+         "once deleted, a node is gone, and what it held with it, its next too, yet the code went on through "
+         "an address read from one; and insertsorted frees no node, as each stays the list's "
+         "(lessons/7-list.md, \"Who owns the nodes\")",
+         "delete nothing in insertsorted: the new node and every other stay the list's", ""},
     };
 }
 

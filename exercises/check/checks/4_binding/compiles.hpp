@@ -96,8 +96,9 @@ std::string list(const std::array<std::string_view, 4> &all, const std::array<bo
 std::string failing(const std::array<bool, 4> &fails, bool bestrefused,
                     const std::array<bool, 4> &candidatesrefused);
 
-// The verdict on a first parameter, First, that does not take best.
-template <typename First> Verdict refusesbest(std::string saw)
+// The verdict on a first parameter, First, that does not take best; Int is
+// int.
+template <typename First, typename Int> Verdict refusesbest(std::string saw)
 {
     if constexpr (std::is_same_v<First, None>) {
         return check::notdone(std::move(saw),
@@ -111,12 +112,11 @@ template <typename First> Verdict refusesbest(std::string saw)
                               "are written (lessons/3-copy-or-address.md, \"The pointer's address\")",
                               "take best as a reference to the caller's pointer, const int *&best, and use "
                               "best, not *best, in the body, as the exercise had it");
-    } else if constexpr (changeable<First>) {
-        return check::notdone(
-            std::move(saw),
-            "a non-const lvalue reference binds only to an lvalue of exactly its own type, and best is a "
-            "const int * (lessons/5-binding.md, \"What binds to an int *&\")",
-            "make the first parameter a reference to a const int *: const int *&best");
+    } else if constexpr (std::is_same_v<First, Int *&>) {
+        return check::notdone(std::move(saw),
+                              "an int *& binds only to an lvalue of type exactly int *, and best is a const "
+                              "int * (lessons/5-binding.md, \"What binds to an int *&\")",
+                              "make the first parameter a reference to a const int *: const int *&best");
     } else {
         return check::notdone(std::move(saw),
                               "the first parameter must take best, a const int *, and reach the caller's own "
@@ -134,22 +134,21 @@ template <typename Second, typename Int> Verdict refusescandidates(std::string s
     if constexpr (changeable<Second> && takes<Second, const Int *&>) {
         return check::notdone(
             std::move(saw),
-            "a non-const lvalue reference binds only to an lvalue of exactly its own type: &x and nullptr "
-            "are rvalues, and p is an int *, not a const int * (lessons/5-binding.md, \"What binds to an int "
-            "*&\")",
+            "a non-const lvalue reference binds to no rvalue, and one through which a const int * may be "
+            "assigned cannot name an int *: &x and nullptr are rvalues, and p is an int *, not a const int * "
+            "(lessons/5-binding.md, \"What binds to an int *&\")",
             more);
     } else if constexpr (changeable<Second> && takes<Second, Int *&>) {
         return check::notdone(
             std::move(saw),
-            "a non-const lvalue reference binds only to an lvalue of exactly its own type: &x and nullptr "
-            "are rvalues, and q is a const int *, not an int * (lessons/5-binding.md, \"What binds to an int "
-            "*&\")",
+            "a non-const lvalue reference binds to no rvalue, and one through which an int * may be assigned "
+            "cannot name a const int *: &x and nullptr are rvalues, and q is a const int *, not an int * "
+            "(lessons/5-binding.md, \"What binds to an int *&\")",
             more);
     } else if constexpr (changeable<Second>) {
         return check::notdone(std::move(saw),
-                              "a non-const lvalue reference binds only to an lvalue of exactly its own type: "
-                              "&x and nullptr are rvalues (lessons/5-binding.md, \"What binds to an int "
-                              "*&\")",
+                              "a non-const lvalue reference binds to no rvalue: &x and nullptr are rvalues "
+                              "(lessons/5-binding.md, \"What binds to an int *&\")",
                               more);
     } else if constexpr (std::is_rvalue_reference_v<Second> && takes<Second, Int *> &&
                          takes<Second, std::nullptr_t> && !takes<Second, Int *&> &&
@@ -191,7 +190,7 @@ template <typename Keepmax, typename Int> Verdict refused()
     constexpr bool bestrefused = !takes<First, const Int *&>;
     std::string saw = failing(fails, bestrefused, candidatesrefused);
     if constexpr (bestrefused) {
-        return refusesbest<First>(std::move(saw));
+        return refusesbest<First, Int>(std::move(saw));
     } else {
         return refusescandidates<Second, Int>(std::move(saw));
     }

@@ -151,8 +151,8 @@ Verdict judge(const Case &c, const Seen &seen, bool takescopy)
         return check::notdone(
             list::saw(seen.call, "head is still null"),
             "on an empty list, head itself is the null that ends the list, where the new node goes; a walk "
-            "from &head stops there at once, with no case of its own (lessons/7-list.md, \"Removing a "
-            "node\")",
+            "over the pointers that lead to the nodes, head first, stops there at once, with no case of its "
+            "own (lessons/7-list.md, \"Removing a node\")",
             "store the new node's address into *link where the walk stopped: on an empty "
             "list, link is still &head, and *link is head");
     }
@@ -259,8 +259,8 @@ check::Call announced(const Case &c, bool byaddress)
     call.crash.hint =
         c.count == 0
             ? "on an empty list there is no last node to go through: head itself is the null that ends the "
-              "list, and a Node ** walked from &head stops at it at once (lessons/7-list.md, \"Removing a "
-              "node\")"
+              "list, and a walk over the pointers that lead to the nodes, head first, stops at it at once "
+              "(lessons/7-list.md, \"Removing a node\")"
             : "a crash in a walk most often comes from going through the null that ends the list: stop at "
               "that null, and go through no null pointer (lessons/7-list.md, \"Removing a node\")";
     call.crash.more = c.count == 0
@@ -268,6 +268,11 @@ check::Call announced(const Case &c, bool byaddress)
                             "into *link: on an empty list that is head itself"
                           : "the walk goes on while *link, the pointer looked at, is not null, and reads "
                             "(*link)->next only then";
+    call.readfreed.hint =
+        "once deleted, a node is gone, and what it held with it, its next too, yet the code went on through "
+        "an address read from one; and pushback frees no node, as each stays the list's (lessons/7-list.md, "
+        "\"Who owns the nodes\")";
+    call.readfreed.more = "delete nothing in pushback: the new node and every other stay the list's";
     call.drawing = list::before(c.values, c.count);
     return call;
 }

@@ -304,6 +304,11 @@ check::Call announced(const Case &c, bool byaddress)
     call.endless.more = "each time round, move link on to &(*link)->next";
     call.crash.hint = c.crash;
     call.crash.more = c.more;
+    call.readfreed.hint =
+        "once deleted, a node is gone, and what it held with it, its next too, yet the code went on through "
+        "an address read from one; and insertsorted frees no node, as each stays the list's "
+        "(lessons/7-list.md, \"Who owns the nodes\")";
+    call.readfreed.more = "delete nothing in insertsorted: the new node and every other stay the list's";
     call.drawing = list::before(c.values, c.count);
     return call;
 }
