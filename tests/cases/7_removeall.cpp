@@ -212,7 +212,8 @@ std::vector<cases::Case> cases::removeall()
         {"CopiesTheNextNode", check::removeallcheck<copiesthenextnode::Node, &copiesthenextnode::removeall>,
          cases::notdone,
          "after removeall(head, 2) on the list 1, 2, 3, 2, the list leads to nodes the call made: it is 1, 3",
-         "removeall makes nothing: it unlinks and frees the nodes that hold the value, and the others stay in "
+         "removeall makes nothing: it unlinks and frees the nodes that hold the value, and the others stay "
+         "in "
          "the list, the very nodes they were (lessons/7-list.md, \"Removing a node\")",
          "make no node", ""},
         {"RebuildsFromNewNodes",
