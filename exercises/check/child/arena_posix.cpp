@@ -155,8 +155,8 @@ void arena::learn()
 
 // With the unwinder's tables rather than the chain of frames: the heap's
 // hooks that ask are compiled with optimisation, and may keep no frame.
-std::size_t arena::here(std::uintptr_t *into,
-                        std::size_t most) // NOLINT(readability-non-const-parameter): written through `walk`
+// NOLINTNEXTLINE(readability-non-const-parameter): written through the walk
+std::size_t arena::here(std::uintptr_t *into, std::size_t most)
 {
     Unwound walk{into, most, 0};
     _Unwind_Backtrace(unwound, &walk);

@@ -218,8 +218,8 @@ void sendevent(std::string_view what, const Page &page)
     std::array<char, 17> size{};
     std::array<std::string_view, protocol::count<protocol::StepField>> fields{};
     fields.at(0) = what;
-    sendaddress(reinterpret_cast<std::uintptr_t>(page.address), at,
-                fields.at(1)); // NOLINT(*-reinterpret-cast)
+    // NOLINTNEXTLINE(*-reinterpret-cast): the address, as a number to send
+    sendaddress(reinterpret_cast<std::uintptr_t>(page.address), at, fields.at(1));
     sendaddress(page.size, size, fields.at(2));
     std::array<std::uintptr_t, arena::framesmost> called{};
     framed(called.data(), arena::here(called.data(), called.size()), 0);
@@ -243,8 +243,8 @@ void sendbox(const Page &page)
     std::array<char, 17> at{};
     std::array<char, 17> size{};
     std::array<std::string_view, protocol::count<protocol::BoxField>> fields{};
-    sendaddress(reinterpret_cast<std::uintptr_t>(page.address), at,
-                fields.at(0)); // NOLINT(*-reinterpret-cast)
+    // NOLINTNEXTLINE(*-reinterpret-cast): the address, as a number to send
+    sendaddress(reinterpret_cast<std::uintptr_t>(page.address), at, fields.at(0));
     sendaddress(page.size, size, fields.at(1));
     fields.at(2) = page.name;
     fields.at(3) = page.letter;
@@ -319,6 +319,7 @@ void replay::name(const void *address, const char *letter)
     }
 }
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a node's size, then where its two members are
 void replay::layout(std::size_t size, std::size_t valueat, std::size_t nextat, const char *first)
 {
     nodesize = size;

@@ -59,9 +59,8 @@ template <typename Type> Type &box(Type &local, const char *name, const char *le
 {
     static_assert(std::is_trivially_copyable_v<Type>, "a box is copied onto its page");
     constexpr Kind kind = std::is_pointer_v<Type> ? Kind::pointer : Kind::integer;
-    void *const at =
-        place(sizeof(Type), name, letter,
-              kind); // NOLINT(bugprone-sizeof-expression): a pointer's own size, for a box that holds one
+    // The box's own size, a pointer's where it holds one.
+    void *const at = place(sizeof(Type), name, letter, kind); // NOLINT(bugprone-sizeof-expression)
     if (at == nullptr) {
         return local;
     }

@@ -162,6 +162,32 @@ std::string notcompiled(const exercise::Exercise &exercise, const std::string &o
 // `self` is the checker as the learner started it.  Where the check was
 // run already, `ran` is its run.
 enum Full { line, infull, untildone };
+
+// Shows how the check of exercise `index`, ready to run, went, as show()
+// does: run now, or already (`ran`).  Where it is shown in full and not
+// done, the call its verdict shows is replayed, and what it stored shown.
+bool showrun(const exercise::Exercise &exercise, std::size_t index, std::string_view self,
+             std::string_view symbolizer, Full full, bool more, const run::Result *ran)
+{
+    const bool own = exercise.check == nullptr;
+    const parent::Check check{own ? program(exercise) : parent::ownfile(), own ? 0 : index};
+    const run::Result run = ran != nullptr ? *ran : parent::runcheck(check.program, check.index);
+    if (!run.started) {
+        // As while another build makes the program again, say.
+        print(std::string(exercise.file) + ": its check could not be started (" + filename(check.program) +
+              "): if a build is running, let it end, then run the checker again\n");
+        return false;
+    }
+    const judge::Outcome outcome = judge::outcome(run);
+    const bool whole = full == infull || (full == untildone && !outcome.done);
+    const replayed::Asked asked{more, std::string(self) + " " + std::to_string(index + 1) + " hint",
+                                std::string(symbolizer)};
+    print(checker::report(exercise, run, whole, more,
+                          whole && !outcome.done ? replayed::replay(exercise, check, run, outcome, asked)
+                                                 : replayed::Shown{}));
+    return outcome.done;
+}
+
 bool show(const checker::Exercises &exercises, std::size_t index, const Prepared &prepared,
           std::string_view self, std::string_view symbolizer, Full full, bool more = false,
           const run::Result *ran = nullptr)
@@ -177,27 +203,7 @@ bool show(const checker::Exercises &exercises, std::size_t index, const Prepared
         print(std::string(exercise.file) + ": changed since the checker was built: build again\n"
                                            "  (if the build fails, the compiler's error says why)\n");
     } else {
-        const bool own = exercise.check == nullptr;
-        const run::Result run =
-            ran != nullptr ? *ran
-                           : parent::runcheck(own ? program(exercise) : parent::ownfile(), own ? 0 : index);
-        if (!run.started) {
-            // As while another build makes the program again, say.
-            print(std::string(exercise.file) + ": its check could not be started (" +
-                  filename(own ? program(exercise) : parent::ownfile()) +
-                  "): if a build is running, let it end, then run the checker again\n");
-        } else {
-            const judge::Outcome outcome = judge::outcome(run);
-            done = outcome.done;
-            const bool whole = full == infull || (full == untildone && !done);
-            // The call the verdict shows, replayed, to show what it stored.
-            const replayed::Asked asked{more, std::string(self) + " " + std::to_string(index + 1) + " hint",
-                                        std::string(symbolizer)};
-            const parent::Check check{own ? program(exercise) : parent::ownfile(), own ? 0 : index};
-            print(checker::report(exercise, run, whole, more,
-                                  whole && !done ? replayed::replay(exercise, check, run, outcome, asked)
-                                                 : replayed::Shown{}));
-        }
+        done = showrun(exercise, index, self, symbolizer, full, more, ran);
     }
     std::fflush(stdout);
     return done;

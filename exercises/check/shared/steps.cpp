@@ -136,6 +136,7 @@ private:
         }
     }
 
+    // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): where the block is, then its size
     std::string made(std::uint64_t address, std::size_t size)
     {
         Box box;
@@ -189,13 +190,16 @@ private:
             const std::string was = reader_.value(field, before);
             const std::string is = reader_.value(field, after);
             const std::uint64_t start = box->address + field.at;
+            std::string line = field.key;
+            line += ": " + was;
+            line += " -> " + is;
             if (was != is) {
-                lines.push_back(field.key + ": " + was + " -> " + is);
+                lines.push_back(line);
                 changes_.push_back({now(), field.key, was, is});
                 reader_.state_[field.key] = is;
                 fault(now(), is == fromfreed ? "what it stores was read from a block already freed" : "");
             } else if (address >= start && address < start + field.size) {
-                lines.push_back(field.key + ": " + was + " -> " + is + ", no change");
+                lines.push_back(line + ", no change");
             }
         }
         if (box->freed) {
