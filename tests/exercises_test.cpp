@@ -19,6 +19,8 @@
 #include "runner/prepare.hpp"
 #include "runner/replayed.hpp"
 #include "shared/judge.hpp"
+#include "shared/protocol.hpp"
+#include "shared/steps.hpp"
 #include "suite.hpp"
 
 #include <algorithm>
@@ -118,7 +120,6 @@ const parent::Checks &checks()
     return all;
 }
 
-#ifndef _WIN32
 // The place among all the checks of the case `version` of the exercise
 // that the tests call `name` (Swap).
 std::size_t indexof(std::string_view name, std::string_view version)
@@ -131,7 +132,6 @@ std::size_t indexof(std::string_view name, std::string_view version)
     }
     std::abort();
 }
-#endif
 
 // The version of an exercise, as a checker's exercise.
 exercise::Exercise versionof(std::size_t e, std::string_view version)
@@ -278,6 +278,37 @@ TEST_P(Cases, SayWhatTheVersionDid)
             << "the checker gives away the answer's '" << answer << "' in what it saw or its hint";
     }
 }
+
+// A right call replayed: its steps shown, and none of them marked wrong, the
+// call each exercise names, as its solution makes it.
+struct Right {
+    const char *name; // the exercise's, as the tests name it
+    const char *done; // what the call leaves, which done leaves, as the drawing describes it
+};
+
+class Replays : public testing::TestWithParam<Right> {};
+
+TEST_P(Replays, ShowNoWrongStepOfARightCall)
+{
+    const run::Result run =
+        parent::runcheck(parent::ownfile(), indexof(GetParam().name, "Solved"), run::timelimit, 0);
+    const steps::Replay replay = steps::read(protocol::read(run.records, run.token), GetParam().done);
+    const std::string shown = steps::shown(replay, {}, true, "");
+    if (replay.ended == "cannot") {
+        GTEST_SKIP() << "no replay on this platform";
+    }
+    EXPECT_EQ(replay.ended, "returned") << shown;
+    EXPECT_FALSE(replay.steps.empty()) << shown;
+    EXPECT_FALSE(replay.firstwrong.has_value()) << shown;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Right, Replays,
+    testing::Values(Right{"Swap", "boxes|p:A q:B x@A:1 y@B:2|p:B q:A x@A:1 y@B:2|p:B q:A x@A:1 y@B:2"},
+                    Right{"Replace", "boxes|p:A @A:1|p:B @A:?+freed @B:2+new|p:B @A:?+freed @B:2+new"},
+                    Right{"PushBack", "A1 B2 C3 .|A1 B2 C3 N4 .|A1 B2 C3 N4 .||"},
+                    Right{"InsertSorted", "A1 B3 C5 .|A1 B3 N4 C5 .|A1 B3 N4 C5 .||"}),
+    suite::byname);
 
 std::string nameof(const testing::TestParamInfo<Place> &info)
 {
