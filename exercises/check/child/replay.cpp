@@ -121,7 +121,7 @@ void *pagestart(std::size_t index)
 
 // Ends the replay, however it ends: every page opened again, and how it
 // ended sent.  In a replay nothing after the call counts, so the child ends.
-RESEAT_UNCHECKED [[noreturn]] void end(std::string_view how)
+[[noreturn]] RESEAT_UNCHECKED void end(std::string_view how)
 {
     watching = false;
     arena::release();

@@ -164,12 +164,14 @@ public:
                 deleted.insert(number(step[StepField::address]));
             }
         }
-        std::stable_partition(made.begin(), made.end(),
-                              [&deleted](std::uint64_t at) { return deleted.count(at) == 0; });
         char next = first_.empty() ? 'N' : first_.front();
-        for (const std::uint64_t at : made) {
-            letters_[at] = std::string(1, next);
-            next = next == 'Z' ? 'Z' : static_cast<char>(next + 1);
+        for (const bool left : {true, false}) {
+            for (const std::uint64_t at : made) {
+                if ((deleted.count(at) == 0) == left) {
+                    letters_[at] = std::string(1, next);
+                    next = next == 'Z' ? 'Z' : static_cast<char>(next + 1);
+                }
+            }
         }
     }
 
