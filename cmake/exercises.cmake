@@ -144,11 +144,17 @@ macro(reseat_add_exercises_checker)
   endif()
   set(check ${RESEAT_EXERCISES_DIR}/check)
   # What finds the learner's line from an address in a check program, for a
-  # replay: for Clang's debug information, LLVM's symbolizer (binutils'
-  # addr2line misreads some of it), else the toolchain's addr2line.
+  # replay: LLVM's symbolizer where it is there (binutils' addr2line misreads
+  # which file a line is in, for Clang's debug information and for GCC's of
+  # a file that includes a header included before), else the toolchain's
+  # addr2line.  For Clang, the symbolizer of its own version first.
+  set(names llvm-symbolizer)
   if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     string(REGEX MATCH "^[0-9]+" major "${CMAKE_CXX_COMPILER_VERSION}")
-    find_program(RESEAT_LLVM_SYMBOLIZER NAMES llvm-symbolizer-${major} llvm-symbolizer)
+    list(PREPEND names llvm-symbolizer-${major})
+  endif()
+  if(NOT CMAKE_CROSSCOMPILING)
+    find_program(RESEAT_LLVM_SYMBOLIZER NAMES ${names})
   endif()
   if(RESEAT_LLVM_SYMBOLIZER)
     set(RESEAT_SYMBOLIZER "${RESEAT_LLVM_SYMBOLIZER}")

@@ -423,9 +423,10 @@ const std::vector<Replayed> replays = {
     {"1_swap",
      "void swappointers(int *&first, int *&second)\n{\n    first = second;\n    second = first;\n}\n",
      {"  what the call stored, in order:\n"
-      "  > 1.  p: A -> B                 line 3: first = second;\n"
-      "         wrong: A, the address of x, is in no box from here on\n"
-      "    2.  q: B -> B, no change      line 4: second = first;\n"
+      "    1.  p: A -> B                 line 3: first = second;\n"
+      "  > 2.  q: B -> B, no change      line 4: second = first;\n"
+      "         wrong: q is left holding B, where done would leave A; A, the address of\n"
+      "                x, has been in no box since step 1\n"
       "  after it:\n"}},
     {"1_swap",
      "#include <utility>\nvoid swappointers(int *&first, int *&second)\n{\n    std::swap(first, second);\n"
@@ -437,7 +438,18 @@ const std::vector<Replayed> replays = {
     {"1_swap",
      "#include <utility>\nvoid swappointers(int *&first, int *&second)\n{\n    std::exchange(first, "
      "second);\n}\n",
-     {"  > 1.  p: A -> B                 line 4: std::exchange(first, second);\n"}},
+     {"    1.  p: A -> B                 line 4: std::exchange(first, second);\n"
+      "    (no step here is wrong in itself: done would make a store, or a delete, that\n"}},
+    {"2_pointertopointer",
+     "void order(int **first, int **second)\n{\n    if (first != nullptr && second != nullptr && *first > "
+     "*second) {\n"
+     "        int *const held = *first;\n        *first = *second;\n        *second = held;\n    }\n}\n",
+     {"  > 1.  p: B -> A                 line 5: *first = *second;\n"}},
+    {"5_uniqueptr",
+     "#include <memory>\n\nstd::unique_ptr<int> adopt(int *&ptr)\n{\n    std::unique_ptr<int> owner(ptr);\n"
+     "    return owner;\n}\n",
+     {"    1.  owner: unset -> null      line 5: std::unique_ptr<int> owner(ptr);\n"
+      "    2.  owner: null -> A          line 5: std::unique_ptr<int> owner(ptr);\n"}},
     {"6_pushback",
      "struct Node {\n    int value;\n    Node *next;\n};\n\nvoid pushback(Node *&head, int value)\n{\n"
      "    while (head->next != nullptr) {\n        head = head->next;\n    }\n"

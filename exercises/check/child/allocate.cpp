@@ -27,9 +27,7 @@ using marks::madelog;
 using marks::outside;
 using marks::pattern;
 
-// What every 8 bytes of a block hold when new has made it, until the program
-// stores into it: a node's next left unset is this.
-constexpr std::uint64_t unset = 0xFFFFBEEFBEEFBEE8ULL;
+using patterns::unset;
 
 // The largest block new makes for the learner's code.  The exercises make
 // ints and nodes, and even a scratch array of a few thousand ints is some

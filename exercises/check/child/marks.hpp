@@ -5,6 +5,7 @@
 
 #include "child/blocks.hpp"
 #include "child/mallocs.hpp"
+#include "shared/patterns.hpp"
 
 #include <array>
 #include <cstddef>
@@ -13,23 +14,18 @@
 
 namespace marks {
 
-// What every 8 bytes of a freed block hold: read from a freed node, its next
-// is this.  An address that no block has and no memory of the program is
-// at, so that going through it crashes at once: in the upper half of the
-// address space, which is the system's; but under AddressSanitizer, whose
-// check of an access first reads the address's shadow, one in the lower
-// half, where the shadow is there to read.  Aligned as a node is, so that
-// the crash is the one thing that happens there.
+// What every 8 bytes of a freed block hold (patterns.hpp): the form for
+// AddressSanitizer's builds, or the other.
 #if defined(__SANITIZE_ADDRESS__)
-inline constexpr std::uint64_t pattern = 0x00007EADDEADDEA8ULL;
+inline constexpr std::uint64_t pattern = patterns::freedsanitized;
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-inline constexpr std::uint64_t pattern = 0x00007EADDEADDEA8ULL;
+inline constexpr std::uint64_t pattern = patterns::freedsanitized;
 #else
-inline constexpr std::uint64_t pattern = 0xFFFFDEADDEADDEA8ULL;
+inline constexpr std::uint64_t pattern = patterns::freed;
 #endif
 #else
-inline constexpr std::uint64_t pattern = 0xFFFFDEADDEADDEA8ULL;
+inline constexpr std::uint64_t pattern = patterns::freed;
 #endif
 
 // What the guard bytes before and after each of the learner's blocks hold,

@@ -8,6 +8,7 @@
 #include "child/replay.hpp"
 
 #include "child/arena.hpp"
+#include "shared/patterns.hpp"
 
 #include <algorithm>
 #include <array>
@@ -54,6 +55,7 @@ protocol::Write out = nullptr;
 std::size_t wanted = ~std::size_t{0};      // the call to replay
 std::size_t calls = 0;                     // calls announced so far
 std::size_t lastwatched = ~std::size_t{0}; // the last call whose boxes were watched, or would have been
+std::size_t chosen = ~std::size_t{0};      // the call the verdict shows, where the check chose it
 bool armed = false;                        // the call to replay has been announced
 bool watching = false;                     // and is running
 unsigned char *base = nullptr;             // the arena
@@ -296,7 +298,17 @@ bool replay::on()
 
 std::size_t replay::watched()
 {
-    return lastwatched;
+    return chosen != ~std::size_t{0} ? chosen : lastwatched;
+}
+
+std::size_t replay::current()
+{
+    return calls - 1;
+}
+
+void replay::choose(std::size_t call)
+{
+    chosen = call;
 }
 
 void *replay::place(std::size_t size, const char *name, const char *letter, Kind kind)
@@ -307,6 +319,15 @@ void *replay::place(std::size_t size, const char *name, const char *letter, Kind
     void *const at = nextpage();
     if (at != nullptr) {
         pages.at(used - 1) = {static_cast<const unsigned char *>(at), size, name, letter, kind};
+    }
+    return at;
+}
+
+void *replay::placeunset(std::size_t size, const char *name, Kind kind)
+{
+    auto *const at = static_cast<unsigned char *>(place(size, name, "", kind));
+    for (std::size_t i = 0; at != nullptr && i < size; ++i) {
+        at[i] = static_cast<unsigned char>(patterns::unset >> (8 * (i % 8))); // NOLINT(*-pointer-arithmetic)
     }
     return at;
 }

@@ -42,15 +42,25 @@ void announced();
 // Whether this call is replayed.
 bool on();
 
-// The number of the last call whose boxes the check made with box() and
-// watched, replayed or not: the one a verdict shows, should it be replayed.
-// ~0 for none.
+// The number of the call the verdict shows, should it be replayed: the one
+// chosen (below), else the last whose boxes the check made with box() and
+// watched, replayed or not; ~0 for none.
 std::size_t watched();
+
+// The number of the call just announced; and, for a check that makes several
+// calls before it judges any, which of them its verdict shows.
+std::size_t current();
+void choose(std::size_t call);
 
 // A page of its own for a box of `size` bytes, named `name` and drawn at
 // address `letter` (the check's drawing's letters), or null while no call is
 // replayed (or no page is left).
 void *place(std::size_t size, const char *name, const char *letter, Kind kind);
+
+// The same for a box that the call itself makes (the object a function
+// returns, made in its caller's place): filled as new fills a block, so
+// that it reads as unset until the call stores into it.
+void *placeunset(std::size_t size, const char *name, Kind kind);
 
 // A box of the caller's, made for a call: `local` itself while no call is
 // replayed, else a copy of it on a page of its own.  The check makes the

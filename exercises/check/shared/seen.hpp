@@ -3,6 +3,7 @@
 // held, in the course's notation: for steps.cpp alone.
 #pragma once
 
+#include "shared/patterns.hpp"
 #include "shared/protocol.hpp"
 #include "shared/split.hpp"
 
@@ -22,10 +23,8 @@ using protocol::WatchField;
 
 // What new fills a block with, and what a freed block holds, read as an
 // address (allocate.cpp, marks.hpp), as the course names them.
-constexpr std::uint64_t unset = 0xFFFFBEEFBEEFBEE8ULL;
-constexpr std::uint32_t unsetint = 0xBEEFBEE8U;
-constexpr std::uint64_t freedpattern = 0xFFFFDEADDEADDEA8ULL;
-constexpr std::uint64_t freedpatternsanitized = 0x00007EADDEADDEA8ULL;
+using patterns::unset;
+constexpr auto unsetint = static_cast<std::uint32_t>(unset);
 // A value read from a freed block, as a step writes it.
 constexpr std::string_view fromfreed = "(read from a freed block)";
 
@@ -127,7 +126,7 @@ public:
         if (held == unset) {
             return "unset";
         }
-        if (held == freedpattern || held == freedpatternsanitized) {
+        if (held == patterns::freed || held == patterns::freedsanitized) {
             return std::string(fromfreed);
         }
         for (const Box &box : boxes_) {

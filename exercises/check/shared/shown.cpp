@@ -81,6 +81,12 @@ std::string steps::shown(const Replay &replay, const std::vector<std::optional<W
     for (std::size_t i = 0; i < count; ++i) {
         text += stepped(replay.steps.at(i), i, i < where.size() ? where.at(i) : std::nullopt);
     }
+    if (!replay.firstwrong) {
+        text += folded("    (",
+                       "no step here is wrong in itself: done would make a store, or a delete, that "
+                       "this call never makes)",
+                       80);
+    }
     if (count < replay.steps.size()) {
         text += "    (" + std::to_string(replay.steps.size() - count) + " more steps: " + std::string(more) +
                 " shows them all)\n";

@@ -7,8 +7,8 @@ namespace {
 using namespace steps::seen; // NOLINT(google-build-using-namespace): this file's own parts
 using protocol::StepField;
 
-// A change to one field: which step made it, and what the field held
-// before and after.
+// A store into one field: which step made it, and what the field held
+// before and after (the same, for a store of what it held).
 struct Change {
     std::size_t step = 0;
     std::string key;
@@ -85,19 +85,16 @@ public:
         }
     }
 
-    // The replay, its first wrong step marked.
+    // The replay, its first wrong step marked: the first that is wrong in
+    // itself, or, where none is, the first that loses a block for good.
     steps::Replay marked()
     {
         for (std::size_t i = 0; i < changes_.size(); ++i) {
             fault(changes_.at(i).step, why(i));
         }
-        // A block the call makes and never stores into a box of the
-        // caller's, nor frees, is lost once the call returns.
-        for (const auto &[at, letter] : made_) {
-            if (!storedlater(0, letter) && deleted_.count(letter) == 0) {
-                fault(at, "no box of the caller's ever holds " + letter +
-                              ", nor is it freed: once the call returns, nothing leads to it");
-            }
+        // A call that did not return never let go of its own variables.
+        if (faults_.empty() && replay_.ended == "returned") {
+            leaks();
         }
         if (!faults_.empty()) {
             const auto first = faults_.begin();
@@ -187,7 +184,7 @@ private:
         }
         std::vector<std::string> lines;
         for (const Field &field : box->fields) {
-            const std::string was = reader_.value(field, before);
+            const std::string was = box->freed ? "(freed)" : reader_.value(field, before);
             const std::string is = reader_.value(field, after);
             const std::uint64_t start = box->address + field.at;
             std::string line = field.key;
@@ -199,7 +196,9 @@ private:
                 reader_.state_[field.key] = is;
                 fault(now(), is == fromfreed ? "what it stores was read from a block already freed" : "");
             } else if (address >= start && address < start + field.size) {
+                // A store all the same, and its field's last, maybe.
                 lines.push_back(line + ", no change");
+                changes_.push_back({now(), field.key, was, is});
             }
         }
         if (box->freed) {
@@ -216,52 +215,79 @@ private:
                            [&value](const Change &change) { return change.after == value; });
     }
 
-    // Why change number `index` is wrong, or empty: it changes a field that
-    // done leaves as it was, it is the last store into a field and leaves
-    // other than done would, or it overwrites the last copy of an address.
+    // Why change number `index` is wrong in itself, or empty: it changes a
+    // field that done leaves as it was, or it is the last store into a field
+    // and leaves it other than done would.
     std::string why(std::size_t index)
     {
         const Change &change = changes_.at(index);
         state_[change.key] = change.after;
         const auto wanted = done_.find(change.key);
         const auto was = initial_.find(change.key);
-        if (wanted != done_.end() && was != initial_.end() && wanted->second == was->second) {
+        if (change.before != change.after && wanted != done_.end() && was != initial_.end() &&
+            wanted->second == was->second) {
             return "done leaves " + change.key + " holding " + wanted->second + ", as it was";
         }
         const bool later =
             std::any_of(changes_.begin() + static_cast<std::ptrdiff_t>(index) + 1, changes_.end(),
                         [&change](const Change &other) { return other.key == change.key; });
-        if (wanted != done_.end() && !later && change.after != wanted->second) {
-            return change.key + " is left holding " + change.after + ", where done would leave " +
-                   wanted->second;
-        }
-        return lost(index);
-    }
-
-    // Where change number `index` overwrote an address that no box holds
-    // from then on, and nothing stores again: lost, where done keeps it, or
-    // where it is a block that the call never frees.
-    std::string lost(std::size_t index) const
-    {
-        const Change &change = changes_.at(index);
-        const Box *const box = lettered(change.before);
-        const bool held = std::any_of(state_.begin(), state_.end(),
-                                      [&change](const auto &field) { return field.second == change.before; });
-        if (box == nullptr || held || storedlater(index + 1, change.before)) {
+        if (wanted == done_.end() || later || change.after == wanted->second) {
             return "";
         }
-        const bool block = box->name.empty();
-        const bool kept = std::any_of(done_.begin(), done_.end(),
-                                      [&change](const auto &field) { return field.second == change.before; });
-        if (kept) {
-            return block ? "no box holds " + box->letter + " from here on: nothing leads to it"
-                         : called(*box) + ", is in no box from here on";
+        std::string why = change.key;
+        why += " is left holding " + change.after;
+        why += ", where done would leave " + wanted->second;
+        return why + since(wanted->second, index);
+    }
+
+    // Where no box holds address `letter` after change number `index`: since
+    // which step, in words ("; A, the address of x, has been in no box since
+    // step 1"), or empty.
+    std::string since(const std::string &letter, std::size_t index) const
+    {
+        const Box *const box = lettered(letter);
+        const bool held = std::any_of(state_.begin(), state_.end(),
+                                      [&letter](const auto &field) { return field.second == letter; });
+        if (box == nullptr || held) {
+            return "";
         }
-        if (block && deleted_.count(box->letter) == 0) {
-            return "no box holds " + box->letter +
-                   " from here on, and it is never freed: nothing can free it now";
+        for (std::size_t i = index + 1; i-- > 0;) {
+            if (changes_.at(i).before == letter) {
+                return "; " + called(*box) + ", has been in no box since step " +
+                       std::to_string(changes_.at(i).step + 1);
+            }
         }
         return "";
+    }
+
+    // The blocks the call loses for good: one whose address no box holds
+    // from some store on, nor any later store puts back, and that the call
+    // never frees; and one it makes and never stores into a box of the
+    // caller's, nor frees.  Once the call returns, nothing leads to them,
+    // whatever the call's own variables held.
+    void leaks()
+    {
+        std::map<std::string, std::string> now = initial_;
+        for (std::size_t i = 0; i < changes_.size(); ++i) {
+            const Change &change = changes_.at(i);
+            now[change.key] = change.after;
+            const Box *const box = lettered(change.before);
+            const bool held = std::any_of(now.begin(), now.end(), [&change](const auto &field) {
+                return field.second == change.before;
+            });
+            if (box != nullptr && box->name.empty() && !held && !storedlater(i + 1, change.before) &&
+                deleted_.count(box->letter) == 0) {
+                fault(change.step, "no box holds " + box->letter +
+                                       " from here on, and the call never frees it: once it returns, nothing "
+                                       "leads to it");
+            }
+        }
+        for (const auto &[at, letter] : made_) {
+            if (!storedlater(0, letter) && deleted_.count(letter) == 0) {
+                fault(at, "no box of the caller's ever holds " + letter +
+                              ", nor is it freed: once the call returns, nothing leads to it");
+            }
+        }
     }
 
     const Box *lettered(const std::string &letter) const

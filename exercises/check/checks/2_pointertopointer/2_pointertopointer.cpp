@@ -288,6 +288,7 @@ Verdict namedcalls(Attempt attempt, Announce calling)
     call.name = "order(&p, &q)";
     std::array<State, 5> seens{};
     std::array<State, 5> dones{};
+    std::array<std::size_t, 5> numbers{}; // of each call, for a replay
     Outcomes outcomes{};
     std::size_t first = named.size();
     for (std::size_t i = 0; i < named.size(); ++i) {
@@ -295,6 +296,7 @@ Verdict namedcalls(Attempt attempt, Announce calling)
         dones.at(i) = solved(c);
         call.drawing = "boxes|" + boxes(c, c.before, true);
         calling(call);
+        numbers.at(i) = replay::current();
         seens.at(i) = attempt(c);
         outcomes.at(i) = moved(c.before, seens.at(i));
         if (seens.at(i) != dones.at(i) && first == named.size()) {
@@ -311,6 +313,7 @@ Verdict namedcalls(Attempt attempt, Announce calling)
                   first};
     }
     const std::size_t i = judged.shown;
+    replay::choose(numbers.at(i));
     judged.verdict.drawing = drawing(Case{Given::p, Given::q, named.at(i)}, seens.at(i), dones.at(i), true);
     return judged.verdict;
 }

@@ -275,6 +275,7 @@ Verdict stepcalls(Announce calling, const Attempt &attempt)
 {
     std::array<State, steps.size()> seen{};
     std::array<State, steps.size()> done{};
+    std::array<std::size_t, steps.size()> numbers{}; // of each call, for a replay
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const Step &step = steps.at(i);
         done.at(i) = solved(step.given);
@@ -283,6 +284,7 @@ Verdict stepcalls(Announce calling, const Attempt &attempt)
         call.drawing = calldrawing(step.given);
         crashhints(call, step.given);
         calling(call);
+        numbers.at(i) = replay::current();
         seen.at(i) = attempt.after(step.given);
     }
     for (std::size_t i = 0; i < steps.size(); ++i) {
@@ -296,6 +298,7 @@ Verdict stepcalls(Announce calling, const Attempt &attempt)
                 verdict = check::differs(difference(steps.at(i).given, seen.at(i), done.at(i)));
             }
             verdict.drawing = drawing(steps.at(i).given, seen.at(i), done.at(i));
+            replay::choose(numbers.at(i));
             return verdict;
         }
     }

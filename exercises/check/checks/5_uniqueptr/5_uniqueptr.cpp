@@ -330,7 +330,7 @@ Seen observe(Adopt adopt, const Case &given, Announce calling)
     int *&p = replay::box(phere, "p", "");
     const int *const old = p;
     const heap::Serial oldserial = given.null ? 0 : heap::serial(p);
-    void *const ownerat = replay::place(sizeof owner, "owner", "", replay::Kind::pointer);
+    void *const ownerat = replay::placeunset(sizeof owner, "owner", replay::Kind::pointer);
     seen.before = heap::live();
     replay::watch();
     if (ownerat != nullptr) {
