@@ -513,6 +513,14 @@ TEST_P(Loop, ShowsTheReplayTheLessonsShow)
     const std::string checkerpage = read(fs::path(SOURCE_DIR) / "lessons" / "14-checker.md");
     EXPECT_EQ(result.out,
               sample(checkerpage, "<!-- marker: replay-swap -->\n```text\n$ build/exercises 1\n"));
+    // And a crash mid-call, after two stores, as page 14 shows it.
+    write(exercise("1_swap"), comment +
+                                  "#include <iostream>\n\nvoid swappointers(int *&first, int *&second)\n{\n"
+                                  "    std::cout << \"about to crash\\n\";\n    first = second;\n"
+                                  "    second = nullptr;\n    *second = *first;\n}\n");
+    const harness::Result crashed = harness::run(harness::command(checker().c_str(), {"1"}));
+    EXPECT_EQ(crashed.out,
+              sample(checkerpage, "<!-- marker: replay-crash -->\n```text\n$ build/exercises 1\n"));
     const std::string firstpage = read(fs::path(SOURCE_DIR) / "lessons" / "1-memory.md");
     const std::string steps = sample(firstpage, "<!-- marker: replay-steps -->\n```text\n");
     EXPECT_NE(result.out.find(steps), std::string::npos) << "lesson 1 shows:\n"

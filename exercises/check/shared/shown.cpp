@@ -81,7 +81,7 @@ std::string steps::shown(const Replay &replay, const std::vector<std::optional<W
     for (std::size_t i = 0; i < count; ++i) {
         text += stepped(replay.steps.at(i), i, i < where.size() ? where.at(i) : std::nullopt);
     }
-    if (!replay.firstwrong) {
+    if (!replay.firstwrong && replay.compared) {
         text += folded("    (",
                        "no step here is wrong in itself: done would make a store, or a delete, that "
                        "this call never makes)",

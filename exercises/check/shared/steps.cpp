@@ -80,6 +80,7 @@ public:
         : reader_(sent), initial_(reader_.state_), done_(donestate(drawing))
     {
         replay_.ended = sent.replayed ? (*sent.replayed)[protocol::ReplayedField::how] : "";
+        replay_.compared = !done_.empty();
         for (const auto &record : sent.steps) {
             step(record);
         }

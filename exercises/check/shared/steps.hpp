@@ -31,7 +31,8 @@ struct Replay {
     std::vector<Step> steps;
     std::string ended;
     std::optional<std::size_t> firstwrong;
-    std::string then; // how the call ended, where it did not return: "crashed"
+    bool compared = false; // held against what done would leave: the verdict drew it
+    std::string then;      // how the call ended, where it did not return: "crashed"
 };
 
 // The steps in `sent`, with the first wrong one marked against `drawing`,
