@@ -119,6 +119,11 @@ function(reseat_exercise_flags target)
   # The checker reads the compiler's errors as data: without colour, even
   # where CMAKE_COLOR_DIAGNOSTICS turns it on (this comes after it).
   target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU,Clang,AppleClang>:-fdiagnostics-color=never>)
+  # A replay finds the learner's lines with addr2line, which reads the fifth
+  # version of the debug information wrong in places (it may name a line of a
+  # standard header as one of the learner's file): the fourth it reads right,
+  # and debuggers read it as well.
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU,Clang>:-gdwarf-4>)
   if(RESEAT_SANITIZE)
     if(NOT TARGET exercises_crashes)
       add_library(exercises_crashes INTERFACE)
@@ -144,22 +149,13 @@ macro(reseat_add_exercises_checker)
   endif()
   set(check ${RESEAT_EXERCISES_DIR}/check)
   # What finds the learner's line from an address in a check program, for a
-  # replay: LLVM's symbolizer where it is there (binutils' addr2line misreads
-  # which file a line is in, for Clang's debug information and for GCC's of
-  # a file that includes a header included before), else the toolchain's
-  # addr2line.  For Clang, the symbolizer of its own version first.
-  set(names llvm-symbolizer)
-  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-    string(REGEX MATCH "^[0-9]+" major "${CMAKE_CXX_COMPILER_VERSION}")
-    list(PREPEND names llvm-symbolizer-${major})
-  endif()
-  if(NOT CMAKE_CROSSCOMPILING)
-    find_program(RESEAT_LLVM_SYMBOLIZER NAMES ${names})
-  endif()
-  if(RESEAT_LLVM_SYMBOLIZER)
+  # replay: the toolchain's addr2line, which starts in a few milliseconds
+  # (the check programs' debug information is of a version it reads right:
+  # reseat_exercise_flags), else LLVM's symbolizer, which takes some twenty.
+  set(RESEAT_SYMBOLIZER "${CMAKE_ADDR2LINE}")
+  if(NOT RESEAT_SYMBOLIZER AND NOT CMAKE_CROSSCOMPILING)
+    find_program(RESEAT_LLVM_SYMBOLIZER NAMES llvm-symbolizer)
     set(RESEAT_SYMBOLIZER "${RESEAT_LLVM_SYMBOLIZER}")
-  else()
-    set(RESEAT_SYMBOLIZER "${CMAKE_ADDR2LINE}")
   endif()
   add_library(exercises_checker STATIC
     ${check}/shared/protocol.cpp ${check}/shared/judge.cpp ${check}/shared/drawing.cpp ${check}/shared/steps.cpp ${check}/shared/shown.cpp
