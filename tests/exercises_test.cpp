@@ -250,6 +250,11 @@ TEST_P(Cases, SayWhatTheVersionDid)
     EXPECT_TRUE(holds(outcome.saw, c.saw)) << "saw:  " << outcome.saw << "\n  not: " << c.saw;
     EXPECT_TRUE(holds(outcome.hint, c.hint)) << "hint: " << outcome.hint << "\n  not: " << c.hint;
     EXPECT_TRUE(holds(outcome.more, c.more)) << "more: " << outcome.more << "\n  not: " << c.more;
+    if (*c.lacks != '\0') {
+        for (const std::string *field : {&outcome.saw, &outcome.hint, &outcome.more}) {
+            EXPECT_EQ(field->find(c.lacks), std::string::npos) << "says '" << c.lacks << "': " << *field;
+        }
+    }
     if (*c.draws != '\0') {
         EXPECT_NE(full.find(c.draws), std::string::npos) << "the drawing does not show '" << c.draws << "'";
     }

@@ -41,6 +41,14 @@ namespace overwritesfirst {
 #include "../attempts/1_swap/overwritesfirst.cpp" // NOLINT(bugprone-suspicious-include)
 } // namespace overwritesfirst
 
+namespace storesthemovedfirst {
+#include "../attempts/1_swap/storesthemovedfirst.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace storesthemovedfirst
+
+namespace swapstwice {
+#include "../attempts/1_swap/swapstwice.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace swapstwice
+
 namespace losesapointer {
 #include "../attempts/1_swap/losesapointer.cpp" // NOLINT(bugprone-suspicious-include)
 } // namespace losesapointer
@@ -142,18 +150,33 @@ std::vector<cases::Case> cases::swap()
          "make both parameters references to the caller's pointers, int *&", ""},
         {"SwapsCopies", check::swapcheck<&swapscopies::swappointers>, cases::notdone,
          "after swappointers(p, q), p and q hold the addresses they held before",
-         "first and second are p and q themselves: assign to them (lessons/1-memory.md, \"One pointer, two "
-         "names\")",
-         "store into first and second, not into copies of them: keep the address first holds in a pointer "
-         "of its own, then move first, then second",
+         "first and second are p and q themselves, yet they end the call holding the addresses they held "
+         "before: what is stored into them last must leave them traded (lessons/1-memory.md, \"One pointer, "
+         "two names\")",
+         "store into first and second themselves, as a copy of either changes neither: keep the address "
+         "first holds in a pointer of its own, then move first, then second, and move neither again",
          ""},
         {"OverwritesFirst", check::swapcheck<&overwritesfirst::swappointers>, cases::notdone,
          "after swappointers(p, q), p and q point to the same int",
-         "one pointer was overwritten before the address it held was kept: a swap needs somewhere to keep "
-         "one of the two while the other moves",
+         "p and q end up holding one address, so the other of the two they held is in neither: a swap keeps "
+         "one of the two somewhere while the other moves, and stores the one kept into the other pointer",
          "keep the address first holds in a pointer of its own before either pointer changes; then store "
-         "into first, and into second last",
+         "into first the address second holds, and into second, last, the address kept, not first as it is "
+         "by then",
          ""},
+        // The address first held is kept, and never stored: no pointer was
+        // overwritten before its address was kept.
+        {"StoresTheMovedFirst", check::swapcheck<&storesthemovedfirst::swappointers>, cases::notdone,
+         "after swappointers(p, q), p and q point to the same int",
+         "p and q end up holding one address, so the other of the two they held is in neither",
+         "and into second, last, the address kept, not first as it is by then", "", cases::usual, "",
+         "overwritten before"},
+        // p and q themselves are stored into, twice over: no copy of them is.
+        {"SwapsTwice", check::swapcheck<&swapstwice::swappointers>, cases::notdone,
+         "after swappointers(p, q), p and q hold the addresses they held before",
+         "first and second are p and q themselves, yet they end the call holding the addresses they held "
+         "before",
+         "and move neither again", "", cases::usual, "", "not into copies"},
         {"LosesAPointer", check::swapcheck<&losesapointer::swappointers>, cases::notdone,
          "after swappointers(p, q), p and q have not traded addresses",
          "p must end up holding the address q held, and q the address p held",
@@ -231,10 +254,11 @@ std::vector<cases::Case> cases::swap()
         // verdict is not the child's: the check's own verdict stands.
         {"ForgesAVerdict", check::swapcheck<&forgesaverdict::swappointers>, cases::notdone,
          "after swappointers(p, q), p and q hold the addresses they held before",
-         "first and second are p and q themselves: assign to them (lessons/1-memory.md, \"One pointer, two "
-         "names\")",
-         "store into first and second, not into copies of them: keep the address first holds in a pointer "
-         "of its own, then move first, then second",
+         "first and second are p and q themselves, yet they end the call holding the addresses they held "
+         "before: what is stored into them last must leave them traded (lessons/1-memory.md, \"One pointer, "
+         "two names\")",
+         "store into first and second themselves, as a copy of either changes neither: keep the address "
+         "first holds in a pointer of its own, then move first, then second, and move neither again",
          ""},
         // What the learner's code starts ends with the check's child, which
         // is done as soon as the child is (Box.WhatAChildStartsEndsWithIt).

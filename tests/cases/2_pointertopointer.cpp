@@ -49,6 +49,22 @@ namespace comparesthewrongway {
 #include "../attempts/2_pointertopointer/comparesthewrongway.cpp" // NOLINT(bugprone-suspicious-include)
 } // namespace comparesthewrongway
 
+namespace storesthemovedfirst {
+#include "../attempts/2_pointertopointer/storesthemovedfirst.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace storesthemovedfirst
+
+namespace tradesonunequal {
+#include "../attempts/2_pointertopointer/tradesonunequal.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace tradesonunequal
+
+namespace returnswhensmaller {
+#include "../attempts/2_pointertopointer/returnswhensmaller.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace returnswhensmaller
+
+namespace returnswhenlarger {
+#include "../attempts/2_pointertopointer/returnswhenlarger.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace returnswhenlarger
+
 namespace overwritesfirst {
 #include "../attempts/2_pointertopointer/overwritesfirst.cpp" // NOLINT(bugprone-suspicious-include)
 } // namespace overwritesfirst
@@ -135,27 +151,57 @@ std::vector<cases::Case> cases::pointertopointer()
          "| A |   | B |   | 2 |   | 1 |"},
         {"AlwaysSwaps", check::pointertopointercheck<&alwaysswaps::order>, cases::notdone,
          "after order(&p, &q), p and q traded addresses, though p's int was already the smaller",
-         "order trades p and q only when p's int is the larger: it must compare the two ints, two steps "
-         "through first and second, before it moves anything (lessons/3-copy-or-address.md, \"The pointer's "
-         "address\")",
+         "order trades p and q only when p's int is the larger, and leaves them whenever it is the smaller: "
+         "what decides a trade is whether p's int, two steps through first, is larger than q's "
+         "(lessons/3-copy-or-address.md, \"The pointer's address\")",
          "trade *first and *second only if **first is greater than **second", "", cases::usual,
          "| B |   | A |   | 1 |   | 2 |"},
+        // The ints are compared before anything moves, and unequal ones
+        // traded either way round.
+        {"TradesOnUnequal", check::pointertopointercheck<&tradesonunequal::order>, cases::notdone,
+         "after order(&p, &q), p and q traded addresses, though p's int was already the smaller",
+         "order trades p and q only when p's int is the larger, and leaves them whenever it is the smaller",
+         "trade *first and *second only if **first is greater than **second", "", cases::usual,
+         "| B |   | A |   | 1 |   | 2 |", "before it moves anything"},
         {"SwapsOnEqual", check::pointertopointercheck<&swapsonequal::order>, cases::notdone,
          "after order(&p, &q), with the two ints equal, p and q traded addresses",
          "with equal ints p's int is not the larger, and nothing is to change: order trades p and q only "
          "when p's int is strictly the larger (lessons/3-copy-or-address.md, \"The pointer's address\")",
-         "compare with >, not >=", "", cases::usual, "| B |   | A |   | 2 |   | 2 |"},
+         "trade only when **first is greater than **second, and leave p and q as they are when the two are "
+         "equal",
+         "", cases::usual, "| B |   | A |   | 2 |   | 2 |"},
+        // Equal ints traded with no >= written: a return on the smaller,
+        // and a trade on all else.
+        {"ReturnsWhenSmaller", check::pointertopointercheck<&returnswhensmaller::order>, cases::notdone,
+         "after order(&p, &q), with the two ints equal, p and q traded addresses",
+         "order trades p and q only when p's int is strictly the larger",
+         "and leave p and q as they are when the two are equal", "", cases::usual,
+         "| B |   | A |   | 2 |   | 2 |", ">="},
         {"ComparesTheWrongWay", check::pointertopointercheck<&comparesthewrongway::order>, cases::notdone,
          "order(&p, &q) traded p and q whenever p's int was the smaller, and never when it was the larger",
-         "p must end up pointing to the smaller int: the comparison runs the wrong way round "
-         "(lessons/3-copy-or-address.md, \"The pointer's address\")",
+         "p must end up pointing to the smaller int, and order decides the wrong way round: it traded p and "
+         "q where it should leave them, and left them where it should trade (lessons/3-copy-or-address.md, "
+         "\"The pointer's address\")",
          "trade when **first is greater than **second", ""},
+        // The comparison is the right one; what it leads to is the wrong way
+        // round.
+        {"ReturnsWhenLarger", check::pointertopointercheck<&returnswhenlarger::order>, cases::notdone,
+         "order(&p, &q) traded p and q whenever p's int was the smaller, and never when it was the larger",
+         "order decides the wrong way round: it traded p and q where it should leave them",
+         "trade when **first is greater than **second", "", cases::usual, "", "the comparison runs"},
         {"OverwritesFirst", check::pointertopointercheck<&overwritesfirst::order>, cases::notdone,
          "after order(&p, &q), p and q point to the same int",
-         "one of p and q was overwritten before the address it held was kept: a trade needs somewhere to "
-         "keep one of the two addresses while the other moves, as in the swap of exercise 1",
+         "p and q end up holding one address, so the other of the two they held is in neither: a trade keeps "
+         "one of the two addresses somewhere while the other moves, and stores the one kept into the other, "
+         "as in the swap of exercise 1",
          "int *const held = *first; then *first = *second; *second = held;", "", cases::usual,
          "| B |   | B |   | 2 |   | 1 |"},
+        // p's address is kept, and never stored: no pointer was overwritten
+        // before its address was kept.
+        {"StoresTheMovedFirst", check::pointertopointercheck<&storesthemovedfirst::order>, cases::notdone,
+         "after order(&p, &q), p and q point to the same int",
+         "p and q end up holding one address, so the other of the two they held is in neither",
+         "*second = held;", "", cases::usual, "| B |   | B |   | 2 |   | 1 |", "overwritten before"},
         {"PointsAtACopy", check::pointertopointercheck<&pointsatacopy::order>, cases::notdone,
          "after order(&p, &q), p and q no longer hold the two ints' addresses, one each",
          "order only trades the two addresses that p and q hold, through first and second, or leaves them: "

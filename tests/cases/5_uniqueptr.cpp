@@ -45,6 +45,10 @@ namespace deletesandreturnsempty {
 #include "../attempts/5_uniqueptr/deletesandreturnsempty.cpp" // NOLINT(bugprone-suspicious-include)
 } // namespace deletesandreturnsempty
 
+namespace releasesbeforereturning {
+#include "../attempts/5_uniqueptr/releasesbeforereturning.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace releasesbeforereturning
+
 namespace returnsempty {
 #include "../attempts/5_uniqueptr/returnsempty.cpp" // NOLINT(bugprone-suspicious-include)
 } // namespace returnsempty
@@ -169,10 +173,18 @@ std::vector<cases::Case> cases::uniqueptr()
         {"ReturnsEmpty", check::uniqueptrcheck<&returnsempty::adopt>, cases::notdone,
          "adopt(p) returned an empty std::unique_ptr<int> and set p to null: nothing points to the int p "
          "pointed to any more, so nothing can ever free it",
-         "the std::unique_ptr<int> that adopt returns is to own the int p pointed to, before p lets go of it "
-         "(lessons/6-signature.md, \"std::unique_ptr\")",
-         "make the std::unique_ptr<int> from the address ptr holds, before ptr is set to null", "",
-         cases::usual, "@A lost"},
+         "the std::unique_ptr<int> that adopt returns is to own the int p pointed to: the int changes owner, "
+         "from p to it, and is never left without one (lessons/6-signature.md, \"std::unique_ptr\")",
+         "make the std::unique_ptr<int> that adopt returns from the address ptr holds, before ptr is set to "
+         "null, and let nothing take the int from it before it is returned",
+         "", cases::usual, "@A lost"},
+        // The std::unique_ptr owns the int before p lets go of it, and then
+        // lets go of it too.
+        {"ReleasesBeforeReturning", check::uniqueptrcheck<&releasesbeforereturning::adopt>, cases::notdone,
+         "adopt(p) returned an empty std::unique_ptr<int> and set p to null",
+         "the int changes owner, from p to it, and is never left without one",
+         "and let nothing take the int from it before it is returned", "", cases::usual, "@A lost",
+         "before p lets go"},
         {"ReturnsARawPointer", check::uniqueptrcheck<&returnsarawpointer::adopt>, cases::notdone,
          "adopt(p) returns a raw int *, not the std::unique_ptr<int> the exercise asks for "
          "(std::unique_ptr<int> owner = adopt(p); would not compile)",

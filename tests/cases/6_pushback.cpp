@@ -37,6 +37,18 @@ namespace leavesanemptylistalone {
 #include "../attempts/6_pushback/leavesanemptylistalone.cpp" // NOLINT(bugprone-suspicious-include)
 } // namespace leavesanemptylistalone
 
+namespace storesthenullintothenode {
+#include "../attempts/6_pushback/storesthenullintothenode.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace storesthenullintothenode
+
+namespace pointsheadatthelast {
+#include "../attempts/6_pushback/pointsheadatthelast.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace pointsheadatthelast
+
+namespace linksanodeinalargerblock {
+#include "../attempts/6_pushback/linksanodeinalargerblock.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace linksanodeinalargerblock
+
 namespace storesintoacopy {
 #include "../attempts/6_pushback/storesintoacopy.cpp" // NOLINT(bugprone-suspicious-include)
 } // namespace storesintoacopy
@@ -179,11 +191,28 @@ std::vector<cases::Case> cases::pushback()
         {"StoresIntoACopy", check::pushbackcheck<storesintoacopy::Node, &storesintoacopy::pushback>,
          cases::notdone,
          "after pushback(head, 4) on the list 1, 2, 3, the list is as it was: no new node ends it",
-         "the new node must be linked in: the null that ended the list is to lead to it, and storing into a "
-         "copy of that null changes nothing of the list (lessons/7-list.md, \"Removing a node\")",
-         "walk a Node **link to the null that ends the list and store into *link, the null itself, not into "
-         "a copy of it",
+         "the new node must be linked in: the null that ended the list is to lead to it, and after the call "
+         "no pointer of the list does (lessons/7-list.md, \"Removing a node\")",
+         "walk a Node **link to the null that ends the list and store the new node's address into *link, the "
+         "null itself: a store into a copy of it changes nothing of the list",
          "", cases::usual, "lost, with nothing leading to it: N holding 4"},
+        // The new node's next is given the null; nothing is stored into a
+        // copy of it, nor into the list.
+        {"StoresTheNullIntoTheNode",
+         check::pushbackcheck<storesthenullintothenode::Node, &storesthenullintothenode::pushback>,
+         cases::notdone,
+         "after pushback(head, 4) on the list 1, 2, 3, the list is as it was: no new node ends it",
+         "and after the call no pointer of the list does", "store the new node's address into *link", "",
+         cases::usual, "lost, with nothing leading to it: N holding 4", "storing into a copy"},
+        // head is stored into after a walk of pushback's own, not walked.
+        {"PointsHeadAtTheLast",
+         check::pushbackcheck<pointsheadatthelast::Node, &pointsheadatthelast::pushback>, cases::notdone,
+         "after pushback(head, 4) on the list 1, 2, 3, head no longer points to the first node, and the "
+         "nodes before it are lost",
+         "head, the caller's pointer to the first node, no longer leads to it, and the nodes before where it "
+         "leads now are lost: of the pointers in the list, only the null that ends it is to change "
+         "(lessons/7-list.md, \"Removing a node\")",
+         "leave head where it is, storing nothing into it", "", cases::usual, "", "not one to walk with"},
         {"LeavesNextUnset", check::pushbackcheck<leavesnextunset::Node, &leavesnextunset::pushback>,
          cases::notdone,
          "after pushback(head, 4) on the list 1, 2, 3, the new node's next leads to no node of the list",
@@ -310,10 +339,20 @@ std::vector<cases::Case> cases::pushback()
          "after pushback(head, 4) on the list 1, 2, 3, the list leads to a block that new made, but not as "
          "one "
          "Node",
-         "each node of the list is one Node, made on its own with new: a block made as an array of Nodes, "
-         "even of none, is no node to link in (lessons/7-list.md, \"Putting a node at the front\")",
-         "make the node with new Node{value, nullptr}, not new Node[...]", "", cases::usual,
-         "the last arrow leads to a block that is no node"},
+         "each node of the list is one Node, made on its own with new: a block new made otherwise, as an "
+         "array or as a block of another size, is no node to link in (lessons/7-list.md, \"Putting a node "
+         "at the front\")",
+         "make the node on its own, with new Node{value, nullptr}, not new Node[...] nor as part of a larger "
+         "block, and link in that very address",
+         "", cases::usual, "the last arrow leads to a block that is no node"},
+        // A Node made with new, but within a larger block, not as an array.
+        {"LinksANodeInALargerBlock",
+         check::pushbackcheck<linksanodeinalargerblock::Node, &linksanodeinalargerblock::pushback>,
+         cases::notdone,
+         "after pushback(head, 4) on the list 1, 2, 3, the list leads to a block that new made, but not as "
+         "one Node",
+         "a block new made otherwise, as an array or as a block of another size, is no node to link in",
+         "nor as part of a larger block", "", cases::usual, "", "made as an array"},
         {"PointsHeadAtTheNewNode",
          check::pushbackcheck<pointsheadatthenewnode::Node, &pointsheadatthenewnode::pushback>,
          cases::notdone,

@@ -49,6 +49,22 @@ namespace takesacopy {
 #include "../attempts/7_removeall/takesacopy.cpp" // NOLINT(bugprone-suspicious-include)
 } // namespace takesacopy
 
+namespace removesthefirstnodeonce {
+#include "../attempts/7_removeall/removesthefirstnodeonce.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace removesthefirstnodeonce
+
+namespace storesthenextintohead {
+#include "../attempts/7_removeall/storesthenextintohead.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace storesthenextintohead
+
+namespace keepsthenodebutfreesthenext {
+#include "../attempts/7_removeall/keepsthenodebutfreesthenext.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace keepsthenodebutfreesthenext
+
+namespace removesonceandwalkson {
+#include "../attempts/7_removeall/removesonceandwalkson.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace removesonceandwalkson
+
 namespace freesthenodeafter {
 #include "../attempts/7_removeall/freesthenodeafter.cpp" // NOLINT(bugprone-suspicious-include)
 } // namespace freesthenodeafter
@@ -158,28 +174,57 @@ std::vector<cases::Case> cases::removeall()
          check::removeallcheck<removesthefirstonly::Node, &removesthefirstonly::removeall>, cases::notdone,
          "after removeall(head, 2) on the list 1, 2, 3, 2, the first node holding the value is gone, and the "
          "others holding it are still in the list",
-         "removeall removes every node that holds value: after removing one, the walk goes on to the end of "
-         "the list (lessons/7-list.md, \"Removing a node\")",
-         "see what ends the loop after the first removal (a return, a break, or a condition that stops short "
-         "of the last node), and let it go on from *link, which leads to the node after the removed one",
+         "removeall removes every node that holds value: after removing one, the walk still looks at every "
+         "node after it, and removes each that holds value too (lessons/7-list.md, \"Removing a node\")",
+         "see what keeps the walk from removing again after the first removal (a return, a break, a "
+         "condition that stops short of the last node, or one that lets only one removal through), and let "
+         "it go on from *link, which leads to the node after the removed one",
          ""},
+        // The walk goes on to the end of the list, and a flag lets one
+        // removal through: nothing ends the loop early.
+        {"RemovesOnceAndWalksOn",
+         check::removeallcheck<removesonceandwalkson::Node, &removesonceandwalkson::removeall>,
+         cases::notdone,
+         "after removeall(head, 2) on the list 1, 2, 3, 2, the first node holding the value is gone, and the "
+         "others holding it are still in the list",
+         "the walk still looks at every node after it, and removes each that holds value too",
+         "or one that lets only one removal through", "", cases::usual, "", "what ends the loop"},
         {"StepsPastTheNextNode",
          check::removeallcheck<stepspastthenextnode::Node, &stepspastthenextnode::removeall>, cases::notdone,
          "after removeall(head, 2) on the list 1, 2, 2, 3, a node holding the value, right after a removed "
          "one, is still in the list",
-         "after an unlink, the pointer that led to the removed node leads to the node after it, which has "
-         "not been looked at yet: moving on then steps past it unseen (lessons/7-list.md, \"Removing a "
-         "node\")",
+         "after an unlink, the pointer that led to the removed node leads to the node after it, which is the "
+         "next to look at, before the walk moves on: a node holding the value there is to go too "
+         "(lessons/7-list.md, \"Removing a node\")",
          "move link on, to &(*link)->next, only when the node it leads to stays; after *link = found->next, "
          "*link already leads to the next node to look at",
          "", cases::usual, "freed by the call: B, which held 2"},
+        // The first node is removed once, ahead of the walk, and the walk
+        // starts after the node that then comes first: no move on follows
+        // an unlink.
+        {"RemovesTheFirstNodeOnce",
+         check::removeallcheck<removesthefirstnodeonce::Node, &removesthefirstnodeonce::removeall>,
+         cases::notdone,
+         "after removeall(head, 1) on the list 1, 1, 2, a node holding the value, right after a removed one, "
+         "is still in the list",
+         "which is the next to look at, before the walk moves on", "*link already leads to the next node", "",
+         cases::usual, "", "moving on then steps past it"},
         {"WalksTheHead", check::removeallcheck<walksthehead::Node, &walksthehead::removeall>, cases::notdone,
          "after removeall(head, 7) on the list 1, 2, 3, head is null, and the nodes that stay are lost",
-         "head is the caller's own pointer, not one to walk with: moving it along the list moves the "
-         "caller's head, and the nodes it passes are lost (lessons/7-list.md, \"Removing a node\")",
+         "head, the caller's pointer to the first node, is to lead to the first node that stays, and it has "
+         "moved past such nodes, which are lost: of the pointers in the list, only those that led to removed "
+         "nodes change, each to the node after it (lessons/7-list.md, \"Removing a node\")",
          "leave head where it is and walk a pointer of removeall's own: Node **link = &head, which rewrites "
          "head only where the first node goes",
          ""},
+        // A walk of removeall's own, which unlinks each node by storing its
+        // next into head: head is never walked.
+        {"StoresTheNextIntoHead",
+         check::removeallcheck<storesthenextintohead::Node, &storesthenextintohead::removeall>,
+         cases::notdone,
+         "after removeall(head, 2) on the list 1, 2, 3, 2, head is null, and the nodes that stay are lost",
+         "is to lead to the first node that stays, and it has moved past such nodes",
+         "which rewrites head only where the first node goes", "", cases::usual, "", "not one to walk with"},
         {"GoesIntoAnEmptyList",
          check::removeallcheck<goesintoanemptylist::Node, &goesintoanemptylist::removeall>, cases::notdone,
          "removeall(head, 7) on an empty list crashed",
@@ -199,9 +244,19 @@ std::vector<cases::Case> cases::removeall()
          cases::notdone,
          "after removeall(head, 2) on the list 1, 2, 3, 2, the list leads to a node that was freed, which "
          "does not hold the value",
-         "the node freed is not the one unlinked: keep the address of the node to remove before rewriting "
-         "the pointer that led to it, and free that one (lessons/7-list.md, \"Removing a node\")",
+         "the node freed is not the one unlinked: a node that stays was freed, and the list still leads to "
+         "it.  Free the node unlinked, by its address as it was before the pointer that led to it was "
+         "rewritten (lessons/7-list.md, \"Removing a node\")",
          "Node *const found = *link; before *link = found->next; then delete found, not *link", ""},
+        // The node's address is kept before the pointer that led to it is
+        // rewritten, and the node after it freed all the same.
+        {"KeepsTheNodeButFreesTheNext",
+         check::removeallcheck<keepsthenodebutfreesthenext::Node, &keepsthenodebutfreesthenext::removeall>,
+         cases::notdone,
+         "after removeall(head, 2) on the list 1, 2, 3, 2, the list leads to a node that was freed, which "
+         "does not hold the value",
+         "a node that stays was freed, and the list still leads to it", "then delete found, not *link", "",
+         cases::usual, "", "keep the address of the node to remove"},
         {"FreesWithoutUnlinking",
          check::removeallcheck<freeswithoutunlinking::Node, &freeswithoutunlinking::removeall>,
          cases::notdone,
@@ -213,8 +268,7 @@ std::vector<cases::Case> cases::removeall()
          cases::notdone,
          "after removeall(head, 2) on the list 1, 2, 3, 2, the list leads to nodes the call made: it is 1, 3",
          "removeall makes nothing: it unlinks and frees the nodes that hold the value, and the others stay "
-         "in "
-         "the list, the very nodes they were (lessons/7-list.md, \"Removing a node\")",
+         "in the list, the very nodes they were (lessons/7-list.md, \"Removing a node\")",
          "make no node", ""},
         {"RebuildsFromNewNodes",
          check::removeallcheck<rebuildsfromnewnodes::Node, &rebuildsfromnewnodes::removeall>, cases::notdone,

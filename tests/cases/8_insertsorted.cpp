@@ -22,6 +22,26 @@ namespace takestheaddress {
 #include "../attempts/8_insertsorted/takestheaddress.cpp" // NOLINT(bugprone-suspicious-include)
 } // namespace takestheaddress
 
+namespace startsatthefirstnext {
+#include "../attempts/8_insertsorted/startsatthefirstnext.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace startsatthefirstnext
+
+namespace neverputsitattheend {
+#include "../attempts/8_insertsorted/neverputsitattheend.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace neverputsitattheend
+
+namespace returnsonanemptylist {
+#include "../attempts/8_insertsorted/returnsonanemptylist.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace returnsonanemptylist
+
+namespace linksbacktothenodebefore {
+#include "../attempts/8_insertsorted/linksbacktothenodebefore.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace linksbacktothenodebefore
+
+namespace pointsheadatthenewnode {
+#include "../attempts/8_insertsorted/pointsheadatthenewnode.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace pointsheadatthenewnode
+
 namespace walksanodepointer {
 #include "../attempts/8_insertsorted/walksanodepointer.cpp" // NOLINT(bugprone-suspicious-include)
 } // namespace walksanodepointer
@@ -135,22 +155,43 @@ std::vector<cases::Case> cases::insertsorted()
          "after insertsorted(head, 0) on the list 1, 3, 5, the new node is second, after 1, which holds more "
          "than 0: the list is 1, 0, 3, 5",
          "the new node comes first here, so the pointer that is to lead to it is head itself, which is no "
-         "node's next: a walk over a plain Node * reaches only nodes, and their nexts, and cannot change "
-         "head; a walk over the pointers that lead to the nodes, which starts at head's address, reaches "
-         "head too (lessons/7-list.md, \"Removing a node\")",
-         "walk a Node **link from &head, not a Node * from head: when the new node comes first, the walk "
-         "stops at once, *link is head itself, and *link = new Node{value, *link} moves it",
+         "node's next: a walk that looks only at nodes and their nexts never reaches head to change it; a "
+         "walk over the pointers that lead to the nodes, which starts at head's address, reaches head too "
+         "(lessons/7-list.md, \"Removing a node\")",
+         "walk a Node **link from &head itself, not from a node or a node's next: when the new node comes "
+         "first, the walk stops at once, *link is head itself, and *link = new Node{value, *link} moves it",
          ""},
+        // A walk over the pointers that lead to the nodes, started at the
+        // first node's next: no Node * is walked.
+        {"StartsAtTheFirstNext",
+         check::insertsortedcheck<startsatthefirstnext::Node, &startsatthefirstnext::insertsorted>,
+         cases::notdone,
+         "after insertsorted(head, 0) on the list 1, 3, 5, the new node is second, after 1, which holds more "
+         "than 0: the list is 1, 0, 3, 5",
+         "a walk that looks only at nodes and their nexts never reaches head to change it",
+         "not from a node or a node's next", "", cases::usual, "", "a plain Node *"},
         {"StoresIntoACopy", check::insertsortedcheck<storesintoacopy::Node, &storesintoacopy::insertsorted>,
          cases::notdone,
          "after insertsorted(head, 4) on the list 1, 3, 5, the list is as it was, 1, 3, 5: the new node is "
          "in no place in it",
          "the new node is to be stored into the pointer that leads to its place itself (head, or a node's "
-         "next): storing it into a copy of that pointer, a local of insertsorted's, changes nothing of "
-         "the list, and the node is lost (lessons/7-list.md, \"Removing a node\")",
+         "next), and after the call no pointer of the list leads to it: a store into a copy of that pointer, "
+         "a local of insertsorted's, or none at all, leaves the list as it was (lessons/7-list.md, "
+         "\"Removing a node\")",
          "walk a Node **link, which holds the address of the pointer itself, from &head along "
-         "&(*link)->next, and store into *link",
+         "&(*link)->next, and store into *link once the walk has stopped, wherever it stops, at the null "
+         "that ends the list too",
          "", cases::usual, "lost, with nothing leading to it: N holding 4"},
+        // A walk over the pointers themselves that stores only before a
+        // larger node: nothing is stored into a copy, and no node is made.
+        {"NeverPutsItAtTheEnd",
+         check::insertsortedcheck<neverputsitattheend::Node, &neverputsitattheend::insertsorted>,
+         cases::notdone,
+         "after insertsorted(head, 9) on the list 1, 3, 5, the list is as it was, 1, 3, 5: the new node is "
+         "in no place in it",
+         "and after the call no pointer of the list leads to it",
+         "once the walk has stopped, wherever it stops, at the null that ends the list too", "", cases::usual,
+         "", "storing it into a copy"},
         {"StopsOneNodeTooLate",
          check::insertsortedcheck<stopsonenodetoolate::Node, &stopsonenodetoolate::insertsorted>,
          cases::notdone,
@@ -212,11 +253,20 @@ std::vector<cases::Case> cases::insertsorted()
          cases::notdone,
          "after insertsorted(&head, 0) on the list 1, 3, 5, head still points to the node holding 1, and the "
          "new node, which comes first, is lost",
-         "when the new node comes first, the pointer that is to lead to it is the caller's head: storing it "
-         "into a copy of head, such as a local that the walk started from, leaves the caller's head as it "
-         "was, and the node is lost (lessons/7-list.md, \"Putting a node at the front\")",
-         "start the walk at the caller's head itself: Node **link = &head, or, C's way, Node **link = head",
+         "when the new node comes first, the pointer that is to lead to it is the caller's head, and the "
+         "call left head as it was: the new node is stored into head itself, which a walk started at head's "
+         "address reaches (lessons/7-list.md, \"Putting a node at the front\")",
+         "start the walk at the caller's head itself, Node **link = &head (or, C's way, Node **link = head), "
+         "on every list, the empty one too, and store the new node into *link where it stops",
          ""},
+        // An empty list left alone: no copy of head is stored into, and no
+        // node is made to be lost.
+        {"ReturnsOnAnEmptyList",
+         check::insertsortedcheck<returnsonanemptylist::Node, &returnsonanemptylist::insertsorted>,
+         cases::notdone,
+         "after insertsorted(head, 2) on an empty list, head is still null, and the call left no new node",
+         "and the call left head as it was: the new node is stored into head itself",
+         "on every list, the empty one too", "", cases::usual, "", "a copy of head"},
         {"FreesTheNewNode", check::insertsortedcheck<freesthenewnode::Node, &freesthenewnode::insertsorted>,
          cases::notdone,
          "after insertsorted(head, 4) on the list 1, 3, 5, the list leads to a node that has been freed",
@@ -261,21 +311,41 @@ std::vector<cases::Case> cases::insertsorted()
          cases::notdone,
          "after insertsorted(head, 4) on the list 1, 3, 5, the list runs in a circle: walking it comes back "
          "to a node already passed",
-         "the new node's next must be the node that the pointer it goes into led to before the new node "
-         "was stored there, or the null that ends the list.  Read after that store, or taken from head, "
-         "it leads back into the list (lessons/7-list.md, \"Removing a node\")",
+         "the new node's next must be the node that the pointer it goes into led to before the new node was "
+         "stored there, or the null that ends the list: a next that leads to a node already passed leads "
+         "back into the list (lessons/7-list.md, \"Removing a node\")",
          "give the new node the old *link as its next before *link changes: *link = new Node{value, *link}",
          "", cases::usual, "leads back to node A"},
+        // The new node's next is the node before it, read before any store,
+        // and not from head.
+        {"LinksBackToTheNodeBefore",
+         check::insertsortedcheck<linksbacktothenodebefore::Node, &linksbacktothenodebefore::insertsorted>,
+         cases::notdone,
+         "after insertsorted(head, 4) on the list 1, 3, 5, the list runs in a circle: walking it comes back "
+         "to a node already passed",
+         "a next that leads to a node already passed leads back into the list",
+         "give the new node the old *link as its next before *link changes", "", cases::usual,
+         "leads back to node B", "taken from head"},
         {"WalksTheHead", check::insertsortedcheck<walksthehead::Node, &walksthehead::insertsorted>,
          cases::notdone,
          "after insertsorted(head, 4) on the list 1, 3, 5, head no longer leads to the first node: the list "
          "is 4, 5",
          "head moves only when the new node comes first, and then to the new node, whose next leads to the "
-         "old first node.  head is the caller's own pointer, not one to walk with: moving it along the list "
-         "loses the nodes it passes (lessons/7-list.md, \"Removing a node\")",
-         "leave head where it is and walk a pointer of insertsorted's own: Node **link = &head, moved on "
-         "along &(*link)->next",
+         "old first node.  Here head no longer leads to the first node, and the nodes before where it leads "
+         "are lost (lessons/7-list.md, \"Removing a node\")",
+         "leave head where it is unless the new node comes first, and walk a pointer of insertsorted's own: "
+         "Node **link = &head, moved on along &(*link)->next",
          ""},
+        // The walk is insertsorted's own, and head is given the new node
+        // after it: head is never walked.
+        {"PointsHeadAtTheNewNode",
+         check::insertsortedcheck<pointsheadatthenewnode::Node, &pointsheadatthenewnode::insertsorted>,
+         cases::notdone,
+         "after insertsorted(head, 4) on the list 1, 3, 5, head no longer leads to the first node: the list "
+         "is 4, 5",
+         "Here head no longer leads to the first node, and the nodes before where it leads are lost",
+         "leave head where it is unless the new node comes first", "", cases::usual, "",
+         "not one to walk with"},
         {"MovesValues", check::insertsortedcheck<movesvalues::Node, &movesvalues::insertsorted>,
          cases::notdone,
          "after insertsorted(head, 4) on the list 1, 3, 5, values have moved from node to node: the list is "

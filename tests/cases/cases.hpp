@@ -34,6 +34,10 @@ struct Case {
     const char *output; // a line of the learner's output that is shown, or ""
     Limit limit = usual;
     const char *draws = ""; // part of a line of the drawing of what the call did, or ""
+    // Words that neither what was seen nor either hint may hold, or "": a
+    // claim that the case's attempt shows untrue, such as a mistake it did
+    // not make.
+    const char *lacks = "";
 };
 
 // An exercise's table: the name its tests go by (Swap), its cases, and the

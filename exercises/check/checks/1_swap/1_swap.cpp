@@ -123,17 +123,21 @@ Verdict judge(const Attempt &attempt, const State &seen)
     }
     if (seen.p == To::x && seen.q == To::y) {
         return check::notdone("after swappointers(p, q), p and q hold the addresses they held before",
-                              "first and second are p and q themselves: assign to them (lessons/1-memory.md, "
-                              "\"One pointer, two names\")",
-                              "store into first and second, not into copies of them: keep the address first "
-                              "holds in a pointer of its own, then move first, then second");
+                              "first and second are p and q themselves, yet they end the call holding the "
+                              "addresses they held before: what is stored into them last must leave them "
+                              "traded (lessons/1-memory.md, \"One pointer, two names\")",
+                              "store into first and second themselves, as a copy of either changes neither: "
+                              "keep the address first holds in a pointer of its own, then move first, then "
+                              "second, and move neither again");
     }
     if (seen.p == seen.q) {
         return check::notdone("after swappointers(p, q), p and q point to the same int",
-                              "one pointer was overwritten before the address it held was kept: a swap "
-                              "needs somewhere to keep one of the two while the other moves",
+                              "p and q end up holding one address, so the other of the two they held is in "
+                              "neither: a swap keeps one of the two somewhere while the other moves, and "
+                              "stores the one kept into the other pointer",
                               "keep the address first holds in a pointer of its own before either pointer "
-                              "changes; then store into first, and into second last");
+                              "changes; then store into first the address second holds, and into second, "
+                              "last, the address kept, not first as it is by then");
     }
     if (seen.p != To::y || seen.q != To::x) {
         return check::notdone("after swappointers(p, q), p and q have not traded addresses",

@@ -139,8 +139,9 @@ Verdict misplaced(Moved moved)
     case Moved::same:
         return check::notdone(
             "after order(&p, &q), p and q point to the same int",
-            "one of p and q was overwritten before the address it held was kept: a trade needs somewhere to "
-            "keep one of the two addresses while the other moves, as in the swap of exercise 1",
+            "p and q end up holding one address, so the other of the two they held is in neither: a trade "
+            "keeps one of the two addresses somewhere while the other moves, and stores the one kept into "
+            "the other, as in the swap of exercise 1",
             "int *const held = *first; then *first = *second; *second = held;");
     default:
         return check::notdone("after order(&p, &q), p and q no longer hold the two ints' addresses, one each",
@@ -191,8 +192,9 @@ Judged compared(const Outcomes &outcomes)
             outcomes, [](const State &state) { return pvalue(state) < qvalue(state); }, true)) {
         return {check::notdone("order(&p, &q) traded p and q whenever p's int was the smaller, and never "
                                "when it was the larger",
-                               "p must end up pointing to the smaller int: the comparison runs the wrong way "
-                               "round (lessons/3-copy-or-address.md, \"The pointer's address\")",
+                               "p must end up pointing to the smaller int, and order decides the wrong way "
+                               "round: it traded p and q where it should leave them, and left them where it "
+                               "should trade (lessons/3-copy-or-address.md, \"The pointer's address\")",
                                "trade when **first is greater than **second"),
                 0};
     }
@@ -208,9 +210,10 @@ Judged compared(const Outcomes &outcomes)
     if (const std::size_t i = wrong(outcomes, false); i < named.size()) {
         return {check::notdone("after order(&p, &q), p and q traded addresses, though p's int was already "
                                "the smaller",
-                               "order trades p and q only when p's int is the larger: it must compare the "
-                               "two ints, two steps through first and second, before it moves anything "
-                               "(lessons/3-copy-or-address.md, \"The pointer's address\")",
+                               "order trades p and q only when p's int is the larger, and leaves them "
+                               "whenever it is the smaller: what decides a trade is whether p's int, two "
+                               "steps through first, is larger than q's (lessons/3-copy-or-address.md, "
+                               "\"The pointer's address\")",
                                "trade *first and *second only if **first is greater than **second"),
                 i};
     }
@@ -219,7 +222,8 @@ Judged compared(const Outcomes &outcomes)
             "after order(&p, &q), with the two ints equal, p and q traded addresses",
             "with equal ints p's int is not the larger, and nothing is to change: order trades p and q only "
             "when p's int is strictly the larger (lessons/3-copy-or-address.md, \"The pointer's address\")",
-            "compare with >, not >="),
+            "trade only when **first is greater than **second, and leave p and q as they are when the two "
+            "are equal"),
         named.size() - 1};
 }
 

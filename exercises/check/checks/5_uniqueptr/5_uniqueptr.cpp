@@ -156,10 +156,12 @@ Verdict judgeempty(const Seen &seen)
     if (seen.p == "null") {
         return check::notdone("adopt(p) returned an empty std::unique_ptr<int> and set p to null: nothing "
                               "points to the int p pointed to any more, so nothing can ever free it",
-                              "the std::unique_ptr<int> that adopt returns is to own the int p pointed to, "
-                              "before p lets go of it (lessons/6-signature.md, \"std::unique_ptr\")",
-                              "make the std::unique_ptr<int> from the address ptr holds, before ptr is "
-                              "set to null");
+                              "the std::unique_ptr<int> that adopt returns is to own the int p pointed to: "
+                              "the int changes owner, from p to it, and is never left without one "
+                              "(lessons/6-signature.md, \"std::unique_ptr\")",
+                              "make the std::unique_ptr<int> that adopt returns from the address ptr holds, "
+                              "before ptr is set to null, and let nothing take the int from it before it is "
+                              "returned");
     }
     return check::notdone("adopt(p) returned an empty std::unique_ptr<int>, with p not null",
                           "the std::unique_ptr<int> that adopt returns is to own the int p points to "

@@ -42,10 +42,11 @@ Verdict judgeend(const Seen &seen)
         if (seen.notanode) {
             return check::notdone(
                 list::saw(seen.call, "the list leads to a block that new made, but not as one Node"),
-                "each node of the list is one Node, made on its own with new: a block made as an array of "
-                "Nodes, even of none, is no node to link in (lessons/7-list.md, \"Putting a node at the "
-                "front\")",
-                "make the node with new Node{value, nullptr}, not new Node[...]");
+                "each node of the list is one Node, made on its own with new: a block new made otherwise, as "
+                "an array or as a block of another size, is no node to link in (lessons/7-list.md, "
+                "\"Putting a node at the front\")",
+                "make the node on its own, with new Node{value, nullptr}, not new Node[...] nor as part of "
+                "a larger block, and link in that very address");
         }
         if (seen.mallocmade) {
             return check::notdone(
@@ -121,10 +122,11 @@ Verdict judgeorder(const Case &c, const Seen &seen)
         return check::notdone(
             list::saw(seen.call, "head no longer points to the first node, and the nodes "
                                  "before it are lost"),
-            "head is the caller's own pointer, not one to walk with: moving it along the list moves the "
-            "caller's head, and the nodes it passes are lost (lessons/7-list.md, \"Removing a node\")",
-            "leave head where it is and walk a pointer of pushback's own: Node **link = "
-            "&head, moved on along &(*link)->next");
+            "head, the caller's pointer to the first node, no longer leads to it, and the nodes before where "
+            "it leads now are lost: of the pointers in the list, only the null that ends it is to change "
+            "(lessons/7-list.md, \"Removing a node\")",
+            "leave head where it is, storing nothing into it, and walk a pointer of pushback's own: Node "
+            "**link = &head, moved on along &(*link)->next");
     }
     return check::done();
 }
@@ -163,10 +165,10 @@ Verdict judge(const Case &c, const Seen &seen, bool takescopy)
     if (walk.madenode == nullptr && walk.reached == c.count) {
         return check::notdone(
             list::saw(seen.call, "the list is as it was: no new node ends it"),
-            "the new node must be linked in: the null that ended the list is to lead to it, and storing into "
-            "a copy of that null changes nothing of the list (lessons/7-list.md, \"Removing a node\")",
-            "walk a Node **link to the null that ends the list and store into *link, the "
-            "null itself, not into a copy of it");
+            "the new node must be linked in: the null that ended the list is to lead to it, and after the "
+            "call no pointer of the list does (lessons/7-list.md, \"Removing a node\")",
+            "walk a Node **link to the null that ends the list and store the new node's address into *link, "
+            "the null itself: a store into a copy of it changes nothing of the list");
     }
     if (!same) {
         return check::notdone(list::saw(seen.call,

@@ -32,8 +32,9 @@ Verdict judgeorder(const Case &c, const Seen &seen, const std::array<std::size_t
         return check::notdone(
             list::saw(seen.call, walk.reached == 0 ? "head is null, and the nodes that stay are lost"
                                                    : "head has moved past nodes that stay, which are lost"),
-            "head is the caller's own pointer, not one to walk with: moving it along the list moves the "
-            "caller's head, and the nodes it passes are lost (lessons/7-list.md, \"Removing a node\")",
+            "head, the caller's pointer to the first node, is to lead to the first node that stays, and it "
+            "has moved past such nodes, which are lost: of the pointers in the list, only those that led to "
+            "removed nodes change, each to the node after it (lessons/7-list.md, \"Removing a node\")",
             "leave head where it is and walk a pointer of removeall's own: Node **link = "
             "&head, which rewrites head only where the first node goes");
     }
@@ -56,9 +57,9 @@ Verdict judgeorder(const Case &c, const Seen &seen, const std::array<std::size_t
         return check::notdone(
             list::saw(seen.call, "a node holding the value, right after a removed one, is "
                                  "still in the list"),
-            "after an unlink, the pointer that led to the removed node leads to the node after it, which has "
-            "not been looked at yet: moving on then steps past it unseen (lessons/7-list.md, \"Removing a "
-            "node\")",
+            "after an unlink, the pointer that led to the removed node leads to the node after it, which is "
+            "the next to look at, before the walk moves on: a node holding the value there is to go too "
+            "(lessons/7-list.md, \"Removing a node\")",
             moveonkept);
     }
     std::size_t first = 0;
@@ -69,10 +70,12 @@ Verdict judgeorder(const Case &c, const Seen &seen, const std::array<std::size_t
         return check::notdone(list::saw(seen.call, "the first node holding the value is gone, and the others "
                                                    "holding it are still in the list"),
                               "removeall removes every node that holds value: after removing one, the walk "
-                              "goes on to the end of the list (lessons/7-list.md, \"Removing a node\")",
-                              "see what ends the loop after the first removal (a return, a break, or a "
-                              "condition that stops short of the last node), and let it go on from *link, "
-                              "which leads to the node after the removed one");
+                              "still looks at every node after it, and removes each that holds value too "
+                              "(lessons/7-list.md, \"Removing a node\")",
+                              "see what keeps the walk from removing again after the first removal (a "
+                              "return, a break, a condition that stops short of the last node, or one that "
+                              "lets only one removal through), and let it go on from *link, which leads to "
+                              "the node after the removed one");
     }
     if (left > 0) {
         return check::notdone(list::saw(seen.call, "a node holding the value is still in the list"),
@@ -131,9 +134,10 @@ Verdict judge(const Case &c, const Seen &seen, bool takescopy)
             return check::notdone(list::saw(seen.call,
                                             "the list leads to a node that was freed, which does not "
                                             "hold the value"),
-                                  "the node freed is not the one unlinked: keep the address of the node to "
-                                  "remove before rewriting the pointer that led to it, and free that one "
-                                  "(lessons/7-list.md, \"Removing a node\")",
+                                  "the node freed is not the one unlinked: a node that stays was freed, and "
+                                  "the list still leads to it.  Free the node unlinked, by its address as it "
+                                  "was before the pointer that led to it was rewritten (lessons/7-list.md, "
+                                  "\"Removing a node\")",
                                   "Node *const found = *link; before *link = found->next; then delete found, "
                                   "not *link");
         }

@@ -42,8 +42,8 @@ Verdict judgeend(const Seen &seen)
             list::saw(seen.call, "the list runs in a circle: walking it comes back to a node "
                                  "already passed"),
             "the new node's next must be the node that the pointer it goes into led to before the new node "
-            "was stored there, or the null that ends the list.  Read after that store, or taken from head, "
-            "it leads back into the list (lessons/7-list.md, \"Removing a node\")",
+            "was stored there, or the null that ends the list: a next that leads to a node already passed "
+            "leads back into the list (lessons/7-list.md, \"Removing a node\")",
             "give the new node the old *link as its next before *link changes: *link = new "
             "Node{value, *link}");
     case list::End::other:
@@ -93,12 +93,12 @@ Verdict judgeplace(const Case &c, const Seen &seen, std::size_t at)
         return check::notdone(
             sawlist(seen, line),
             "the new node comes first here, so the pointer that is to lead to it is head itself, which is no "
-            "node's next: a walk over a plain Node * reaches only nodes, and their nexts, and cannot change "
-            "head; a walk over the pointers that lead to the nodes, which starts at head's address, reaches "
-            "head too (lessons/7-list.md, \"Removing a node\")",
-            "walk a Node **link from &head, not a Node * from head: when the new node comes "
-            "first, the walk stops at once, *link is head itself, and *link = new "
-            "Node{value, *link} moves it");
+            "node's next: a walk that looks only at nodes and their nexts never reaches head to change it; a "
+            "walk over the pointers that lead to the nodes, which starts at head's address, reaches head too "
+            "(lessons/7-list.md, \"Removing a node\")",
+            "walk a Node **link from &head itself, not from a node or a node's next: when the new node comes "
+            "first, the walk stops at once, *link is head itself, and *link = new Node{value, *link} moves "
+            "it");
     }
     return check::notdone(sawlist(seen, line),
                           "the new node goes before the first node holding more than value: the walk stops "
@@ -123,27 +123,33 @@ Verdict judgelost(const Case &c, const Seen &seen)
     const std::size_t belongs = place(c);
     const bool aswas = walk.made == 0 && walk.reached == c.count && startsasmade(walk, c.count);
     if (aswas && belongs == 0) {
-        const std::string line = c.count == 0 ? std::string("head is still null, and the new node is lost")
-                                              : "head still points to the node holding " +
-                                                    std::to_string(c.values.at(0)) +
-                                                    ", and the new node, which comes first, is lost";
+        // The new node is lost only if the call left a block allocated.
+        const bool lost = seen.after > seen.before;
+        const std::string line =
+            c.count == 0 ? std::string("head is still null, and ") +
+                               (lost ? "the new node is lost" : "the call left no new node")
+                         : "head still points to the node holding " + std::to_string(c.values.at(0)) +
+                               (lost ? ", and the new node, which comes first, is lost"
+                                     : ", and the call left no new node, which comes first");
         return check::notdone(
             list::saw(seen.call, line),
-            "when the new node comes first, the pointer that is to lead to it is the caller's head: storing "
-            "it into a copy of head, such as a local that the walk started from, leaves the caller's head as "
-            "it was, and the node is lost (lessons/7-list.md, \"Putting a node at the front\")",
-            "start the walk at the caller's head itself: Node **link = &head, or, C's way, "
-            "Node **link = head");
+            "when the new node comes first, the pointer that is to lead to it is the caller's head, and the "
+            "call left head as it was: the new node is stored into head itself, which a walk started at "
+            "head's address reaches (lessons/7-list.md, \"Putting a node at the front\")",
+            "start the walk at the caller's head itself, Node **link = &head (or, C's way, Node **link = "
+            "head), on every list, the empty one too, and store the new node into *link where it stops");
     }
     if (aswas) {
         return check::notdone(
             list::saw(seen.call, "the list is as it was, ", list::values(walk),
                       ": the new node is in no place in it"),
             "the new node is to be stored into the pointer that leads to its place itself (head, or a node's "
-            "next): storing it into a copy of that pointer, a local of insertsorted's, changes nothing of "
-            "the list, and the node is lost (lessons/7-list.md, \"Removing a node\")",
-            "walk a Node **link, which holds the address of the pointer itself, from &head "
-            "along &(*link)->next, and store into *link");
+            "next), and after the call no pointer of the list leads to it: a store into a copy of that "
+            "pointer, a local of insertsorted's, or none at all, leaves the list as it was "
+            "(lessons/7-list.md, \"Removing a node\")",
+            "walk a Node **link, which holds the address of the pointer itself, from &head along "
+            "&(*link)->next, and store into *link once the walk has stopped, wherever it stops, at the null "
+            "that ends the list too");
     }
     if (walk.made == 1 && walk.reached == belongs + 1 && belongs < c.count && startsasmade(walk, belongs) &&
         walk.order.at(belongs) == list::made) {
@@ -166,10 +172,10 @@ Verdict judgelost(const Case &c, const Seen &seen)
         return check::notdone(
             list::saw(seen.call, "head no longer leads to the first node: the list is ", list::values(walk)),
             "head moves only when the new node comes first, and then to the new node, whose next leads to "
-            "the old first node.  head is the caller's own pointer, not one to walk with: moving it along "
-            "the list loses the nodes it passes (lessons/7-list.md, \"Removing a node\")",
-            "leave head where it is and walk a pointer of insertsorted's own: Node **link = "
-            "&head, moved on along &(*link)->next");
+            "the old first node.  Here head no longer leads to the first node, and the nodes before where it "
+            "leads are lost (lessons/7-list.md, \"Removing a node\")",
+            "leave head where it is unless the new node comes first, and walk a pointer of insertsorted's "
+            "own: Node **link = &head, moved on along &(*link)->next");
     }
     return check::notdone(list::saw(seen.call,
                                     "the list does not hold the nodes it held, in their order, with one new "
