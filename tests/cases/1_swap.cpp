@@ -29,6 +29,14 @@ namespace swapstheints {
 #include "../attempts/1_swap/swapstheints.cpp" // NOLINT(bugprone-suspicious-include)
 } // namespace swapstheints
 
+namespace onereferencemovesnothing {
+#include "../attempts/1_swap/onereferencemovesnothing.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace onereferencemovesnothing
+
+namespace nullsboth {
+#include "../attempts/1_swap/nullsboth.cpp" // NOLINT(bugprone-suspicious-include)
+} // namespace nullsboth
+
 namespace onereference {
 #include "../attempts/1_swap/onereference.cpp" // NOLINT(bugprone-suspicious-include)
 } // namespace onereference
@@ -148,6 +156,16 @@ std::vector<cases::Case> cases::swap()
          "second is a copy of the caller's pointer, not a reference to it, and only the other is the "
          "caller's pointer itself (lessons/1-memory.md, \"One pointer, two names\")",
          "make both parameters references to the caller's pointers, int *&", ""},
+        // The same parameters, and neither pointer moves: what was seen says so.
+        {"OneReferenceMovesNothing", check::swapcheck<&onereferencemovesnothing::swappointers>,
+         cases::notdone, "after swappointers(p, q), p and q hold the addresses they held before",
+         "second is a copy of the caller's pointer", "make both parameters references", "", cases::usual, "",
+         "only one of p and q has moved"},
+        // p and q end equal, but at no int.
+        {"NullsBoth", check::swapcheck<&nullsboth::swappointers>, cases::notdone,
+         "after swappointers(p, q), p and q have not traded addresses",
+         "p must end up holding the address q held", "second must end up with the address first held", "",
+         cases::usual, "", "same int"},
         {"SwapsCopies", check::swapcheck<&swapscopies::swappointers>, cases::notdone,
          "after swappointers(p, q), p and q hold the addresses they held before",
          "first and second are p and q themselves, yet they end the call holding the addresses they held "

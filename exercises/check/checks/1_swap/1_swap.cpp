@@ -98,7 +98,14 @@ Verdict judge(const Attempt &attempt, const State &seen)
                                     "assign to first and second themselves, not to *first and *second");
     }
     if (firstisp != secondisq) {
-        return check::notdone(std::string("after swappointers(p, q), only one of p and q has moved"),
+        // What was seen: the parameters tell why, not whether either moved.
+        const bool pmoved = seen.p != To::x;
+        const bool qmoved = seen.q != To::y;
+        const char *const saw = pmoved != qmoved ? "after swappointers(p, q), only one of p and q has moved"
+                                : pmoved ? "after swappointers(p, q), p and q have not traded addresses"
+                                         : "after swappointers(p, q), p and q hold the addresses they "
+                                           "held before";
+        return check::notdone(saw,
                               std::string(firstisp ? "second" : "first") + " is " +
                                   (firstisp ? attempt.second : attempt.first) +
                                   ", and only the other is the caller's pointer itself (lessons/1-memory.md, "
@@ -130,7 +137,8 @@ Verdict judge(const Attempt &attempt, const State &seen)
                               "keep the address first holds in a pointer of its own, then move first, then "
                               "second, and move neither again");
     }
-    if (seen.p == seen.q) {
+    // Both at one of the ints: neither null, nor at another address.
+    if (seen.p == seen.q && (seen.p == To::x || seen.p == To::y)) {
         return check::notdone("after swappointers(p, q), p and q point to the same int",
                               "p and q end up holding one address, so the other of the two they held is in "
                               "neither: a swap keeps one of the two somewhere while the other moves, and "

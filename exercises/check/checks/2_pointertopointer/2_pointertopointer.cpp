@@ -103,7 +103,8 @@ Moved moved(const State &before, const State &seen)
     if (seen.p == before.q && seen.q == before.p) {
         return Moved::traded;
     }
-    return seen.p == seen.q ? Moved::same : Moved::elsewhere;
+    // Both at one of the ints: neither null, nor at another address.
+    return seen.p == seen.q && (seen.p == To::x || seen.p == To::y) ? Moved::same : Moved::elsewhere;
 }
 
 int pvalue(const State &state)
