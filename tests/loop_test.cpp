@@ -474,6 +474,10 @@ const std::vector<Replayed> replays = {
      "struct Node {\n    int value;\n    Node *next;\n};\n\nvoid pushback(Node *&head, int value)\n{\n"
      "    for (;;) {\n        head = head == nullptr ? nullptr : head;\n    }\n}\n",
      {"    (and more: past so many steps, the replay stops)\n"}},
+    {"3_replace",
+     "void replace(int *&ptr, int value)\n{\n    int *const scratch = new int[2000];\n    delete[] scratch;\n"
+     "    ptr = new int(value);\n}\n",
+     {"  (no replay of the call: it made a block larger than a page, whose stores the\n"}},
     {"1_swap",
      "#include <csignal>\nvoid swappointers(int *&first, int *&second)\n{\n    std::signal(SIGSEGV, "
      "SIG_DFL);\n"
