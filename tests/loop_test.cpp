@@ -475,6 +475,16 @@ const std::vector<Replayed> replays = {
      "    for (;;) {\n        head = head == nullptr ? nullptr : head;\n    }\n}\n",
      {"    (and more: past so many steps, the replay stops)\n"}},
     {"3_replace",
+     "void replace(int *&ptr, int value)\n{\n    *ptr = value;\n}\n",
+     {"  > 1.  @A: 1 -> 2                line 3: *ptr = value;\n"
+      "         wrong: done frees A, and stores nothing into it\n"}},
+    {"6_pushback",
+     "struct Node {\n    int value;\n    Node *next;\n};\n\nvoid pushback(Node *&head, int value)\n{\n"
+     "    Node **link = &head;\n    while (*link != nullptr) {\n        link = &(*link)->next;\n    }\n"
+     "    *link = new Node[1]{{value, nullptr}};\n}\n",
+     {"    1.  new: X1, an array of 16 bytes  line 12: *link = new Node[1]{{value, n...\n"
+      "    2.  a store into X1, at its byte 0  line 12: *link = new Node[1]{{value, ...\n"}},
+    {"3_replace",
      "void replace(int *&ptr, int value)\n{\n    int *const scratch = new int[2000];\n    delete[] scratch;\n"
      "    ptr = new int(value);\n}\n",
      {"  (no replay of the call: it made a block larger than a page, whose stores the\n"}},

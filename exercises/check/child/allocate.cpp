@@ -127,7 +127,7 @@ void *allocate(std::size_t size, Form form)
     if (learners) {
         setguards(address, size);
     }
-    replay::made(address, size);
+    replay::made(address, size, form != Form::single);
     return address;
 }
 

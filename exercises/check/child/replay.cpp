@@ -213,7 +213,7 @@ RESEAT_UNCHECKED void elsewhere()
     end("thread");
 }
 
-// A block's event, "new" or "delete".
+// A block's event, "new", "new[]" or "delete".
 void sendevent(std::string_view what, const Page &page)
 {
     std::array<char, 17> at{};
@@ -394,7 +394,7 @@ void *replay::page(std::size_t size)
     return nextpage();
 }
 
-void replay::made(const void *address, std::size_t size)
+void replay::made(const void *address, std::size_t size, bool array)
 {
     const std::size_t index = pageof(address);
     if (index == pagesmost) {
@@ -402,7 +402,7 @@ void replay::made(const void *address, std::size_t size)
     }
     pages.at(index) = {static_cast<const unsigned char *>(address), size, "", "", Kind::block};
     if (watching) {
-        sendevent("new", pages.at(index));
+        sendevent(array ? "new[]" : "new", pages.at(index));
         arena::close(pagestart(index), pagesize, true);
     }
 }

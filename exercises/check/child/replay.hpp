@@ -99,8 +99,9 @@ void stop();
 // The heap's side.  A page of the arena for a block of `size` bytes that new
 // makes for the learner's code while a call is replayed, or null.
 void *page(std::size_t size);
-// Told once new has made (and filled) a block at `address` of `size` bytes.
-void made(const void *address, std::size_t size);
+// Told once new has made (and filled) a block at `address` of `size` bytes,
+// by new[] or malloc where `array`.
+void made(const void *address, std::size_t size, bool array);
 // Told before delete fills a block with its pattern, and after.
 void freeing(const void *address);
 void freed(const void *address);

@@ -64,7 +64,7 @@ enum class FailureField : unsigned char { failure, detail, count };
 // then each step, as it happens: "store", with the address stored to, the
 // bytes of its box before and after, in hexadecimal, and the addresses of
 // the instruction and the calls it is in, each as an offset in the program's
-// file, or "-" for one outside it; "new" or "delete", with the block's
+// file, or "-" for one outside it; "new", "new[]" or "delete", with the block's
 // address and size.  Last comes how the replay ended: "returned", or why it
 // saw no more.
 enum class WatchField : unsigned char { nodesize, valueat, nextat, first, count };

@@ -152,21 +152,36 @@ public:
 
     // The blocks the call makes, named as the drawings name them: first
     // those left allocated, in the order they were made, then the others.
+    // A block the call makes that is no node (an array, or a block of
+    // another size where nodes are named), which the drawings do not name,
+    // is X1, X2 and on.
     void name()
     {
         std::vector<std::uint64_t> made;
         std::set<std::uint64_t> deleted;
+        std::set<std::uint64_t> others;
         for (const auto &step : sent_.steps) {
-            if (step[StepField::what] == "new") {
-                made.push_back(number(step[StepField::address]));
+            const std::uint64_t at = number(step[StepField::address]);
+            const bool array = step[StepField::what] == "new[]";
+            if (array || step[StepField::what] == "new") {
+                made.push_back(at);
+                if (array || (nodesize_ != 0 && number(step[StepField::size]) != nodesize_)) {
+                    others.insert(at);
+                }
             } else if (step[StepField::what] == "delete") {
-                deleted.insert(number(step[StepField::address]));
+                deleted.insert(at);
             }
         }
         char next = first_.empty() ? 'N' : first_.front();
+        std::size_t other = 0;
         for (const bool left : {true, false}) {
             for (const std::uint64_t at : made) {
-                if ((deleted.count(at) == 0) == left) {
+                if ((deleted.count(at) == 0) != left) {
+                    continue;
+                }
+                if (others.count(at) != 0) {
+                    letters_[at] = "X" + std::to_string(++other);
+                } else {
                     letters_[at] = std::string(1, next);
                     next = next == 'Z' ? 'Z' : static_cast<char>(next + 1);
                 }

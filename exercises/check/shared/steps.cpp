@@ -17,11 +17,16 @@ struct Change {
 };
 
 // What done leaves in each box, from the tokens of a drawing of boxes
-// ("p:A", "x@A:1", "@B:5+new"): a box's name, or "@" and its letter.
+// ("p:A", "x@A:1", "@B:5+new"): a box's name, or "@" and its letter.  A
+// block that done frees ("@A:?+freed") is "freed".
 std::map<std::string, std::string> boxesdone(const std::vector<std::string_view> &tokens)
 {
     std::map<std::string, std::string> done;
     for (std::string_view token : tokens) {
+        if (token.size() > 7 && token.substr(token.size() - 6) == "+freed" && token[0] == '@') {
+            done[std::string(token.substr(0, token.find(':')))] = "freed";
+            continue;
+        }
         token = token.substr(0, token.find('+'));
         const std::size_t colon = token.find(':');
         const std::string_view name = token.substr(0, colon);
@@ -112,8 +117,8 @@ private:
         const std::string &what = record[StepField::what];
         const std::uint64_t address = number(record[StepField::address]);
         steps::Step step;
-        if (what == "new") {
-            step.changes.push_back(made(address, number(record[StepField::size])));
+        if (what == "new" || what == "new[]") {
+            step.changes.push_back(made(address, number(record[StepField::size]), what == "new[]"));
         } else if (what == "delete") {
             step.changes.push_back(freed(address));
         } else {
@@ -134,15 +139,19 @@ private:
         }
     }
 
+    // A block made by new, or by new[] where `array`: an array is no node,
+    // nor an int.
     // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): where the block is, then its size
-    std::string made(std::uint64_t address, std::size_t size)
+    std::string made(std::uint64_t address, std::size_t size, bool array)
     {
         Box box;
         box.address = address;
         box.size = size;
         box.kind = "block";
         box.letter = reader_.letters_[address];
-        reader_.lay(box);
+        if (!array) {
+            reader_.lay(box);
+        }
         for (const Field &field : box.fields) {
             reader_.state_[field.key] = "unset";
         }
@@ -152,6 +161,7 @@ private:
         return "new: " + box.letter +
                (fields == 2   ? ", a node"
                 : fields == 1 ? ", an int"
+                : array       ? ", an array of " + std::to_string(size) + " bytes"
                               : ", a block of " + std::to_string(size) + " bytes");
     }
 
@@ -202,6 +212,11 @@ private:
                 changes_.push_back({now(), field.key, was, is});
             }
         }
+        if (box->fields.empty()) {
+            // A block that is neither a node nor an int: where, within it.
+            lines.push_back("a store into " + box->letter + ", at its byte " +
+                            std::to_string(address - box->address));
+        }
         if (box->freed) {
             fault(now(),
                   box->letter + " was freed before: this stores into memory the program no longer owns");
@@ -225,6 +240,9 @@ private:
         state_[change.key] = change.after;
         const auto wanted = done_.find(change.key);
         const auto was = initial_.find(change.key);
+        if (wanted != done_.end() && wanted->second == "freed") {
+            return "done frees " + change.key.substr(1) + ", and stores nothing into it";
+        }
         if (change.before != change.after && wanted != done_.end() && was != initial_.end() &&
             wanted->second == was->second) {
             return "done leaves " + change.key + " holding " + wanted->second + ", as it was";
