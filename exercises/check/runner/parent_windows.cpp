@@ -204,6 +204,22 @@ std::wstring environmentwith(const std::vector<std::string> &settings)
     return block;
 }
 
+// Whether no process holds `pipe`'s other end any more.
+bool broken(HANDLE pipe)
+{
+    DWORD available = 0;
+    return PeekNamedPipe(pipe, nullptr, 0, nullptr, &available, nullptr) == 0 &&
+           GetLastError() == ERROR_BROKEN_PIPE;
+}
+
+// Whether the records hold a last one: a verdict, how the check failed, or
+// how a replay ended.
+bool ended(const run::Result &result)
+{
+    const protocol::Sent sent = protocol::read(result.records, result.token);
+    return sent.verdict || sent.failure || sent.replayed;
+}
+
 // Collects what `records` (if not null) and `output` bring until `process`
 // ends, or kills it at `deadline`: whether it ended in time.
 bool collect(HANDLE process, HANDLE records, HANDLE output, std::chrono::steady_clock::time_point deadline,
@@ -216,10 +232,20 @@ bool collect(HANDLE process, HANDLE records, HANDLE output, std::chrono::steady_
     for (;;) {
         const bool got = drainboth() > 0;
         if (WaitForSingleObject(process, got ? 0 : 1) == WAIT_OBJECT_0) {
-            // Whatever the child sent is in the pipes by now.
-            while (drainboth() > 0) {
+            // What the child wrote last may be on its way still, even with the
+            // child ended (so it is under Wine, now and then): it is read
+            // until the records hold their last, or no one can write to the
+            // pipe any more, for a moment at most.
+            const auto settled = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+            for (;;) {
+                while (drainboth() > 0) {
+                }
+                if (records == nullptr || ended(result) || broken(records) ||
+                    std::chrono::steady_clock::now() > settled) {
+                    return true;
+                }
+                Sleep(1);
             }
-            return true;
         }
         if (std::chrono::steady_clock::now() > deadline) {
             TerminateProcess(process, 1);
