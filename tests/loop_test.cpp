@@ -425,8 +425,9 @@ const std::vector<Replayed> replays = {
      {"  what the call stored, in order:\n"
       "    1.  p: A -> B                 line 3: first = second;\n"
       "  > 2.  q: B -> B, no change      line 4: second = first;\n"
-      "         wrong: q is left holding B, where done would leave A; A, the address of\n"
-      "                x, has been in no box since step 1\n"
+      "         wrong: q is left holding B: no later step stores into it, and done\n"
+      "                would leave A; A, the address of x, has been in no box since\n"
+      "                step 1\n"
       "  after it:\n"}},
     {"1_swap",
      "#include <utility>\nvoid swappointers(int *&first, int *&second)\n{\n    std::swap(first, second);\n"
@@ -462,7 +463,8 @@ const std::vector<Replayed> replays = {
      {"    1.  new: N, a node            line 8: *head = new Node{value, *head};\n"
       "    2.  N.value: unset -> 4       line 8: *head = new Node{value, *head};\n",
       "  > 3.  N.next: unset -> A        line 8: *head = new Node{value, *head};\n"
-      "         wrong: N.next is left holding A, where done would leave null\n"}},
+      "         wrong: N.next is left holding A: no later step stores into it, and done\n"
+      "                would leave null\n"}},
     {"7_removeall",
      "struct Node {\n    int value;\n    Node *next;\n};\n\nvoid removeall(Node *&head, int value)\n{\n"
      "    Node **link = &head;\n    while (*link != nullptr) {\n        if ((*link)->value == value) {\n"

@@ -130,10 +130,9 @@ std::vector<cases::Case> cases::uniqueptr()
          "owner deletes the int when it goes away; p, still owning it, would then lead to a freed int, which "
          "the caller would delete again: an int has one owner only, and the pointer that hands it over is "
          "left null (lessons/6-signature.md, \"std::unique_ptr\")",
-         "the caller's pointer holds the same address until something stores null into it (std::move of a "
-         "raw int "
-         "* copies it, and leaves it as it was): set ptr to null once owner has the int",
-         "", cases::usual, "| A |   | A |   | 7 |"},
+         "the caller's pointer holds the same address until something stores null into it: set ptr to null "
+         "once owner has the int",
+         "", cases::usual, "", "std::move"},
         {"CopiesAndDeletes", check::uniqueptrcheck<&copiesanddeletes::adopt>, cases::notdone,
          "after auto owner = adopt(p), owner owns a new int, at another address, and the int p pointed to "
          "has been freed",

@@ -255,7 +255,7 @@ private:
         }
         std::string why = change.key;
         why += " is left holding " + change.after;
-        why += ", where done would leave " + wanted->second;
+        why += ": no later step stores into it, and done would leave " + wanted->second;
         return why + since(wanted->second, index);
     }
 

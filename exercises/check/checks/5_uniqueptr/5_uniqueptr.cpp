@@ -274,8 +274,7 @@ Verdict judge(const Seen &seen, Parameter parameter)
             "which the caller would delete again: an int has one owner only, and the pointer that hands it "
             "over is left null (lessons/6-signature.md, \"std::unique_ptr\")",
             "the caller's pointer holds the same address until something stores null "
-            "into it (std::move of a raw int * copies it, and leaves it as it was): set ptr "
-            "to null once owner has the int");
+            "into it: set ptr to null once owner has the int");
     }
     if (seen.p != "null") {
         return check::notdone("after auto owner = adopt(p), owner owns the int p pointed to, and p "
