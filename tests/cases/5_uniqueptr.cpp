@@ -132,7 +132,7 @@ std::vector<cases::Case> cases::uniqueptr()
          "left null (lessons/6-signature.md, \"std::unique_ptr\")",
          "the caller's pointer holds the same address until something stores null into it: set ptr to null "
          "once owner has the int",
-         "", cases::usual, "", "std::move"},
+         "", cases::usual, "| A |   | A |   | 7 |", "std::move"},
         {"CopiesAndDeletes", check::uniqueptrcheck<&copiesanddeletes::adopt>, cases::notdone,
          "after auto owner = adopt(p), owner owns a new int, at another address, and the int p pointed to "
          "has been freed",
