@@ -165,6 +165,7 @@ std::map<std::string, checker::Exercises> tables()
 
 class Cases : public testing::TestWithParam<Place> {};
 
+#ifndef _WIN32
 // Whether the build's symbolizer can be started from here, to find a step's
 // line: under Wine, a Linux program cannot, and the steps are shown without
 // their lines.
@@ -216,6 +217,7 @@ void expectreplayed(std::string_view exercisefile, const cases::Case &c, std::si
         EXPECT_NE(text.at(number - 1).find(shownline), std::string::npos) << line;
     }
 }
+#endif
 
 // What the checker writes of the case's version when asked for it alone,
 // with the more direct hint (build/exercises N hint), and by default.
@@ -229,7 +231,16 @@ TEST_P(Cases, SayWhatTheVersionDid)
 #else
     const auto limit = c.limit == cases::endless ? std::chrono::milliseconds(500) : run::timelimit;
 #endif
-    const run::Result run = parent::runcheck(parent::ownfile(), GetParam().index, limit);
+    run::Result run = parent::runcheck(parent::ownfile(), GetParam().index, limit);
+#ifdef _WIN32
+    // Under Wine, a child started beside many others now and then ends
+    // before it sends anything (seen once in a few hundred starts, never when
+    // started alone); no version does so but by ending the program before its
+    // first call, which it does again.  Such a run is made once more.
+    if (run.records.find(run.token) == std::string::npos) {
+        run = parent::runcheck(parent::ownfile(), GetParam().index, limit);
+    }
+#endif
     const exercise::Exercise checked{exercise.file, c.check, "", "", 0, {}};
     const std::string full = checker::report(checked, run, true, true);
     const std::string bydefault = checker::report(checked, run, true, false);
@@ -271,9 +282,14 @@ TEST_P(Cases, SayWhatTheVersionDid)
             << "the learner's output '" << c.output << "' is not shown as a line of its own";
     }
     // Where the verdict shows a call that returned, the call is replayed.
+    // (Not under Wine, where no symbolizer can be started to check the lines,
+    // and each child more is one more start that may fail as above: the
+    // replay there is Right/Replays'.)
+#ifndef _WIN32
     if (c.verdict == cases::notdone && std::count(outcome.drawing.begin(), outcome.drawing.end(), '|') >= 2) {
         expectreplayed(exercise.file, c, GetParam().index, run, outcome);
     }
+#endif
     // The saw and the hint are read unwrapped too: a piece that the wrapping
     // breaks across two lines is given away all the same.
     for (const std::string_view answer : exercise.answers) {
