@@ -21,8 +21,9 @@
 // away.  Trading first and second would move order's copies only, trading
 // **first and **second would move the values, and comparing *first with
 // *second would compare where the ints are, not what they hold.  A null
-// int ** is the address of no pointer: going through it is undefined
-// behaviour (most often a crash), so order looks at both before anything.
+// int ** is the address of no pointer: going through it is an error that
+// the language gives no meaning to (most often the program crashes), so
+// order looks at both before anything.
 void order(int **first, int **second)
 {
     if (first == nullptr || second == nullptr) {

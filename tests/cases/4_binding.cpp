@@ -130,9 +130,9 @@ std::vector<cases::Case> cases::binding()
          ""},
         {"ReferenceToPointerToConst", check::bindingcheck<&referencetopointertoconst::keepmax>,
          cases::notdone, "keepmax(best, p), keepmax(best, &x) and keepmax(best, nullptr) do not compile",
-         "a non-const lvalue reference binds to no rvalue, and one through which a const int * may be "
-         "assigned cannot name an int *: &x and nullptr are rvalues, and p is an int *, not a const int * "
-         "(lessons/5-binding.md, \"What binds to an int *&\")",
+         "that parameter refers to a const int * variable of the caller's, and to nothing else: not to &x or "
+         "nullptr, which are rvalues, nor to p, which is an int * (lessons/5-binding.md, \"Three more "
+         "parameters\")",
          "keepmax never moves the candidate, so it needs no reference to the caller's pointer: take a copy, "
          "const int *candidate",
          ""},

@@ -177,8 +177,10 @@ replayed::Shown replayed::replay(const exercise::Exercise &exercise, const paren
     } else if (replay.ended.empty()) {
         replay.then = "did not return";
     }
+    // Where the replay could not follow the call, what it saw of it is
+    // not all the call stored: none of it is shown.
     const std::string none = replay.ended.empty() ? "" : steps::noreplay(replay.ended);
-    if (!none.empty() && replay.steps.empty()) {
+    if (!none.empty()) {
         return {"", none};
     }
     return {

@@ -43,7 +43,7 @@ std::string folded(std::string_view mark, std::string_view text, std::size_t wid
 std::string stepped(const steps::Step &step, std::size_t index, const std::optional<steps::Where> &where)
 {
     std::string number = std::to_string(index + 1) + ".";
-    number.resize(std::max<std::size_t>(number.size(), 4), ' ');
+    number.resize(std::max<std::size_t>(number.size() + 1, 4), ' ');
     std::string text;
     for (std::size_t c = 0; c < step.changes.size(); ++c) {
         std::string line = std::string(step.wrong && c == 0 ? "  > " : "    ") +

@@ -272,8 +272,8 @@ private:
         }
         for (std::size_t i = index + 1; i-- > 0;) {
             if (changes_.at(i).before == letter) {
-                return "; " + called(*box) + ", has been in no box since step " +
-                       std::to_string(changes_.at(i).step + 1);
+                return "; " + (box->name.empty() ? box->letter : called(*box) + ",") +
+                       " has been in no box since step " + std::to_string(changes_.at(i).step + 1);
             }
         }
         return "";

@@ -134,9 +134,9 @@ template <typename Second, typename Int> Verdict refusescandidates(std::string s
     if constexpr (changeable<Second> && takes<Second, const Int *&>) {
         return check::notdone(
             std::move(saw),
-            "a non-const lvalue reference binds to no rvalue, and one through which a const int * may be "
-            "assigned cannot name an int *: &x and nullptr are rvalues, and p is an int *, not a const int * "
-            "(lessons/5-binding.md, \"What binds to an int *&\")",
+            "that parameter refers to a const int * variable of the caller's, and to nothing else: not to &x "
+            "or nullptr, which are rvalues, nor to p, which is an int * (lessons/5-binding.md, \"Three more "
+            "parameters\")",
             more);
     } else if constexpr (changeable<Second> && takes<Second, Int *&>) {
         return check::notdone(
