@@ -9,6 +9,19 @@
 #include <cstddef>
 #include <cstdint>
 
+// Marks a function that runs inside a fault of the learner's code, or
+// reads memory as the processor has it: AddressSanitizer checks none of it.
+#if defined(__SANITIZE_ADDRESS__)
+#define RESEAT_UNCHECKED __attribute__((no_sanitize_address)) // NOLINT(cppcoreguidelines-macro-usage)
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define RESEAT_UNCHECKED __attribute__((no_sanitize_address)) // NOLINT(cppcoreguidelines-macro-usage)
+#endif
+#endif
+#ifndef RESEAT_UNCHECKED
+#define RESEAT_UNCHECKED // NOLINT(cppcoreguidelines-macro-usage)
+#endif
+
 namespace arena {
 
 // The most addresses of calls a step is sent with: the instruction's, then

@@ -9,17 +9,6 @@
 #define RESEAT_ARENA_TRAPS 1 // NOLINT(cppcoreguidelines-macro-usage): tested by #if
 #endif
 
-#if defined(__SANITIZE_ADDRESS__)
-#define RESEAT_UNCHECKED __attribute__((no_sanitize_address)) // NOLINT(cppcoreguidelines-macro-usage)
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define RESEAT_UNCHECKED __attribute__((no_sanitize_address)) // NOLINT(cppcoreguidelines-macro-usage)
-#endif
-#endif
-#ifndef RESEAT_UNCHECKED
-#define RESEAT_UNCHECKED // NOLINT(cppcoreguidelines-macro-usage)
-#endif
-
 #ifdef RESEAT_ARENA_TRAPS
 #include <array>
 #include <csignal>

@@ -1,30 +1,18 @@
-// The replay of one call, the same on every platform: the arena's pages and
-// what each holds, and what a store into one means (replay.hpp).  What the
-// platform does (closing a page, stopping after one instruction) is in
-// arena_posix.cpp and arena_windows.cpp.
-//
-// The handlers run inside the learner's code, on whatever it has left of the
-// heap: they copy into fixed buffers and send, and allocate nothing.
+// The replay of one call, the same on every platform (replay.hpp): the
+// arena's pages, what each holds, and what a store into one means; what the
+// platform does is in arena_posix.cpp and arena_windows.cpp.  The handlers
+// run inside the learner's code, on whatever it has left of the heap: they
+// copy into fixed buffers and send, and allocate nothing.
 #include "child/replay.hpp"
 
 #include "child/arena.hpp"
+#include "child/hex.hpp"
 #include "shared/patterns.hpp"
 
 #include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <string_view>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define RESEAT_UNCHECKED __attribute__((no_sanitize_address)) // NOLINT(cppcoreguidelines-macro-usage)
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define RESEAT_UNCHECKED __attribute__((no_sanitize_address)) // NOLINT(cppcoreguidelines-macro-usage)
-#endif
-#endif
-#ifndef RESEAT_UNCHECKED
-#define RESEAT_UNCHECKED // NOLINT(cppcoreguidelines-macro-usage)
-#endif
 
 namespace {
 
@@ -62,7 +50,7 @@ unsigned char *base = nullptr;             // the arena
 std::size_t pagesize = 0;
 std::size_t used = 0;
 std::array<Page, pagesmost> pages{};
-std::size_t nodesize = 0;
+std::size_t nodesize = 0; // a node's size, and where its two members are
 std::size_t nodevalue = 0;
 std::size_t nodenext = 0;
 const char *firstletter = "";
@@ -75,38 +63,7 @@ std::array<unsigned char, boxbytes> before{};
 std::array<char, arena::framesmost * 17> framestext{};
 // NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
-// Writes `value` in hexadecimal into `into`, which has room for 16 digits;
-// returns how many it wrote.
-RESEAT_UNCHECKED std::size_t hex(std::uint64_t value, char *into)
-{
-    constexpr std::string_view digits = "0123456789abcdef";
-    std::size_t length = 0;
-    do {
-        into[length++] = digits[value & 0xFU]; // NOLINT(*-pointer-arithmetic)
-        value >>= 4U;
-    } while (value != 0);
-    std::reverse(into, into + length); // NOLINT(*-pointer-arithmetic)
-    return length;
-}
-
-// The bytes of a box, in hexadecimal, into `into`.
-RESEAT_UNCHECKED std::string_view bytes(const unsigned char *from, std::size_t size,
-                                        std::array<char, 2 * boxbytes> &into)
-{
-    constexpr std::string_view digits = "0123456789abcdef";
-    for (std::size_t i = 0; i < size; ++i) {
-        into.at(2 * i) = digits[from[i] >> 4U];      // NOLINT(*-pointer-arithmetic)
-        into.at(2 * i + 1) = digits[from[i] & 0xFU]; // NOLINT(*-pointer-arithmetic)
-    }
-    return {into.data(), 2 * size};
-}
-
 // The page `address` lies on, or pagesmost if it is none of the arena's.
-RESEAT_UNCHECKED std::size_t pageof(std::uintptr_t address);
-RESEAT_UNCHECKED std::size_t pageof(const void *address)
-{
-    return pageof(reinterpret_cast<std::uintptr_t>(address)); // NOLINT(*-reinterpret-cast)
-}
 RESEAT_UNCHECKED std::size_t pageof(std::uintptr_t address)
 {
     const auto start = reinterpret_cast<std::uintptr_t>(base); // NOLINT(*-reinterpret-cast)
@@ -114,6 +71,10 @@ RESEAT_UNCHECKED std::size_t pageof(std::uintptr_t address)
         return pagesmost;
     }
     return (address - start) / pagesize;
+}
+RESEAT_UNCHECKED std::size_t pageof(const void *address)
+{
+    return pageof(reinterpret_cast<std::uintptr_t>(address)); // NOLINT(*-reinterpret-cast)
 }
 
 void *pagestart(std::size_t index)
@@ -154,7 +115,7 @@ RESEAT_UNCHECKED void framed(const std::uintptr_t *called, std::size_t count, st
         // A return address is the instruction after the call, which may be
         // on the next line: the call itself is just before it.
         if (arena::offset(called[i] - (i >= exact ? 1 : 0), at)) { // NOLINT(*-pointer-arithmetic)
-            length += hex(at, &framestext.at(length));
+            length += hex::number(at, &framestext.at(length));
         } else {
             framestext.at(length++) = '-';
         }
@@ -182,7 +143,7 @@ RESEAT_UNCHECKED bool onstore(std::uintptr_t address, const std::uintptr_t *call
 
 RESEAT_UNCHECKED void sendaddress(std::uintptr_t address, std::array<char, 17> &into, std::string_view &field)
 {
-    field = std::string_view(into.data(), hex(address, into.data()));
+    field = std::string_view(into.data(), hex::number(address, into.data()));
 }
 
 RESEAT_UNCHECKED void afterstore()
@@ -199,8 +160,8 @@ RESEAT_UNCHECKED void afterstore()
     fields.at(0) = "store";
     sendaddress(storedat, at, fields.at(1));
     sendaddress(page.size, size, fields.at(2));
-    fields.at(3) = bytes(before.data(), boxsize(page), was);
-    fields.at(4) = bytes(page.address, boxsize(page), now);
+    fields.at(3) = hex::bytes(before.data(), boxsize(page), was);
+    fields.at(4) = hex::bytes(page.address, boxsize(page), now);
     fields.at(5) = std::string_view(framestext.data());
     protocol::sendstep(out, fields);
     ++steps;
@@ -252,7 +213,7 @@ void sendbox(const Page &page)
     fields.at(3) = page.letter;
     fields.at(4) = kindname(page.kind);
     std::array<char, 2 * boxbytes> content{};
-    fields.at(5) = bytes(page.address, boxsize(page), content);
+    fields.at(5) = hex::bytes(page.address, boxsize(page), content);
     protocol::sendbox(out, fields);
 }
 

@@ -62,30 +62,6 @@ std::string named(const Case &given)
                : "adopt(p), with p pointing to an int holding " + std::to_string(given.value) + ",";
 }
 
-std::string ownerholds(std::string_view letter, bool would)
-{
-    if (letter == "null") {
-        return would ? "would own nothing" : "owns nothing";
-    }
-    const std::string verb = would ? "would hold " : "holds ";
-    if (letter == "A") {
-        return verb + "the int p pointed to";
-    }
-    return verb + (letter == "B" ? "a new int" : "another address");
-}
-
-std::string pointsto(std::string_view letter, bool would)
-{
-    if (letter == "null") {
-        return would ? "would be null" : "is null";
-    }
-    if (letter == "A") {
-        return std::string(would ? "would still point to " : "still points to ") + "the int it pointed to";
-    }
-    const std::string verb = would ? "would point to " : "points to ";
-    return verb + (letter == "B" ? "the new int" : "another address");
-}
-
 std::string oldint(const Seen &state, bool would)
 {
     if (!state.oldkept) {

@@ -70,10 +70,30 @@ std::string drawing(const Case &given, const Seen &seen, const Seen &done);
 std::string named(const Case &given);
 
 // What owner holds, as the letter says: as seen, or as done `would` have it.
-std::string ownerholds(std::string_view letter, bool would);
+inline std::string ownerholds(std::string_view letter, bool would)
+{
+    if (letter == "null") {
+        return would ? "would own nothing" : "owns nothing";
+    }
+    const std::string verb = would ? "would hold " : "holds ";
+    if (letter == "A") {
+        return verb + "the int p pointed to";
+    }
+    return verb + (letter == "B" ? "a new int" : "another address");
+}
 
 // Where p points, as the letter says: as seen, or as done `would` have it.
-std::string pointsto(std::string_view letter, bool would);
+inline std::string pointsto(std::string_view letter, bool would)
+{
+    if (letter == "null") {
+        return would ? "would be null" : "is null";
+    }
+    if (letter == "A") {
+        return std::string(would ? "would still point to " : "still points to ") + "the int it pointed to";
+    }
+    const std::string verb = would ? "would point to " : "points to ";
+    return verb + (letter == "B" ? "the new int" : "another address");
+}
 
 // What became of the int p pointed to.
 std::string oldint(const Seen &state, bool would);
