@@ -179,16 +179,14 @@ std::vector<cases::Case> cases::swap()
          "p and q end up holding one address, so the other of the two they held is in neither: a swap keeps "
          "one of the two somewhere while the other moves, and stores the one kept into the other pointer",
          "keep the address first holds in a pointer of its own before either pointer changes; then store "
-         "into first the address second holds, and into second, last, the address kept, not first as it is "
-         "by then",
+         "into first the address second holds, and into second, last, the address kept",
          ""},
         // The address first held is kept, and never stored: no pointer was
         // overwritten before its address was kept.
         {"StoresTheMovedFirst", check::swapcheck<&storesthemovedfirst::swappointers>, cases::notdone,
          "after swappointers(p, q), p and q point to the same int",
          "p and q end up holding one address, so the other of the two they held is in neither",
-         "and into second, last, the address kept, not first as it is by then", "", cases::usual, "",
-         "overwritten before"},
+         "and into second, last, the address kept", "", cases::usual, "", "overwritten before"},
         // p and q themselves are stored into, twice over: no copy of them is.
         {"SwapsTwice", check::swapcheck<&swapstwice::swappointers>, cases::notdone,
          "after swappointers(p, q), p and q hold the addresses they held before",

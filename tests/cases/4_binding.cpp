@@ -93,8 +93,8 @@ std::vector<cases::Case> cases::binding()
         {"Shipped", check::bindingcheck<&shipped::keepmax>, cases::notdone,
          "keepmax(best, p), keepmax(best, q), keepmax(best, &x) and keepmax(best, nullptr) do not compile: "
          "the first parameter does not take best, a const int *, nor the second q, &x or nullptr",
-         "an int *& binds only to an lvalue of type exactly int *, and best is a const int * "
-         "(lessons/5-binding.md, \"What binds to an int *&\")",
+         "an int *& binds only to a pointer of type exactly int * that can be stored into, and best is a "
+         "const int * (lessons/5-binding.md, \"What binds to an int *&\")",
          "make the first parameter a reference to a const int *: const int *&best", ""},
         {"Solved", check::bindingcheck<&solved::keepmax>, cases::done, "", "", "", ""},
         {"SolvedWithAConstReference", check::bindingcheck<&solvedwithaconstreference::keepmax>, cases::done,
@@ -110,8 +110,8 @@ std::vector<cases::Case> cases::binding()
         {"BestNotConst", check::bindingcheck<&bestnotconst::keepmax>, cases::notdone,
          "keepmax(best, p), keepmax(best, q), keepmax(best, &x) and keepmax(best, nullptr) do not compile: "
          "the first parameter does not take best, a const int *, nor the second q",
-         "an int *& binds only to an lvalue of type exactly int *, and best is a const int * "
-         "(lessons/5-binding.md, \"What binds to an int *&\")",
+         "an int *& binds only to a pointer of type exactly int * that can be stored into, and best is a "
+         "const int * (lessons/5-binding.md, \"What binds to an int *&\")",
          "make the first parameter a reference to a const int *: const int *&best", ""},
         {"BestAVolatilePointer", check::bindingcheck<&bestavolatilepointer::keepmax>, cases::notdone,
          "keepmax(best, p), keepmax(best, q), keepmax(best, &x) and keepmax(best, nullptr) do not compile: "
@@ -130,7 +130,8 @@ std::vector<cases::Case> cases::binding()
          ""},
         {"ReferenceToPointerToConst", check::bindingcheck<&referencetopointertoconst::keepmax>,
          cases::notdone, "keepmax(best, p), keepmax(best, &x) and keepmax(best, nullptr) do not compile",
-         "that parameter refers to a const int * variable of the caller's, and to nothing else: not to &x or "
+         "the candidate's parameter refers to a const int * variable of the caller's, and to nothing else: "
+         "not to &x or "
          "nullptr, which are rvalues, nor to p, which is an int * (lessons/5-binding.md, \"Three more "
          "parameters\")",
          "keepmax never moves the candidate, so it needs no reference to the caller's pointer: take a copy, "

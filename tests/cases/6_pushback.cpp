@@ -191,8 +191,8 @@ std::vector<cases::Case> cases::pushback()
         {"StoresIntoACopy", check::pushbackcheck<storesintoacopy::Node, &storesintoacopy::pushback>,
          cases::notdone,
          "after pushback(head, 4) on the list 1, 2, 3, the list is as it was: no new node ends it",
-         "the new node must be linked in: the null that ended the list is to lead to it, and after the call "
-         "no pointer of the list does (lessons/7-list.md, \"Removing a node\")",
+         "the new node must be linked in: the null that ended the list is to lead to it, yet after the call "
+         "no pointer of the list leads to it (lessons/7-list.md, \"Removing a node\")",
          "walk a Node **link to the null that ends the list and store the new node's address into *link, the "
          "null itself: a store into a copy of it changes nothing of the list",
          "", cases::usual, "lost, with nothing leading to it: N holding 4"},
@@ -202,8 +202,8 @@ std::vector<cases::Case> cases::pushback()
          check::pushbackcheck<storesthenullintothenode::Node, &storesthenullintothenode::pushback>,
          cases::notdone,
          "after pushback(head, 4) on the list 1, 2, 3, the list is as it was: no new node ends it",
-         "and after the call no pointer of the list does", "store the new node's address into *link", "",
-         cases::usual, "lost, with nothing leading to it: N holding 4", "storing into a copy"},
+         "yet after the call no pointer of the list leads to it", "store the new node's address into *link",
+         "", cases::usual, "lost, with nothing leading to it: N holding 4", "storing into a copy"},
         // head is stored into after a walk of pushback's own, not walked.
         {"PointsHeadAtTheLast",
          check::pushbackcheck<pointsheadatthelast::Node, &pointsheadatthelast::pushback>, cases::notdone,

@@ -299,7 +299,7 @@ std::vector<cases::Case> cases::removeall()
          "allocated",
          "nothing points to it any more, so nothing can ever free it: the list owns its nodes, and whatever "
          "unlinks one frees it (lessons/7-list.md, \"Who owns the nodes\")",
-         "delete found once it is unlinked", ""},
+         "keep the unlinked node's address, and delete it once nothing in the list leads to it", ""},
         {"MakesANode", check::removeallcheck<makesanode::Node, &makesanode::removeall>, cases::notdone,
          "after removeall(head, 7) on the list 1, 2, 3, other blocks than the removed nodes were allocated "
          "or freed",

@@ -88,8 +88,9 @@ std::string steps::shown(const Replay &replay, const std::vector<std::optional<W
                        80);
     }
     if (count < replay.steps.size()) {
-        text += "    (" + std::to_string(replay.steps.size() - count) + " more steps: " + std::string(more) +
-                " shows them all)\n";
+        const std::size_t left = replay.steps.size() - count;
+        text += "    (" + std::to_string(left) + (left == 1 ? " more step: " : " more steps: ") +
+                std::string(more) + " shows them all)\n";
     }
     if (!replay.then.empty()) {
         text += folded("    then ", "the call " + replay.then, 80);

@@ -145,7 +145,7 @@ Verdict judge(const Attempt &attempt, const State &seen)
                               "stores the one kept into the other pointer",
                               "keep the address first holds in a pointer of its own before either pointer "
                               "changes; then store into first the address second holds, and into second, "
-                              "last, the address kept, not first as it is by then");
+                              "last, the address kept");
     }
     if (seen.p != To::y || seen.q != To::x) {
         return check::notdone("after swappointers(p, q), p and q have not traded addresses",

@@ -114,8 +114,9 @@ template <typename First, typename Int> Verdict refusesbest(std::string saw)
                               "best, not *best, in the body, as the exercise had it");
     } else if constexpr (std::is_same_v<First, Int *&>) {
         return check::notdone(std::move(saw),
-                              "an int *& binds only to an lvalue of type exactly int *, and best is a const "
-                              "int * (lessons/5-binding.md, \"What binds to an int *&\")",
+                              "an int *& binds only to a pointer of type exactly int * that can be stored "
+                              "into, and best is a const int * (lessons/5-binding.md, \"What binds to an int "
+                              "*&\")",
                               "make the first parameter a reference to a const int *: const int *&best");
     } else {
         return check::notdone(std::move(saw),
@@ -134,7 +135,8 @@ template <typename Second, typename Int> Verdict refusescandidates(std::string s
     if constexpr (changeable<Second> && takes<Second, const Int *&>) {
         return check::notdone(
             std::move(saw),
-            "that parameter refers to a const int * variable of the caller's, and to nothing else: not to &x "
+            "the candidate's parameter refers to a const int * variable of the caller's, and to nothing "
+            "else: not to &x "
             "or nullptr, which are rvalues, nor to p, which is an int * (lessons/5-binding.md, \"Three more "
             "parameters\")",
             more);

@@ -165,8 +165,8 @@ Verdict judge(const Case &c, const Seen &seen, bool takescopy)
     if (walk.madenode == nullptr && walk.reached == c.count) {
         return check::notdone(
             list::saw(seen.call, "the list is as it was: no new node ends it"),
-            "the new node must be linked in: the null that ended the list is to lead to it, and after the "
-            "call no pointer of the list does (lessons/7-list.md, \"Removing a node\")",
+            "the new node must be linked in: the null that ended the list is to lead to it, yet after the "
+            "call no pointer of the list leads to it (lessons/7-list.md, \"Removing a node\")",
             "walk a Node **link to the null that ends the list and store the new node's address into *link, "
             "the null itself: a store into a copy of it changes nothing of the list");
     }

@@ -184,7 +184,7 @@ Verdict judge(const Case &c, const Seen &seen, bool takescopy)
             list::saw(seen.call, "a removed node is out of the list, but still allocated"),
             "nothing points to it any more, so nothing can ever free it: the list owns its nodes, and "
             "whatever unlinks one frees it (lessons/7-list.md, \"Who owns the nodes\")",
-            "delete found once it is unlinked");
+            "keep the unlinked node's address, and delete it once nothing in the list leads to it");
     }
     if (seen.after + removecount != seen.before) {
         return check::notdone(
