@@ -28,6 +28,36 @@ namespace arena {
 // those its function returns to, and theirs.
 inline constexpr std::size_t framesmost = 12;
 
+// The addresses of the calls a faulting instruction is in, into `into`:
+// its own address `at`, then each return address up the chain of frames
+// from `frame`, as long as each frame lies on the stack above the last.
+// The learner's code, compiled without optimisation, keeps that chain; a
+// function that keeps no frame (one of the C library's, say) leaves its
+// return address on top of the stack, which is taken too where `at` lies
+// outside the program's own code (`incode` false).  How many it took.
+// NOLINTBEGIN(*-reinterpret-cast,*-pointer-arithmetic,performance-no-int-to-ptr,bugprone-easily-swappable-parameters):
+// the stack is read as the processor left it, from three of its registers
+RESEAT_UNCHECKED inline std::size_t walk(std::uintptr_t at, std::uintptr_t stack, std::uintptr_t frame,
+                                         bool incode, std::uintptr_t *into, std::size_t most)
+{
+    constexpr std::uintptr_t stackmost = std::uintptr_t{8} << 20;
+    std::size_t count = 0;
+    into[count++] = at;
+    if (!incode && count < most) {
+        into[count++] = *reinterpret_cast<const std::uintptr_t *>(stack);
+    }
+    while (count < most && frame >= stack && frame < stack + stackmost && frame % 8 == 0) {
+        const auto *const saved = reinterpret_cast<const std::uintptr_t *>(frame);
+        into[count++] = saved[1];
+        if (saved[0] <= frame) {
+            break;
+        }
+        frame = saved[0];
+    }
+    return count;
+}
+// NOLINTEND(*-reinterpret-cast,*-pointer-arithmetic,performance-no-int-to-ptr,bugprone-easily-swappable-parameters)
+
 // Whether this platform can stop after one instruction: else no replay.
 bool can();
 

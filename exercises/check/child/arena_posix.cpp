@@ -35,37 +35,19 @@ bool caught = false;
 // The trap flag, in the flags register: one instruction runs, then SIGTRAP.
 constexpr greg_t trapflag = 0x100;
 
-// The addresses of the calls that the faulting instruction is in: its own,
-// then each return address up the chain of frames, as long as each frame
-// lies on the stack above the last.  The learner's code, compiled without
-// optimisation, keeps that chain; a function that keeps no frame (one of
-// the C library's, say) leaves its return address on top of the stack.
-// NOLINTBEGIN(*-reinterpret-cast,*-pointer-arithmetic,*-array-to-pointer-decay,performance-no-int-to-ptr):
-// the registers, and the stack they lead to, are read as the processor has them
+// The addresses of the calls that the faulting instruction is in, from the
+// registers as the signal's context has them (arena.hpp).
 RESEAT_UNCHECKED std::size_t walk(const ucontext_t &context,
                                   std::array<std::uintptr_t, arena::framesmost> &into)
 {
+    // NOLINTBEGIN(*-array-to-pointer-decay,*-pointer-arithmetic): the registers, as the system lays them out
     const auto *const registers = context.uc_mcontext.gregs;
     const auto at = static_cast<std::uintptr_t>(registers[REG_RIP]);
-    const auto stack = static_cast<std::uintptr_t>(registers[REG_RSP]);
-    constexpr std::uintptr_t stackmost = std::uintptr_t{8} << 20;
-    std::size_t count = 0;
-    into.at(count++) = at;
-    if (at < textstart || at >= textend) {
-        into.at(count++) = *reinterpret_cast<const std::uintptr_t *>(stack);
-    }
-    auto frame = static_cast<std::uintptr_t>(registers[REG_RBP]);
-    while (count < into.size() && frame >= stack && frame < stack + stackmost && frame % 8 == 0) {
-        const auto *const saved = reinterpret_cast<const std::uintptr_t *>(frame);
-        into.at(count++) = saved[1];
-        if (saved[0] <= frame) {
-            break;
-        }
-        frame = saved[0];
-    }
-    return count;
+    return arena::walk(at, static_cast<std::uintptr_t>(registers[REG_RSP]),
+                       static_cast<std::uintptr_t>(registers[REG_RBP]), at >= textstart && at < textend,
+                       into.data(), into.size());
+    // NOLINTEND(*-array-to-pointer-decay,*-pointer-arithmetic)
 }
-// NOLINTEND(*-reinterpret-cast,*-pointer-arithmetic,*-array-to-pointer-decay,performance-no-int-to-ptr)
 
 extern "C" RESEAT_UNCHECKED void onfault(int signal, siginfo_t *info, void *context)
 {
@@ -206,39 +188,5 @@ RESEAT_UNCHECKED bool arena::offset(std::uintptr_t address, std::uintptr_t &into
 }
 
 #else
-
-bool arena::can()
-{
-    return false;
-}
-
-void arena::learn() {}
-
-std::size_t arena::here(std::uintptr_t * /*into*/, std::size_t /*most*/)
-{
-    return 0;
-}
-
-void *arena::reserve(std::size_t /*count*/, std::size_t &size)
-{
-    size = 0;
-    return nullptr;
-}
-
-void arena::close(void * /*page*/, std::size_t /*size*/, bool /*closed*/) {}
-
-void arena::catchstores(const Handlers & /*handlers*/) {}
-
-void arena::release() {}
-
-bool arena::handlerskept()
-{
-    return true;
-}
-
-bool arena::offset(std::uintptr_t /*address*/, std::uintptr_t & /*into*/)
-{
-    return false;
-}
-
+#include "child/arena_none.hpp"
 #endif

@@ -32,29 +32,13 @@ std::uintptr_t textend = 0;
 
 constexpr DWORD trapflag = 0x100;
 
-// As on POSIX systems (arena_posix.cpp): the instruction's address, then
-// the return addresses up the chain of frames on the stack.
+// The addresses of the calls that the faulting instruction is in, from the
+// registers as the exception's context has them (arena.hpp).
 std::size_t walk(const CONTEXT &context, std::array<std::uintptr_t, arena::framesmost> &into)
 {
     const auto at = static_cast<std::uintptr_t>(context.Rip);
-    const auto stack = static_cast<std::uintptr_t>(context.Rsp);
-    constexpr std::uintptr_t stackmost = std::uintptr_t{8} << 20;
-    std::size_t count = 0;
-    into.at(count++) = at;
-    if (at < textstart || at >= textend) {
-        into.at(count++) = *reinterpret_cast<const std::uintptr_t *>(stack); // NOLINT(*-reinterpret-cast)
-    }
-    auto frame = static_cast<std::uintptr_t>(context.Rbp);
-    while (count < into.size() && frame >= stack && frame < stack + stackmost && frame % 8 == 0) {
-        const auto *const saved =
-            reinterpret_cast<const std::uintptr_t *>(frame); // NOLINT(*-reinterpret-cast)
-        into.at(count++) = saved[1];                         // NOLINT(*-pointer-arithmetic)
-        if (saved[0] <= frame) {
-            break;
-        }
-        frame = saved[0];
-    }
-    return count;
+    return arena::walk(at, static_cast<std::uintptr_t>(context.Rsp), static_cast<std::uintptr_t>(context.Rbp),
+                       at >= textstart && at < textend, into.data(), into.size());
 }
 
 LONG WINAPI onexception(EXCEPTION_POINTERS *exception)
@@ -192,39 +176,5 @@ bool arena::offset(std::uintptr_t address, std::uintptr_t &into)
 }
 
 #else
-
-bool arena::can()
-{
-    return false;
-}
-
-void arena::learn() {}
-
-std::size_t arena::here(std::uintptr_t * /*into*/, std::size_t /*most*/)
-{
-    return 0;
-}
-
-void *arena::reserve(std::size_t /*count*/, std::size_t &size)
-{
-    size = 0;
-    return nullptr;
-}
-
-void arena::close(void * /*page*/, std::size_t /*size*/, bool /*closed*/) {}
-
-void arena::catchstores(const Handlers & /*handlers*/) {}
-
-void arena::release() {}
-
-bool arena::handlerskept()
-{
-    return true;
-}
-
-bool arena::offset(std::uintptr_t /*address*/, std::uintptr_t & /*into*/)
-{
-    return false;
-}
-
+#include "child/arena_none.hpp"
 #endif
